@@ -1,0 +1,7 @@
+#include "ci/BranchementCi.h"
+
+#include "core/MDI_princ.h"
+
+void brancherCi()
+{
+}

@@ -1,0 +1,88 @@
+#include "core/Amorcage.h"
+
+#include <QFileInfo>
+
+#include "platform/FichierTexte.h"
+#include "platform/JeuEnregistrements.h"
+
+QString lireChampFixe(const QString& ligne, int debut, int largeur)
+{
+    if (debut < 1 || debut > ligne.size())
+        return QString();
+    return ligne.mid(debut - 1, largeur).trimmed();
+}
+
+bool estLigneFin(const QString& ligne) { return ligne.startsWith(QLatin1String("End")); }
+
+bool estLigneBlanche(const QString& ligne) { return ligne.left(3).trimmed().isEmpty(); }
+
+const FichierReference& referenceBanques()
+{
+    static const FichierReference r{
+        QStringLiteral("Banques.txt"), QStringLiteral("Banque"),
+        {{QStringLiteral("Code"), 1, 3}, {QStringLiteral("Abreviat"), 4, 10}, {QStringLiteral("Libelle"), 14, 50}},
+        QStringLiteral("Fichier Banques Inexistant! Veuillez réinstaller l'application DAS SVP!!")};
+    return r;
+}
+
+const FichierReference& referenceCommunes()
+{
+    static const FichierReference r{
+        QStringLiteral("Communes.txt"), QStringLiteral("Commune"),
+        {{QStringLiteral("Code"), 1, 4}, {QStringLiteral("Libelle"), 5, 50}},
+        QStringLiteral("Fichier Communes Inexistant! Veuillez réinstaller l'application DAS SVP!!")};
+    return r;
+}
+
+const FichierReference& referenceWilayas()
+{
+    static const FichierReference r{
+        QStringLiteral("Wilayas.txt"), QStringLiteral("Wilaya"),
+        {{QStringLiteral("Code"), 1, 2}, {QStringLiteral("Libelle"), 3, 40}},
+        QStringLiteral("Fichier Wilayas Inexistant! Veuillez réinstaller l'application DAS SVP!!")};
+    return r;
+}
+
+ResultatAmorcage amorcerTable(Connexion& cn, JeuEnregistrements& rs, const FichierReference& ref,
+                              const QString& chemin, QString* erreur)
+{
+    LecteurTexte lecteur;
+    if (!QFileInfo(chemin).isFile() || !lecteur.ouvrir(chemin) || lecteur.finFichier())
+        return ResultatAmorcage::FichierAbsent;
+
+    rs.definirConnexion(&cn);
+    if (!rs.ouvrirTable(ref.table)) {
+        *erreur = rs.derniereErreur();
+        return ResultatAmorcage::Echec;
+    }
+    if (!cn.commencerTransaction()) {
+        *erreur = cn.derniereErreur();
+        return ResultatAmorcage::Echec;
+    }
+    while (!lecteur.finFichier()) {
+        const QString ligne = lecteur.lireLigne();
+        if (estLigneFin(ligne))
+            break;
+        if (estLigneBlanche(ligne))
+            continue;
+        rs.ajouter();
+        bool ok = true;
+        for (const ChampFixe& champ : ref.champs)
+            ok = ok && rs.definir(champ.colonne, lireChampFixe(ligne, champ.debut, champ.largeur));
+        ok = ok && rs.mettreAJour();
+        if (!ok) {
+            *erreur = QStringLiteral("%1, ligne %2 : %3").arg(ref.fichier).arg(lecteur.numeroLigne()).arg(rs.derniereErreur());
+            rs.annulerModification();
+            cn.annulerTransaction();
+            rs.ouvrirTable(ref.table);
+            return ResultatAmorcage::Echec;
+        }
+    }
+    if (!cn.validerTransaction()) {
+        *erreur = QStringLiteral("%1 : %2").arg(ref.fichier, cn.derniereErreur());
+        cn.annulerTransaction();
+        rs.ouvrirTable(ref.table);
+        return ResultatAmorcage::Echec;
+    }
+    return ResultatAmorcage::Fait;
+}

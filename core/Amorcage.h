@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class Connexion;
+class JeuEnregistrements;
+
+// Reading of fixed-column text files: a field is the text at its columns
+// (counted from 1) with blanks removed at both ends; a line that ends before
+// the field gives an empty field, one that ends inside it the part there is.
+struct ChampFixe {
+    QString colonne;   // where it is stored
+    int debut;         // first column, from 1
+    int largeur;
+};
+QString lireChampFixe(const QString& ligne, int debut, int largeur);
+
+// Seeding of a reference table from its file.
+struct FichierReference {
+    QString fichier;               // "Banques.txt", ...
+    QString table;                 // "Banque", ...
+    QList<ChampFixe> champs;
+    QString messageAbsent;         // shown when the file is missing or empty
+};
+const FichierReference& referenceBanques();
+const FichierReference& referenceCommunes();
+const FichierReference& referenceWilayas();
+
+// Whether a line ends the data: it begins with "End" exactly.
+bool estLigneFin(const QString& ligne);
+// Whether a line carries nothing in its first three columns.
+bool estLigneBlanche(const QString& ligne);
+
+enum class ResultatAmorcage { Fait, FichierAbsent, Echec };
+// Fills the table from its file through the record set (re-opened on the
+// whole table) in one transaction. Data lines run up to the "End" line (or to
+// the end of the file); blank lines are skipped. On failure everything is
+// rolled back and *erreur names the line and the cause.
+ResultatAmorcage amorcerTable(Connexion& cn, JeuEnregistrements& rs, const FichierReference& ref,
+                              const QString& chemin, QString* erreur);

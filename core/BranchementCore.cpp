@@ -1,0 +1,7 @@
+#include "core/BranchementCore.h"
+
+#include "core/MDI_princ.h"
+
+void brancherCore()
+{
+}

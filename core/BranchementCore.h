@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the menu openers of this subsystem's windows.
+void brancherCore();

@@ -1,0 +1,86 @@
+// Start-up of the program and the window services of Main1.
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QStringList>
+
+#include "core/MDI_princ.h"
+#include "core/Main1.h"
+#include "platform/ParametresRegionaux.h"
+
+MDI_princ* FenetreMdi = nullptr;
+QString SepDecimalLocal;
+QString SepDecimalAutre;
+QString DebutPeriode;
+QString FinPeriode;
+QString DateReferenceJuin;
+QString AncienNumSS;
+QString AncienneCle;
+
+QString legendeAvecVersion(const QString& legende, const QString& version)
+{
+    QStringList nombres;
+    for (const QString& n : version.split(QLatin1Char('.')))
+        nombres << QString::number(n.trimmed().toInt());
+    return legende + QLatin1Char(' ') + nombres.join(QLatin1Char('.'));
+}
+
+void DetecterSeparateur()
+{
+    SepDecimalLocal = QStringLiteral(".");
+    SepDecimalAutre = QStringLiteral(",");
+    if (!ParametresRegionaux::convertirMonnaie(QStringLiteral("25.23"))) {
+        SepDecimalLocal = QStringLiteral(",");
+        SepDecimalAutre = QStringLiteral(".");
+    }
+}
+
+void CentrerForm(QWidget* frm)
+{
+    if (!frm)
+        return;
+    QWidget* cadre = frm;
+    bool enfant = false;
+    if (auto* sw = qobject_cast<QMdiSubWindow*>(frm->parentWidget())) {
+        cadre = sw;
+        enfant = true;
+    }
+    const QSize client = FenetreMdi ? FenetreMdi->tailleClientTwips() : QSize(0, 0);
+    const QPoint p = positionCentree(client, cadre->size() * 15, enfant);
+    QPoint pixels(p.x() / 15, p.y() / 15);
+    if (!enfant && FenetreMdi)
+        pixels += FenetreMdi->geometry().topLeft();
+    cadre->move(pixels);
+}
+
+QPoint positionCentree(QSize clientTwips, QSize fenetreTwips, bool enfant)
+{
+    const float gauche = (float(clientTwips.width()) - float(fenetreTwips.width())) / 2.0f;
+    float haut = (float(clientTwips.height()) - float(fenetreTwips.height())) / 2.0f;
+    if (!enfant)
+        haut += 1015.0f;
+    return QPoint(int(gauche), int(haut));
+}
+
+int Main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("DAS TREVAQUIN"));
+    auto* principale = new MDI_princ;
+    const MDI_princ::FinChargement fin = principale->charger();
+    if (fin != MDI_princ::FinChargement::Complet) {
+        // A created group asks for a restart; a load that stopped early has
+        // already said why. Either way the program ends here.
+        delete principale;
+        return fin == MDI_princ::FinChargement::Redemarrage ? 0 : 1;
+    }
+    principale->show();
+    DetecterSeparateur();
+    const int code = app.exec();
+    delete principale;
+    return code;
+}
+
+void definirTailleTwips(QWidget* frm, int largeur, int hauteur)
+{
+    frm->resize(largeur / 15, hauteur / 15);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+class QWidget;
+class MDI_princ;
+
+// Module Main1: the procedures and public texts that every window shares.
+
+// --- Start-up and windows -------------------------------------------------
+extern MDI_princ* FenetreMdi;     // the main window, set during its load
+extern QString SepDecimalLocal;   // "." or ",": the separator the regional settings accept
+extern QString SepDecimalAutre;   // the other one
+
+int Main(int argc, char* argv[]);
+void DetecterSeparateur();
+// Centres a window in the main window's client area (1015 twips lower for a
+// window that is not a child of the main window). Sizes are in twips.
+// A child window calls it once it stands in the main window's area.
+void CentrerForm(QWidget* frm);
+// The position CentrerForm gives, in twips.
+QPoint positionCentree(QSize clientTwips, QSize fenetreTwips, bool enfant);
+// Sets a window's size from twips (15 twips a pixel).
+void definirTailleTwips(QWidget* frm, int largeur, int hauteur);
+
+// --- Check keys and accounts ----------------------------------------------
+QString CalculCle(const QString& numero);
+QString Modulo97(const QString& texte);
+QString CleCcp(QString& compte);
+bool CompteCcpValide(QString& compte);
+bool CompteBancaireValide(const QString& compte);
+
+// --- Text checks and padding ------------------------------------------------
+bool VerifChiffres(const QString& texte);
+bool VerifAlphabetique(const QString& texte);
+QString CompleterBlancs(QString& texte);
+QString CompleterZeros(const QString& texte, int largeur);
+QString CompleterZeros3(const QString& texte);
+QString CompleterSoulignes(const QString& texte);
+QString CompleterZeros15(const QString& texte);
+
+// --- Telephone and e-mail ----------------------------------------------------
+bool VerifTelephone(const QString& telephone);
+bool TelephoneValide(const QString& telephone);
+bool VerifEmail(const QString& email);
+bool EmailValide(const QString& email);
+
+// --- Period bounds -----------------------------------------------------------
+extern QString DebutPeriode;
+extern QString FinPeriode;
+void BornesPeriode(const QString& code);
+
+// The reference date of the June rule, set and read by the DAS file check.
+extern QString DateReferenceJuin;
+
+// --- Employee modification -----------------------------------------------------
+extern QString AncienNumSS;
+extern QString AncienneCle;

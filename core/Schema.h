@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Connexion;
+
+// The tables of the database: the five delivered ones and the nine that the
+// load creates, one group per start.
+namespace Schema {
+
+// One group of tables created together by the load, with its message.
+struct Groupe {
+    int numero;               // 1..7
+    QStringList tables;       // the tables it creates, in order
+    QStringList creations;    // their CREATE TABLE statements
+    QString message;          // shown once created
+};
+const QList<Groupe>& groupes();
+
+// Creates the five delivered tables in an empty database file.
+bool creerBaseLivree(Connexion& cn);
+
+// Brings salarie to its 28 columns from 17, 18 or 22. Returns false with
+// *erreur empty for any other column count ("Format fichier incorrecte !"),
+// and with *erreur set when a statement failed.
+bool mettreANiveauSalarie(Connexion& cn, int nombreColonnes, QString* erreur);
+
+// The indexes of the keyed look-ups, created when missing.
+void creerIndex(Connexion& cn);
+
+} // namespace Schema

@@ -1,0 +1,7 @@
+#include "dac/BranchementDac.h"
+
+#include "core/MDI_princ.h"
+
+void brancherDac()
+{
+}

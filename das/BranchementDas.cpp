@@ -1,0 +1,7 @@
+#include "das/BranchementDas.h"
+
+#include "core/MDI_princ.h"
+
+void brancherDas()
+{
+}

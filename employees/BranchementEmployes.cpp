@@ -1,0 +1,7 @@
+#include "employees/BranchementEmployes.h"
+
+#include "core/MDI_princ.h"
+
+void brancherEmployes()
+{
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// Message boxes of the system. Every message goes through BoiteMessage so that
+// a test can answer it and read it back (see ScriptBoites).
+
+// Buttons and icon, added together as the caller wants them.
+enum StyleBoite : int {
+    BoutonOK = 0,
+    BoutonsOKAnnuler = 1,
+    BoutonsAbandonReessayerIgnorer = 2,
+    BoutonsOuiNonAnnuler = 3,
+    BoutonsOuiNon = 4,
+    BoutonsReessayerAnnuler = 5,
+    IconeCritique = 16,
+    IconeQuestion = 32,
+    IconeExclamation = 48,
+    IconeInformation = 64,
+};
+
+// The button the user pressed.
+enum ReponseBoite : int {
+    RepOK = 1,
+    RepAnnuler = 2,
+    RepAbandon = 3,
+    RepReessayer = 4,
+    RepIgnorer = 5,
+    RepOui = 6,
+    RepNon = 7,
+};
+
+// The title every box carries unless the caller gives one.
+extern const QString TitreApplication;
+
+// Shows a modal box and returns the button pressed. An empty title means the
+// application title.
+int BoiteMessage(const QString& texte, int style = BoutonOK, const QString& titre = QString());
+
+// One box as it was shown.
+struct BoiteMontree {
+    QString texte;
+    int style = 0;
+    QString titre;      // the title actually shown
+    int boutons() const { return style & 15; }
+    int icone() const { return style & 112; }
+};
+
+// While an instance lives, BoiteMessage shows nothing: it records the box and
+// answers from the queue of scripted answers; with the queue empty it answers
+// the default button (OK, Yes, Retry or Abort as the buttons go). Instances nest.
+class ScriptBoites {
+public:
+    ScriptBoites();
+    ~ScriptBoites();
+    ScriptBoites(const ScriptBoites&) = delete;
+    ScriptBoites& operator=(const ScriptBoites&) = delete;
+
+    // Answers to give, in order.
+    void repondre(std::initializer_list<int> reponses);
+    void repondre(int reponse);
+
+    const QList<BoiteMontree>& boites() const { return boites_; }
+    QStringList textes() const;
+    // The last box shown; an empty box when none was.
+    BoiteMontree derniere() const;
+    void vider() { boites_.clear(); }
+
+    // Used by BoiteMessage.
+    int montrer(const BoiteMontree& boite);
+
+private:
+    QList<int> reponses_;
+    QList<BoiteMontree> boites_;
+    ScriptBoites* precedent_ = nullptr;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// The fixed settings of the system: one root folder (default ~/DAS_TREVAQUIN,
+// or the folder named by DAS_TREVAQUIN_RACINE) holding Data/das.db, the
+// reference files and the export folder "expor".
+namespace Chemins {
+QString racine();
+QString base();                       // <racine>/Data/das.db
+QString reference(const QString& nom); // <racine>/<nom>, e.g. "Banques.txt"
+QString exportation();                 // <racine>/expor
+} // namespace Chemins

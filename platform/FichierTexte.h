@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The system's text files (reference, import and declaration files) are
+// Windows-1252 with CR LF line ends, whatever the machine's locale.
+
+// Sequential reading of a text file, line by line. A line ends at CR LF, at a
+// lone LF or at a lone CR; the line terminator is not part of the line.
+class LecteurTexte {
+public:
+    LecteurTexte() = default;
+    // Reads the whole file; false when it cannot be opened.
+    bool ouvrir(const QString& chemin);
+    // Reads from bytes already in memory (tests, benchmarks).
+    void ouvrirOctets(const QByteArray& octets);
+
+    bool estOuvert() const { return ouvert_; }
+    // True once every line has been read (an empty file is at its end at once).
+    bool finFichier() const { return suivante_ >= lignes_.size(); }
+    // The next line; an empty text past the end.
+    QString lireLigne();
+    // The number of lines read so far (1 after the first line).
+    qsizetype numeroLigne() const { return suivante_; }
+    qsizetype nombreLignes() const { return lignes_.size(); }
+
+private:
+    QStringList lignes_;
+    qsizetype suivante_ = 0;
+    bool ouvert_ = false;
+};
+
+// Splits Windows-1252 bytes into lines (no trailing empty line after a final
+// terminator).
+QStringList decouperLignes(const QByteArray& octets);
+QString decoderWindows1252(const QByteArray& octets);
+// Characters that Windows-1252 cannot hold become "?".
+QByteArray encoderWindows1252(const QString& texte);
+
+// Writes the lines, each followed by CR LF, in Windows-1252. False when the
+// file cannot be written; *erreur then says why.
+bool ecrireFichierTexte(const QString& chemin, const QStringList& lignes, QString* erreur = nullptr);

@@ -1,0 +1,468 @@
+#include "platform/JeuEnregistrements.h"
+
+#include "platform/ParametresRegionaux.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlRecord>
+
+namespace {
+const QString kRowid = QStringLiteral("__rowid__");
+
+QString quoteIdent(const QString& nom)
+{
+    QString n = nom;
+    n.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + n + QLatin1Char('"');
+}
+
+QDate lireDate(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate();
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime().date();
+    const QString s = v.toString().trimmed();
+    QDate d = QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (!d.isValid())
+        d = QDate::fromString(s, QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid())
+        d = QDate::fromString(s, QStringLiteral("d/M/yyyy"));
+    return d;
+}
+} // namespace
+
+JeuEnregistrements::JeuEnregistrements(Connexion* cn, QObject* parent) : QObject(parent), cn_(cn) {}
+
+bool JeuEnregistrements::ouvrirTable(const QString& table)
+{
+    fermer();
+    source_ = table;
+    surTable_ = true;
+    tableBase_ = table;
+    valeurs_.clear();
+    sqlExecute_ = QStringLiteral("SELECT rowid AS %1, * FROM %2").arg(kRowid, quoteIdent(table));
+    return executerOuverture();
+}
+
+bool JeuEnregistrements::ouvrir(const QString& sql, const QVariantList& valeurs)
+{
+    fermer();
+    source_ = sql;
+    surTable_ = false;
+    valeurs_ = valeurs;
+    tableBase_.clear();
+    sqlExecute_ = sql;
+    // A plain query on one table gets the rowid of its rows so that it can be
+    // updated.
+    static const QRegularExpression simple(
+        QStringLiteral("^\\s*select\\s+(?!distinct\\b)(.*?)\\s+from\\s+\"?([A-Za-z_][A-Za-z0-9_]*)\"?"
+                       "(?:\\s+(?:as\\s+)?(?!where\\b|order\\b|group\\b|inner\\b|left\\b|join\\b|limit\\b)([A-Za-z_][A-Za-z0-9_]*))?"
+                       "\\s*(?:$|where\\b|order\\b|limit\\b)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    const auto m = simple.match(sql);
+    if (m.hasMatch() && !sql.contains(QRegularExpression(QStringLiteral("\\b(join|group\\s+by|union)\\b"),
+                                                         QRegularExpression::CaseInsensitiveOption))) {
+        const QString table = m.captured(2);
+        const QString alias = m.captured(3).isEmpty() ? table : m.captured(3);
+        const qsizetype debut = m.capturedStart(1);
+        sqlExecute_ = sql.left(debut) + quoteIdent(alias) + QStringLiteral(".rowid AS ") + kRowid
+            + QStringLiteral(", ") + sql.mid(debut);
+        tableBase_ = table;
+    }
+    return executerOuverture();
+}
+
+bool JeuEnregistrements::executerOuverture()
+{
+    erreur_.clear();
+    if (!cn_ || !cn_->estOuverte()) {
+        erreur_ = QStringLiteral("Connexion fermée");
+        emit donneesReinitialisees();
+        return false;
+    }
+    QSqlQuery q(cn_->db());
+    q.setForwardOnly(true);
+    bool ok = q.prepare(sqlExecute_);
+    for (const QVariant& v : valeurs_)
+        q.addBindValue(v);
+    ok = ok && q.exec();
+    if (!ok) {
+        erreur_ = q.lastError().text();
+        emit donneesReinitialisees();
+        return false;
+    }
+    const QSqlRecord rec = q.record();
+    int colRowid = -1;
+    champs_.clear();
+    QVector<int> colonnes;
+    for (int i = 0; i < rec.count(); ++i) {
+        if (rec.fieldName(i) == kRowid) {
+            colRowid = i;
+            continue;
+        }
+        champs_ << rec.fieldName(i);
+        colonnes << i;
+    }
+    if (colRowid < 0)
+        tableBase_.clear();
+    types_.clear();
+    const auto types = tableBase_.isEmpty() ? QHash<QString, TypeColonne>() : cn_->typesColonnes(tableBase_);
+    for (const QString& c : champs_)
+        types_ << types.value(c.toLower());
+    while (q.next()) {
+        QVector<QVariant> ligne;
+        ligne.reserve(colonnes.size());
+        for (int c : colonnes)
+            ligne << q.value(c);
+        lignes_ << ligne;
+        rowids_ << (colRowid >= 0 ? q.value(colRowid).toLongLong() : -1);
+    }
+    ouvert_ = true;
+    courant_ = lignes_.isEmpty() ? -1 : 0;
+    emit donneesReinitialisees();
+    emit positionChangee(courant_);
+    return true;
+}
+
+bool JeuEnregistrements::relire()
+{
+    if (sqlExecute_.isEmpty())
+        return false;
+    mode_ = Mode::Aucun;
+    lignes_.clear();
+    rowids_.clear();
+    return executerOuverture();
+}
+
+void JeuEnregistrements::rafraichirChamps()
+{
+    if (cn_)
+        cn_->oublierTypes();
+    relire();
+}
+
+void JeuEnregistrements::fermer()
+{
+    const bool etaitOuvert = ouvert_;
+    ouvert_ = false;
+    lignes_.clear();
+    rowids_.clear();
+    courant_ = -1;
+    mode_ = Mode::Aucun;
+    if (etaitOuvert)
+        emit donneesReinitialisees();
+}
+
+void JeuEnregistrements::placer(int index)
+{
+    if (enEdition())
+        quitterEdition();
+    courant_ = index;
+    emit positionChangee(bof() || eof() ? -1 : courant_);
+}
+
+bool JeuEnregistrements::quitterEdition()
+{
+    // Leaving a row that is being edited writes it, as moving does in the
+    // original record sets.
+    if (!mettreAJour()) {
+        annulerModification();
+        return false;
+    }
+    return true;
+}
+
+bool JeuEnregistrements::allerA(int position)
+{
+    if (position < 1 || position > nombre())
+        return false;
+    placer(position - 1);
+    return true;
+}
+
+void JeuEnregistrements::premier() { placer(lignes_.isEmpty() ? -1 : 0); }
+void JeuEnregistrements::dernier() { placer(lignes_.isEmpty() ? -1 : nombre() - 1); }
+void JeuEnregistrements::suivant() { placer(std::min(courant_ + 1, nombre())); }
+void JeuEnregistrements::precedent() { placer(std::max(courant_ - 1, -1)); }
+
+int JeuEnregistrements::indexChamp(const QString& nom) const
+{
+    for (int i = 0; i < champs_.size(); ++i)
+        if (champs_[i].compare(nom, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+TypeColonne JeuEnregistrements::typeChamp(const QString& nom) const
+{
+    const int i = indexChamp(nom);
+    return i < 0 ? TypeColonne{} : types_.value(i);
+}
+
+QVariant JeuEnregistrements::convertirLecture(int champ, const QVariant& brut) const
+{
+    if (brut.isNull())
+        return brut;
+    if (types_.value(champ).genre == TypeColonne::Date) {
+        const QDate d = lireDate(brut);
+        return d.isValid() ? QVariant(d) : brut;
+    }
+    return brut;
+}
+
+QVariant JeuEnregistrements::valeur(const QString& champ) const
+{
+    const int i = indexChamp(champ);
+    if (i < 0)
+        return QVariant();
+    if (enEdition())
+        return convertirLecture(i, tampon_[i]);
+    if (bof() || eof())
+        return QVariant();
+    return convertirLecture(i, lignes_[courant_][i]);
+}
+
+bool JeuEnregistrements::estNul(const QString& champ) const { return valeur(champ).isNull(); }
+
+QString JeuEnregistrements::texte(const QString& champ) const
+{
+    const QVariant v = valeur(champ);
+    if (v.isNull() || !v.isValid())
+        return QString();
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    if (v.typeId() == QMetaType::Double) {
+        return ParametresRegionaux::texteNombre(v.toDouble());
+    }
+    return v.toString().trimmed();
+}
+
+qint64 JeuEnregistrements::entier(const QString& champ) const { return valeur(champ).toLongLong(); }
+
+std::optional<Monnaie> JeuEnregistrements::monnaie(const QString& champ) const
+{
+    return Monnaie::depuisVariant(valeur(champ));
+}
+
+QDate JeuEnregistrements::date(const QString& champ) const
+{
+    const QVariant v = valeur(champ);
+    return v.isNull() ? QDate() : lireDate(v);
+}
+
+QVariant JeuEnregistrements::valeurLigne(int ligne, int champ) const
+{
+    if (ligne < 0 || ligne >= nombre() || champ < 0 || champ >= nombreChamps())
+        return QVariant();
+    if (enEdition() && ligne == courant_ && mode_ == Mode::Edition)
+        return convertirLecture(champ, tampon_[champ]);
+    return convertirLecture(champ, lignes_[ligne][champ]);
+}
+
+void JeuEnregistrements::ajouter()
+{
+    if (enEdition())
+        quitterEdition();
+    mode_ = Mode::Ajout;
+    tampon_ = QVector<QVariant>(champs_.size());
+    modifie_ = QVector<bool>(champs_.size(), false);
+}
+
+bool JeuEnregistrements::convertirPourEcriture(const QString& champ, const QVariant& v, QVariant* sortie)
+{
+    const TypeColonne t = typeChamp(champ);
+    if (!v.isValid() || v.isNull()) {
+        *sortie = QVariant();
+        return true;
+    }
+    switch (t.genre) {
+    case TypeColonne::Texte: {
+        QString s = v.typeId() == QMetaType::QDate ? v.toDate().toString(QStringLiteral("dd/MM/yyyy")) : v.toString();
+        while (s.endsWith(QLatin1Char(' ')))
+            s.chop(1);
+        if (t.largeur > 0 && s.size() > t.largeur) {
+            erreur_ = QStringLiteral("La valeur du champ %1 dépasse %2 caractères : \"%3\"").arg(champ).arg(t.largeur).arg(s);
+            return false;
+        }
+        *sortie = s;
+        return true;
+    }
+    case TypeColonne::Date: {
+        if (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()) {
+            *sortie = QVariant();
+            return true;
+        }
+        const QDate d = lireDate(v);
+        if (!d.isValid()) {
+            erreur_ = QStringLiteral("Type de données incompatible pour le champ %1 : \"%2\"").arg(champ, v.toString());
+            return false;
+        }
+        *sortie = d.toString(QStringLiteral("yyyy-MM-dd"));
+        return true;
+    }
+    case TypeColonne::Monetaire: {
+        std::optional<Monnaie> m;
+        if (v.metaType() == QMetaType::fromType<Monnaie>())
+            m = v.value<Monnaie>();
+        else
+            m = Monnaie::depuisVariant(v);
+        if (!m) {
+            erreur_ = QStringLiteral("Type de données incompatible pour le champ %1 : \"%2\"").arg(champ, v.toString());
+            return false;
+        }
+        *sortie = m->versDouble();
+        return true;
+    }
+    case TypeColonne::Entier: {
+        bool ok = false;
+        const qlonglong n = v.typeId() == QMetaType::QString ? v.toString().trimmed().toLongLong(&ok) : v.toLongLong(&ok);
+        if (!ok) {
+            if (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()) {
+                *sortie = QVariant();
+                return true;
+            }
+            erreur_ = QStringLiteral("Type de données incompatible pour le champ %1 : \"%2\"").arg(champ, v.toString());
+            return false;
+        }
+        *sortie = n;
+        return true;
+    }
+    default:
+        if (v.metaType() == QMetaType::fromType<Monnaie>())
+            *sortie = v.value<Monnaie>().versDouble();
+        else if (v.typeId() == QMetaType::QDate)
+            *sortie = v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+        else
+            *sortie = v;
+        return true;
+    }
+}
+
+bool JeuEnregistrements::definir(const QString& champ, const QVariant& valeur)
+{
+    const int i = indexChamp(champ);
+    if (i < 0) {
+        erreur_ = QStringLiteral("Champ inconnu : %1").arg(champ);
+        return false;
+    }
+    if (mode_ == Mode::Aucun) {
+        if (bof() || eof()) {
+            erreur_ = QStringLiteral("Aucun enregistrement courant");
+            return false;
+        }
+        mode_ = Mode::Edition;
+        tampon_ = lignes_[courant_];
+        modifie_ = QVector<bool>(champs_.size(), false);
+    }
+    QVariant v;
+    if (!convertirPourEcriture(champs_[i], valeur, &v))
+        return false;
+    tampon_[i] = v;
+    modifie_[i] = true;
+    return true;
+}
+
+bool JeuEnregistrements::mettreAJour()
+{
+    if (mode_ == Mode::Aucun)
+        return true;
+    if (tableBase_.isEmpty() || !cn_) {
+        erreur_ = QStringLiteral("Jeu d'enregistrements en lecture seule");
+        return false;
+    }
+    QStringList colonnes;
+    QVariantList valeurs;
+    for (int i = 0; i < champs_.size(); ++i)
+        if (modifie_[i]) {
+            colonnes << champs_[i];
+            valeurs << tampon_[i];
+        }
+    QSqlQuery q(cn_->db());
+    if (mode_ == Mode::Ajout) {
+        QString sql;
+        if (colonnes.isEmpty()) {
+            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdent(tableBase_));
+        } else {
+            QStringList cols, marques;
+            for (const QString& c : colonnes) {
+                cols << quoteIdent(c);
+                marques << QStringLiteral("?");
+            }
+            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(quoteIdent(tableBase_), cols.join(QLatin1Char(',')), marques.join(QLatin1Char(',')));
+        }
+        bool ok = q.prepare(sql);
+        for (const QVariant& v : valeurs)
+            q.addBindValue(v);
+        if (!ok || !q.exec()) {
+            erreur_ = q.lastError().text();
+            return false;
+        }
+        lignes_ << tampon_;
+        rowids_ << q.lastInsertId().toLongLong();
+        mode_ = Mode::Aucun;
+        courant_ = nombre() - 1;
+        emit donneesReinitialisees();
+        emit positionChangee(courant_);
+        return true;
+    }
+    if (!colonnes.isEmpty()) {
+        QStringList affect;
+        for (const QString& c : colonnes)
+            affect << quoteIdent(c) + QStringLiteral(" = ?");
+        bool ok = q.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                .arg(quoteIdent(tableBase_), affect.join(QLatin1Char(','))));
+        for (const QVariant& v : valeurs)
+            q.addBindValue(v);
+        q.addBindValue(rowids_[courant_]);
+        if (!ok || !q.exec()) {
+            erreur_ = q.lastError().text();
+            return false;
+        }
+        if (q.numRowsAffected() == 0) {
+            erreur_ = QStringLiteral("L'enregistrement n'existe plus");
+            return false;
+        }
+    }
+    lignes_[courant_] = tampon_;
+    mode_ = Mode::Aucun;
+    emit ligneModifiee(courant_);
+    return true;
+}
+
+void JeuEnregistrements::annulerModification()
+{
+    const bool edition = mode_ == Mode::Edition;
+    mode_ = Mode::Aucun;
+    if (edition)
+        emit ligneModifiee(courant_);
+}
+
+bool JeuEnregistrements::supprimer()
+{
+    if (enEdition())
+        annulerModification();
+    if (bof() || eof()) {
+        erreur_ = QStringLiteral("Aucun enregistrement courant");
+        return false;
+    }
+    if (tableBase_.isEmpty() || !cn_) {
+        erreur_ = QStringLiteral("Jeu d'enregistrements en lecture seule");
+        return false;
+    }
+    QSqlQuery q(cn_->db());
+    q.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdent(tableBase_)));
+    q.addBindValue(rowids_[courant_]);
+    if (!q.exec()) {
+        erreur_ = q.lastError().text();
+        return false;
+    }
+    lignes_.remove(courant_);
+    rowids_.remove(courant_);
+    if (courant_ >= nombre())
+        courant_ = nombre() - 1;
+    emit donneesReinitialisees();
+    emit positionChangee(courant_);
+    return true;
+}

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <QDate>
+#include <QObject>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <optional>
+
+#include "platform/Connexion.h"
+#include "platform/Monnaie.h"
+
+// A record set held client side: every row of its query is read at open, so
+// the count is exact and a row can be reached by its absolute position
+// (1 = first row). Changes go to the database at once, row by row: an update
+// or delete reaches the row the set holds (by its rowid), never a row found
+// again by position.
+//
+// Stored forms: char(n) columns are written without their trailing blanks and
+// refused when longer than n; Date columns hold ISO dates (yyyy-MM-dd) and are
+// read back as QDate; Currency columns are read through Monnaie.
+class JeuEnregistrements : public QObject {
+    Q_OBJECT
+public:
+    explicit JeuEnregistrements(Connexion* cn = nullptr, QObject* parent = nullptr);
+
+    void definirConnexion(Connexion* cn) { cn_ = cn; }
+    Connexion* connexion() const { return cn_; }
+
+    // Opens on a whole table, rows in table order.
+    bool ouvrirTable(const QString& table);
+    // Opens on an SQL text with bound values. A query on a single table
+    // ("select ... from T ...", no join, no distinct, no group) can be updated;
+    // any other is read only.
+    bool ouvrir(const QString& sql, const QVariantList& valeurs = {});
+    // Runs the same query again and stands on the first row.
+    bool relire();
+    // Reads the column list of the table again (after a column was added).
+    void rafraichirChamps();
+    void fermer();
+    bool estOuvert() const { return ouvert_; }
+
+    // The text the set was opened on (a table name, or the SQL text).
+    QString source() const { return source_; }
+    bool surTable() const { return surTable_; }
+    // The table that updates go to; empty for a read-only set.
+    QString tableBase() const { return tableBase_; }
+    QString derniereErreur() const { return erreur_; }
+
+    // --- Rows and position ----------------------------------------------------
+    int nombre() const { return int(lignes_.size()); }
+    bool bof() const { return courant_ < 0 || lignes_.isEmpty(); }
+    bool eof() const { return courant_ >= nombre() || lignes_.isEmpty(); }
+    // 1 to nombre() on a row; 0 before the first or after the last.
+    int position() const { return (bof() || eof()) ? 0 : courant_ + 1; }
+    // Stands on the row at that position; false (and nothing moves) outside 1..nombre().
+    bool allerA(int position);
+    void premier();
+    void suivant();
+    void precedent();
+    void dernier();
+
+    // --- Fields ----------------------------------------------------------------
+    int nombreChamps() const { return int(champs_.size()); }
+    QStringList nomsChamps() const { return champs_; }
+    // Index of a field by name, case-insensitive; -1 when there is none.
+    int indexChamp(const QString& nom) const;
+    bool aChamp(const QString& nom) const { return indexChamp(nom) >= 0; }
+    TypeColonne typeChamp(const QString& nom) const;
+
+    // Values of the current row (or of the row being added or edited).
+    // Null fields give an invalid-but-null QVariant; an unknown field or no
+    // current row gives an invalid QVariant.
+    QVariant valeur(const QString& champ) const;
+    bool estNul(const QString& champ) const;
+    // The value as text with its blanks trimmed at both ends: "" for Null,
+    // dd/MM/yyyy for a date, a number without grouping for numbers.
+    QString texte(const QString& champ) const;
+    qint64 entier(const QString& champ) const;
+    std::optional<Monnaie> monnaie(const QString& champ) const;
+    QDate date(const QString& champ) const;
+
+    // A value of any row (0-based), for grids.
+    QVariant valeurLigne(int ligne, int champ) const;
+
+    // --- Changes -----------------------------------------------------------------
+    // Starts a new row; its fields are Null until set.
+    void ajouter();
+    // Sets a field of the row being added, or starts editing the current row.
+    bool definir(const QString& champ, const QVariant& valeur);
+    // Writes the row being added or edited. On failure the set stays in edit
+    // mode and derniereErreur() says why.
+    bool mettreAJour();
+    void annulerModification();
+    bool enEdition() const { return mode_ != Mode::Aucun; }
+    bool enAjout() const { return mode_ == Mode::Ajout; }
+    // Deletes the current row. The set then stands on the row that followed
+    // it, or on the new last row, or nowhere when it is empty.
+    bool supprimer();
+
+signals:
+    // The rows were read again, opened, closed or a row was added or removed.
+    void donneesReinitialisees();
+    // The values of one row (0-based) changed.
+    void ligneModifiee(int ligne);
+    // The current row changed (0-based; -1 when none).
+    void positionChangee(int ligne);
+
+private:
+    enum class Mode { Aucun, Ajout, Edition };
+    bool executerOuverture();
+    bool quitterEdition();
+    void placer(int index);
+    bool convertirPourEcriture(const QString& champ, const QVariant& v, QVariant* sortie);
+    QVariant convertirLecture(int champ, const QVariant& brut) const;
+
+    Connexion* cn_ = nullptr;
+    QString source_;
+    QString sqlExecute_;
+    QVariantList valeurs_;
+    bool surTable_ = false;
+    bool ouvert_ = false;
+    QString tableBase_;
+    QString erreur_;
+
+    QStringList champs_;
+    QVector<TypeColonne> types_;
+    QVector<QVector<QVariant>> lignes_;
+    QVector<qint64> rowids_;
+    int courant_ = -1;
+
+    Mode mode_ = Mode::Aucun;
+    QVector<QVariant> tampon_;
+    QVector<bool> modifie_;
+};

@@ -1,0 +1,92 @@
+#include "platform/Monnaie.h"
+
+#include <cmath>
+
+Monnaie Monnaie::depuisDouble(double d)
+{
+    return depuisDixMilliemes(std::llround(d * 10000.0));
+}
+
+std::optional<Monnaie> Monnaie::depuisVariant(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return std::nullopt;
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return depuisEntier(v.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return depuisDouble(v.toDouble());
+    default:
+        return lire(v.toString());
+    }
+}
+
+std::optional<Monnaie> Monnaie::lire(const QString& texte)
+{
+    QString t;
+    t.reserve(texte.size());
+    for (QChar c : texte)
+        if (c != QLatin1Char(' ') && c != QChar(0x00A0) && c != QChar(0x202F))
+            t.append(c);
+    if (t.isEmpty())
+        return std::nullopt;
+    int i = 0;
+    bool negatif = false;
+    if (t[0] == QLatin1Char('-') || t[0] == QLatin1Char('+')) {
+        negatif = t[0] == QLatin1Char('-');
+        i = 1;
+    }
+    std::int64_t entier = 0;
+    std::int64_t fraction = 0;
+    int decimales = 0;
+    bool separateur = false;
+    bool chiffre = false;
+    for (; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c.isDigit() && c.unicode() < 128) {
+            chiffre = true;
+            const int d = c.unicode() - '0';
+            if (!separateur) {
+                if (entier > (INT64_MAX / 10 - 10) / 10000)
+                    return std::nullopt;
+                entier = entier * 10 + d;
+            } else if (decimales < 4) {
+                fraction = fraction * 10 + d;
+                ++decimales;
+            } else if (decimales == 4) {
+                // Fifth decimal: round half away from zero, ignore the rest.
+                if (d >= 5)
+                    ++fraction;
+                ++decimales;
+            }
+        } else if ((c == QLatin1Char('.') || c == QLatin1Char(',')) && !separateur) {
+            separateur = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!chiffre)
+        return std::nullopt;
+    for (int k = std::min(decimales, 4); k < 4; ++k)
+        fraction *= 10;
+    const std::int64_t v = entier * 10000 + fraction;
+    return depuisDixMilliemes(negatif ? -v : v);
+}
+
+QString Monnaie::texte() const
+{
+    const std::int64_t a = v_ < 0 ? -v_ : v_;
+    QString s = QString::number(a / 10000);
+    std::int64_t f = a % 10000;
+    if (f != 0) {
+        QString d = QStringLiteral("%1").arg(f, 4, 10, QLatin1Char('0'));
+        while (d.endsWith(QLatin1Char('0')))
+            d.chop(1);
+        s += QLatin1Char('.') + d;
+    }
+    return v_ < 0 ? QLatin1Char('-') + s : s;
+}

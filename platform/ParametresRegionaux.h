@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QChar>
+#include <QLocale>
+#include <QString>
+
+#include "platform/Monnaie.h"
+
+// The regional settings the system reads: decimal separator, thousands
+// separator and short date form. They come from the system locale; tests set
+// them with definirLocale.
+namespace ParametresRegionaux {
+QLocale locale();
+void definirLocale(const QLocale& locale);
+QChar separateurDecimal();
+QChar separateurMilliers();
+QString formatDateCourte();
+
+// The regional number conversion: accepts the regional decimal separator only
+// (and the thousands separator), as a currency conversion of the settings does.
+bool convertirMonnaie(const QString& texte, Monnaie* resultat = nullptr);
+
+// A number written the regional way with no grouping ("1234,5" under a comma
+// locale), as a number converted to text is written.
+QString texteNombre(double valeur);
+QString texteNombre(Monnaie valeur);
+} // namespace ParametresRegionaux
+
+// Number formatting with the system's format patterns: "#" a digit when there
+// is one, "0" a digit always, "." the regional decimal separator, "," between
+// digit places thousands grouping, any other character shown as it stands
+// (blanks included, even left of the first digit), ";" separating the positive,
+// negative and zero sections. "## ### ### ###.00" gives "  1 234.50" for 1234.5
+// and "   .00" for 0.
+QString FormatNombre(double valeur, const QString& format);
+QString FormatNombre(Monnaie valeur, const QString& format);

@@ -1,0 +1,7 @@
+#include "validation/BranchementValidation.h"
+
+#include "core/MDI_princ.h"
+
+void brancherValidation()
+{
+}
