@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+// The file dialogs of the system (open, save, print). Tests script them with
+// ScriptDialogues.
+struct ChoixFichier {
+    bool choisi = false;    // false when the user cancelled
+    QString chemin;         // the full path (FileName)
+    QString titre;          // the name alone (FileTitle)
+};
+
+ChoixFichier DialogueOuvrir(QWidget* parent, const QString& titre, const QString& filtre,
+                            const QString& dossier = QString());
+ChoixFichier DialogueEnregistrer(QWidget* parent, const QString& titre, const QString& filtre,
+                                 const QString& nomPropose = QString());
+
+// The print dialog: whether the user confirmed, and the number of copies.
+struct ChoixImpression {
+    bool choisi = false;
+    int copies = 1;
+};
+ChoixImpression DialogueImprimer(QWidget* parent);
+
+// While an instance lives, the dialogs show nothing: they record their call
+// and answer from the scripted queue. With the queue empty a dialog is
+// cancelled.
+class ScriptDialogues {
+public:
+    ScriptDialogues();
+    ~ScriptDialogues();
+    ScriptDialogues(const ScriptDialogues&) = delete;
+    ScriptDialogues& operator=(const ScriptDialogues&) = delete;
+
+    void choisirFichier(const QString& chemin);   // next open or save dialog
+    void annulerFichier();
+    void imprimer(int copies = 1);                // next print dialog
+    void annulerImpression();
+
+    struct Appel {
+        QString genre;     // "ouvrir", "enregistrer", "imprimer"
+        QString titre;
+        QString filtre;
+        QString propose;   // the proposed name or folder
+    };
+    const QList<Appel>& appels() const { return appels_; }
+
+    // Used by the dialogs.
+    std::optional<ChoixFichier> prochainFichier(const Appel& appel);
+    std::optional<ChoixImpression> prochaineImpression(const Appel& appel);
+
+private:
+    QList<std::optional<QString>> fichiers_;
+    QList<std::optional<int>> impressions_;
+    QList<Appel> appels_;
+    ScriptDialogues* precedent_ = nullptr;
+};

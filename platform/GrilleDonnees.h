@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QPointer>
+#include <QStringList>
+#include <QTableView>
+
+#include "platform/JeuEnregistrements.h"
+
+// A grid bound to a record set: it shows the set's rows as they are, follows
+// its changes and its current row, and moves the current row when the user
+// clicks a row.
+class ModeleJeu : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ModeleJeu(QObject* parent = nullptr);
+    void lier(JeuEnregistrements* jeu);
+    JeuEnregistrements* jeu() const { return jeu_; }
+
+    // The columns shown: field names and captions; an empty list shows every
+    // field of the set under its own name.
+    void definirColonnes(const QStringList& champs, const QStringList& legendes = {});
+    QStringList champs() const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
+
+private:
+    QPointer<JeuEnregistrements> jeu_;
+    QStringList champs_;
+    QStringList legendes_;
+};
+
+class GrilleDonnees : public QTableView {
+    Q_OBJECT
+public:
+    explicit GrilleDonnees(QWidget* parent = nullptr);
+
+    void lier(JeuEnregistrements* jeu);
+    JeuEnregistrements* jeu() const { return modele_->jeu(); }
+    ModeleJeu* modele() const { return modele_; }
+
+    void definirColonnes(const QStringList& champs, const QStringList& legendes = {});
+    // Field names of the columns shown, in order: the whitelist of sorting.
+    QStringList champs() const { return modele_->champs(); }
+    void definirLegende(const QString& legende) { legende_ = legende; }
+    QString legende() const { return legende_; }
+    void masquerColonne(const QString& champ, bool masque = true);
+    void definirLargeurTwips(const QString& champ, int twips);
+
+    // Test helpers: act as a user would on row (0-based) or header column.
+    void cliquerLigne(int ligne);
+    void doubleCliquerLigne(int ligne);
+    void cliquerEntete(int colonne);
+
+signals:
+    // A row was clicked (after the record set moved to it); 0-based.
+    void ligneCliquee(int ligne);
+    void ligneDoubleCliquee(int ligne);
+    // A header was clicked; champ is taken from the grid's own columns.
+    void enteteClique(const QString& champ);
+
+private:
+    ModeleJeu* modele_;
+    QString legende_;
+};
