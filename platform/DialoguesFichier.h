@@ -14,6 +14,11 @@ struct ChoixFichier {
     QString titre;          // the name alone (FileTitle)
 };
 
+// A filter given as the common dialog took it, description and pattern
+// alternating after "|" ("Fichiers Texte (*.txt)|*.txt"), as Qt reads it
+// ("Fichiers Texte (*.txt)", filters joined by ";;").
+QString convertirFiltre(const QString& filtre);
+
 ChoixFichier DialogueOuvrir(QWidget* parent, const QString& titre, const QString& filtre,
                             const QString& dossier = QString());
 ChoixFichier DialogueEnregistrer(QWidget* parent, const QString& titre, const QString& filtre,

@@ -1,0 +1,116 @@
+#include "platform/DialoguesFichier.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace {
+ScriptDialogues* scriptCourant = nullptr;
+
+ChoixFichier choixDe(const QString& chemin)
+{
+    ChoixFichier c;
+    if (chemin.isEmpty())
+        return c;
+    c.choisi = true;
+    c.chemin = chemin;
+    c.titre = QFileInfo(chemin).fileName();
+    return c;
+}
+} // namespace
+
+// Qt reads the patterns of a filter from the parentheses at its end, so a
+// description that does not already end with its own patterns gets them.
+QString convertirFiltre(const QString& filtre)
+{
+    if (!filtre.contains(QLatin1Char('|')))
+        return filtre;
+    const QStringList morceaux = filtre.split(QLatin1Char('|'));
+    QStringList filtres;
+    for (qsizetype i = 0; i < morceaux.size(); i += 2) {
+        const QString description = morceaux[i].trimmed();
+        const QString motifs = i + 1 < morceaux.size()
+            ? morceaux[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' ')).trimmed()
+            : QString();
+        if (description.isEmpty() && motifs.isEmpty())
+            continue;
+        if (motifs.isEmpty()) {
+            filtres << description;
+            continue;
+        }
+        static const QRegularExpression finParentheses(QStringLiteral("\\(([^()]*)\\)\\s*$"));
+        const auto m = finParentheses.match(description);
+        const QString dejaDonnes = m.hasMatch()
+            ? m.captured(1).split(QRegularExpression(QStringLiteral("[;\\s]+")), Qt::SkipEmptyParts).join(QLatin1Char(' '))
+            : QString();
+        if (dejaDonnes == motifs)
+            filtres << description;
+        else
+            filtres << (description.isEmpty() ? motifs : description) + QStringLiteral(" (") + motifs
+                    + QLatin1Char(')');
+    }
+    return filtres.join(QStringLiteral(";;"));
+}
+
+ScriptDialogues::ScriptDialogues() : precedent_(scriptCourant) { scriptCourant = this; }
+ScriptDialogues::~ScriptDialogues() { scriptCourant = precedent_; }
+
+void ScriptDialogues::choisirFichier(const QString& chemin) { fichiers_.append(chemin); }
+void ScriptDialogues::annulerFichier() { fichiers_.append(std::nullopt); }
+void ScriptDialogues::imprimer(int copies) { impressions_.append(copies); }
+void ScriptDialogues::annulerImpression() { impressions_.append(std::nullopt); }
+
+// Nullopt when no answer was scripted; the dialog is then cancelled.
+std::optional<ChoixFichier> ScriptDialogues::prochainFichier(const Appel& appel)
+{
+    appels_.append(appel);
+    if (fichiers_.isEmpty())
+        return std::nullopt;
+    const std::optional<QString> reponse = fichiers_.takeFirst();
+    return reponse ? choixDe(*reponse) : ChoixFichier{};
+}
+
+std::optional<ChoixImpression> ScriptDialogues::prochaineImpression(const Appel& appel)
+{
+    appels_.append(appel);
+    if (impressions_.isEmpty())
+        return std::nullopt;
+    const std::optional<int> reponse = impressions_.takeFirst();
+    if (!reponse)
+        return ChoixImpression{};
+    return ChoixImpression{true, std::max(1, *reponse)};
+}
+
+ChoixFichier DialogueOuvrir(QWidget* parent, const QString& titre, const QString& filtre, const QString& dossier)
+{
+    if (scriptCourant)
+        return scriptCourant->prochainFichier({QStringLiteral("ouvrir"), titre, filtre, dossier}).value_or(ChoixFichier{});
+    return choixDe(QFileDialog::getOpenFileName(parent, titre, dossier, convertirFiltre(filtre)));
+}
+
+ChoixFichier DialogueEnregistrer(QWidget* parent, const QString& titre, const QString& filtre,
+                                 const QString& nomPropose)
+{
+    if (scriptCourant)
+        return scriptCourant->prochainFichier({QStringLiteral("enregistrer"), titre, filtre, nomPropose})
+            .value_or(ChoixFichier{});
+    return choixDe(QFileDialog::getSaveFileName(parent, titre, nomPropose, convertirFiltre(filtre)));
+}
+
+ChoixImpression DialogueImprimer(QWidget* parent)
+{
+    if (scriptCourant)
+        return scriptCourant->prochaineImpression({QStringLiteral("imprimer"), QString(), QString(), QString()})
+            .value_or(ChoixImpression{});
+    QPrinter imprimante;
+    QPrintDialog dialogue(&imprimante, parent);
+    // The whole document is always printed: a page range would be ignored.
+    dialogue.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialogue.setOption(QAbstractPrintDialog::PrintSelection, false);
+    if (dialogue.exec() != QDialog::Accepted)
+        return {};
+    return ChoixImpression{true, std::max(1, imprimante.copyCount())};
+}
