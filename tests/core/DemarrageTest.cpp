@@ -1,0 +1,297 @@
+#include <QMdiSubWindow>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+#include "core/Amorcage.h"
+#include "core/MDI_princ.h"
+#include "core/Main1.h"
+#include "core/Schema.h"
+#include "platform/ParametresRegionaux.h"
+#include "support/Environnement.h"
+
+namespace {
+EnvironnementTest::Options livree()
+{
+    EnvironnementTest::Options o;
+    o.charger = false;
+    o.baseComplete = false;
+    return o;
+}
+} // namespace
+
+TEST(Demarrage, UneBaseLivreeDemandeHuitDemarrages)
+{
+    EnvironnementTest env(livree());
+    QStringList messages;
+    for (int i = 0; i < 7; ++i) {
+        env.boites.vider();
+        EXPECT_EQ(env.redemarrer(), MDI_princ::FinChargement::Redemarrage) << i;
+        ASSERT_EQ(env.boites.boites().size(), 1);
+        EXPECT_EQ(env.boites.derniere().style, IconeInformation);
+        messages << env.boites.derniere().texte;
+    }
+    EXPECT_EQ(messages.first(),
+              "tables EnteteCI et Detail_Ci crées, Veuillez relancer une seconde fois l'application, SVP");
+    EXPECT_EQ(messages.last(), "table Wilaya crée, Veuillez relancer une seconde fois l'application, SVP");
+    env.boites.vider();
+    EXPECT_EQ(env.redemarrer(), MDI_princ::FinChargement::Complet);
+    EXPECT_TRUE(env.boites.boites().isEmpty());
+    EXPECT_EQ(env.valeur("select count(*) from Banque").toInt(), 2);
+    EXPECT_EQ(env.valeur("select count(*) from Commune").toInt(), 4);
+    EXPECT_EQ(env.valeur("select count(*) from Wilaya").toInt(), 3);
+    EXPECT_EQ(env.principale()->rsWilaya->nombre(), 3);
+    EXPECT_EQ(env.principale()->windowTitle(), "DAS TREVAQUIN 1.0.46");
+}
+
+TEST(Demarrage, UneBaseAbsenteEstCreeeAvecLesTablesLivrees)
+{
+    EnvironnementTest env(livree());
+    QFile::remove(env.chemin("Data/das.db"));
+    EXPECT_EQ(env.redemarrer(), MDI_princ::FinChargement::Redemarrage);
+    Connexion& cn = env.principale()->cn;
+    for (const char* t : {"salarie", "employeur", "annee", "entete_das", "ligne_das", "Entete_CI", "Detail_CI"})
+        EXPECT_TRUE(cn.tableExiste(t)) << t;
+    EXPECT_FALSE(cn.tableExiste("Periode"));
+    EXPECT_EQ(cn.colonnes("salarie").size(), 28);
+}
+
+TEST(Demarrage, LesGroupesManquantsSontCreesUnParDemarrage)
+{
+    EnvironnementTest env;
+    env.executer("drop table Periode");
+    env.executer("drop table Banque");
+    EXPECT_EQ(env.redemarrer(), MDI_princ::FinChargement::Redemarrage);
+    EXPECT_EQ(env.boites.derniere().texte, "table Période crée, Veuillez relancer une seconde fois l'application, SVP");
+    EXPECT_EQ(env.redemarrer(), MDI_princ::FinChargement::Redemarrage);
+    EXPECT_EQ(env.boites.derniere().texte, "table Banque crée, Veuillez relancer une seconde fois l'application, SVP");
+    EXPECT_EQ(env.redemarrer(), MDI_princ::FinChargement::Complet);
+    EXPECT_EQ(env.valeur("select count(*) from Banque").toInt(), 2);
+}
+
+TEST(Demarrage, UnePaireIncompleteEstCompletee)
+{
+    EnvironnementTest env;
+    env.executer("drop table Detail_CI");
+    EXPECT_EQ(env.redemarrer(), MDI_princ::FinChargement::Redemarrage);
+    EXPECT_TRUE(env.principale()->cn.tableExiste("Detail_CI"));
+    EXPECT_TRUE(env.principale()->cn.tableExiste("Entete_CI"));
+}
+
+TEST(Demarrage, UneTableLivreeManquanteArreteProprement)
+{
+    EnvironnementTest env;
+    env.executer("drop table annee");
+    env.boites.vider();
+    EXPECT_EQ(env.redemarrer(), MDI_princ::FinChargement::Arrete);
+    ASSERT_EQ(env.boites.boites().size(), 1);
+    EXPECT_TRUE(env.boites.derniere().texte.contains("annee"));
+    EXPECT_FALSE(env.principale()->cn.tableExiste("annee"));
+}
+
+struct CasMiseANiveau {
+    int colonnes;
+    bool accepte;
+};
+
+class MiseANiveauSalarie : public ::testing::TestWithParam<CasMiseANiveau> {};
+
+TEST_P(MiseANiveauSalarie, PorteLaTableA28Colonnes)
+{
+    const CasMiseANiveau cas = GetParam();
+    EnvironnementTest env;
+    // Rebuild salarie with the first n columns of its layout and one row.
+    const QStringList toutes = env.principale()->cn.colonnes("salarie");
+    const QStringList gardees = toutes.mid(0, std::min<int>(cas.colonnes, 28));
+    QStringList defs;
+    for (const QString& c : gardees)
+        defs << c + (c == "cpt_z" ? " Integer" : c == "date_naiss" ? " Date" : " char(50)");
+    for (int i = 28; i < cas.colonnes; ++i)
+        defs << QStringLiteral("extra%1 char(5)").arg(i);
+    env.executer("drop table salarie");
+    env.executer("create table salarie (" + defs.join(", ") + ")");
+    env.executer("insert into salarie (num_salarie, cpt_z, nom) values ('123456789012', 1, 'ALI')");
+    env.boites.vider();
+    const auto fin = env.redemarrer();
+    Connexion& cn = env.principale()->cn;
+    if (cas.accepte) {
+        EXPECT_EQ(fin, MDI_princ::FinChargement::Complet);
+        EXPECT_EQ(cn.colonnes("salarie").size(), 28);
+        EXPECT_EQ(cn.colonnes("salarie").last(), "PrenomMere");
+        EXPECT_EQ(env.principale()->rsSalarie->nombreChamps(), 28);
+        EXPECT_TRUE(env.valeur("select NIN from salarie").isNull());
+        EXPECT_EQ(env.valeur("select nom from salarie").toString(), "ALI");
+    } else {
+        EXPECT_EQ(fin, MDI_princ::FinChargement::Arrete);
+        ASSERT_EQ(env.boites.boites().size(), 1);
+        EXPECT_EQ(env.boites.derniere().texte, "Format fichier incorrecte !");
+        EXPECT_EQ(env.boites.derniere().style, IconeCritique);
+        EXPECT_EQ(cn.colonnes("salarie").size(), cas.colonnes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Colonnes, MiseANiveauSalarie,
+                         ::testing::Values(CasMiseANiveau{17, true}, CasMiseANiveau{18, true},
+                                           CasMiseANiveau{22, true}, CasMiseANiveau{28, true},
+                                           CasMiseANiveau{20, false}, CasMiseANiveau{29, false}));
+
+TEST(Amorcage, ChampsFixesEtLignesDeFin)
+{
+    EXPECT_EQ(lireChampFixe("007CCP       Algérie Poste", 1, 3), "007");
+    EXPECT_EQ(lireChampFixe("007CCP       Algérie Poste", 4, 10), "CCP");
+    EXPECT_EQ(lireChampFixe("007CCP       Algérie Poste", 14, 50), "Algérie Poste");
+    EXPECT_EQ(lireChampFixe("007", 14, 50), "");
+    EXPECT_EQ(lireChampFixe("007CC", 4, 10), "CC");
+    EXPECT_TRUE(estLigneFin("End"));
+    EXPECT_TRUE(estLigneFin("Endroit"));
+    EXPECT_FALSE(estLigneFin("END"));
+    EXPECT_TRUE(estLigneBlanche(""));
+    EXPECT_TRUE(estLigneBlanche("   x"));
+    EXPECT_FALSE(estLigneBlanche("01"));
+}
+
+struct CasAmorcage {
+    const char* nom;
+    QStringList lignes;
+    QStringList codesAttendus;   // empty with echec: rolled back
+    bool echec;
+};
+
+class AmorcageWilayas : public ::testing::TestWithParam<CasAmorcage> {};
+
+TEST_P(AmorcageWilayas, RemplitLaTable)
+{
+    const CasAmorcage cas = GetParam();
+    EnvironnementTest env;
+    env.executer("delete from Wilaya");
+    env.ecrireFichier("Wilayas.txt", cas.lignes);
+    env.boites.vider();
+    const auto fin = env.redemarrer();
+    EXPECT_EQ(fin, cas.echec ? MDI_princ::FinChargement::Arrete : MDI_princ::FinChargement::Complet);
+    QStringList codes;
+    for (const QStringList& l : env.lignes("select Code from Wilaya order by Code"))
+        codes << l[0];
+    EXPECT_EQ(codes, cas.codesAttendus);
+    EXPECT_EQ(env.principale()->rsWilaya->nombre(), cas.codesAttendus.size());
+    EXPECT_EQ(!env.boites.boites().isEmpty(), cas.echec);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fichiers, AmorcageWilayas,
+    ::testing::Values(
+        CasAmorcage{"avecFin", {"01Adrar", "02Chlef", "End"}, {"01", "02"}, false},
+        // The last data line of a file without its "End" line is kept.
+        CasAmorcage{"sansFin", {"01Adrar", "02Chlef"}, {"01", "02"}, false},
+        CasAmorcage{"ligneBlanche", {"01Adrar", "", "   ", "02Chlef", "End"}, {"01", "02"}, false},
+        CasAmorcage{"finAuMilieu", {"01Adrar", "End", "02Chlef"}, {"01"}, false},
+        CasAmorcage{"doublon", {"01Adrar", "01Adrar", "End"}, {}, true}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+TEST(Amorcage, FichierAbsentOuVide)
+{
+    EnvironnementTest env;
+    env.executer("delete from Banque");
+    env.executer("delete from Commune");
+    env.ecrireFichier("Banques.txt", {});
+    env.boites.vider();
+    EXPECT_EQ(env.redemarrer(), MDI_princ::FinChargement::Arrete);
+    ASSERT_EQ(env.boites.boites().size(), 1);
+    EXPECT_EQ(env.boites.derniere().texte, "Fichier Banques Inexistant! Veuillez réinstaller l'application DAS SVP!!");
+    EXPECT_EQ(env.boites.derniere().style, IconeExclamation);
+    // The communes are neither opened nor seeded in this run.
+    EXPECT_EQ(env.valeur("select count(*) from Commune").toInt(), 0);
+}
+
+TEST(Amorcage, BanquesColonnesEtLignesBlanches)
+{
+    EnvironnementTest env;
+    env.executer("delete from Banque");
+    env.ecrireFichier("Banques.txt", {"007CCP       " + QString(60, 'x'), "", "", "002BEA       Banque Extérieure", "End"});
+    EXPECT_EQ(env.redemarrer(), MDI_princ::FinChargement::Complet);
+    const auto l = env.lignes("select Code, Abreviat, Libelle from Banque order by Code");
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0], (QStringList{"002", "BEA", "Banque Extérieure"}));
+    EXPECT_EQ(l[1], (QStringList{"007", "CCP", QString(50, 'x')}));
+}
+
+TEST(Menu, EtatDeConception)
+{
+    EnvironnementTest env;
+    MDI_princ* p = env.principale();
+    struct Etat { const char* nom; const char* legende; const char* raccourci; bool actif; bool visible; };
+    const Etat etats[] = {
+        {"wannee", "Table Campagne", "Ctrl+P", true, true},
+        {"wImp", "Table employeur", "Ctrl+E", true, true},
+        {"wsal", "Table Salarié", "Ctrl+S", true, true},
+        {"wbnq", "Table Banque", "Ctrl+B", true, true},
+        {"wPeriode", "Table Periode", "", false, true},
+        {"wImpFichSal", "Fichier Salariés", "Ctrl+R", true, false},
+        {"wImpTabNat", "Fichier nationalité", "", true, true},
+        {"wImpDas", "Fichier salarié", "Ctrl+L", true, true},
+        {"wquit", "Quitter", "Ctrl+Q", true, true},
+        {"wdas", "Traitement des DAS", "Ctrl+T", false, true},
+        {"wTransfLgDas", "Transfert Lignes DAS", "Ctrl+G", true, true},
+        {"wdetail", "Détail Das", "", true, false},
+        {"wTraitCi", "Traitement CI", "Ctrl+I", true, true},
+        {"wdecmentrim", "Déclaration mensuelle ou trimestrielle", "", false, true},
+        {"wvalidate", "Validation du fichier DAS", "Ctrl+O", true, true},
+        {"wValidListNom", "Validation du Fichier Liste Nominative", "", true, true},
+        {"wValideDac", "Validation de la DAC NOMINATIVE", "", false, true},
+        {"wGen", "Générerateur de clés", "", true, false},
+        {"whelp", "&Aide", "", true, false},
+        {"wman", "Manuel d'utilisation", "", true, false},
+    };
+    for (const Etat& e : etats) {
+        QAction* a = p->entree(e.nom);
+        ASSERT_NE(a, nullptr) << e.nom;
+        EXPECT_EQ(a->text(), QString::fromUtf8(e.legende)) << e.nom;
+        EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromUtf8(e.raccourci))) << e.nom;
+        // A hidden action reports itself disabled whatever its flag.
+        if (e.visible)
+            EXPECT_EQ(a->isEnabled(), e.actif) << e.nom;
+        EXPECT_EQ(a->isVisible(), e.visible) << e.nom;
+    }
+}
+
+TEST(Menu, TraitementDesDasSuitCampagnesEtEmployeurs)
+{
+    EnvironnementTest env;
+    EXPECT_FALSE(env.principale()->entree("wdas")->isEnabled());
+    env.executer("insert into annee values (2020, 'du 01/07/2019 au 30/06/2020')");
+    env.redemarrer();
+    EXPECT_FALSE(env.principale()->entree("wdas")->isEnabled());
+    env.executer("insert into employeur (num_emp, rais_soc) values ('12345678', 'SARL')");
+    env.redemarrer();
+    EXPECT_TRUE(env.principale()->entree("wdas")->isEnabled());
+    env.principale()->griser("wdas");
+    EXPECT_FALSE(env.principale()->entree("wdas")->isEnabled());
+    env.principale()->activer("wdas");
+    EXPECT_TRUE(env.principale()->entree("wdas")->isEnabled());
+}
+
+TEST(Fenetres, CentrerFormEnTwips)
+{
+    EXPECT_EQ(positionCentree(QSize(12000, 8000), QSize(5000, 3000), false), QPoint(3500, 3515));
+    EXPECT_EQ(positionCentree(QSize(12000, 8000), QSize(5000, 3000), true), QPoint(3500, 2500));
+    EXPECT_EQ(positionCentree(QSize(4000, 2000), QSize(5000, 3000), true), QPoint(-500, -500));
+}
+
+TEST(Fenetres, LegendeEtVersion)
+{
+    EXPECT_EQ(legendeAvecVersion("DAS TREVAQUIN", "1.0.46"), "DAS TREVAQUIN 1.0.46");
+    EXPECT_EQ(legendeAvecVersion("DAS TREVAQUIN", "2.10.7"), "DAS TREVAQUIN 2.10.7");
+    EXPECT_EQ(legendeAvecVersion("DAS TREVAQUIN", "02.010.007"), "DAS TREVAQUIN 2.10.7");
+}
+
+TEST(Fenetres, DetecterSeparateurSuitLesReglagesRegionaux)
+{
+    const QLocale avant = ParametresRegionaux::locale();
+    ParametresRegionaux::definirLocale(QLocale(QLocale::French, QLocale::France));
+    DetecterSeparateur();
+    EXPECT_EQ(SepDecimalLocal, ",");
+    EXPECT_EQ(SepDecimalAutre, ".");
+    ParametresRegionaux::definirLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    DetecterSeparateur();
+    EXPECT_EQ(SepDecimalLocal, ".");
+    EXPECT_EQ(SepDecimalAutre, ",");
+    ParametresRegionaux::definirLocale(avant);
+}
