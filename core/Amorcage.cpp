@@ -16,6 +16,20 @@ bool estLigneFin(const QString& ligne) { return ligne.startsWith(QLatin1String("
 
 bool estLigneBlanche(const QString& ligne) { return ligne.left(3).trimmed().isEmpty(); }
 
+QList<LigneDonnees> lireLignesDonnees(LecteurTexte& lecteur, bool sauterBlanches)
+{
+    QList<LigneDonnees> lignes;
+    while (!lecteur.finFichier()) {
+        const QString ligne = lecteur.lireLigne();
+        if (estLigneFin(ligne))
+            break;
+        if (sauterBlanches && estLigneBlanche(ligne))
+            continue;
+        lignes.append({lecteur.numeroLigne(), ligne});
+    }
+    return lignes;
+}
+
 const FichierReference& referenceBanques()
 {
     static const FichierReference r{

@@ -5,6 +5,7 @@
 
 class Connexion;
 class JeuEnregistrements;
+class LecteurTexte;
 
 // Reading of fixed-column text files: a field is the text at its columns
 // (counted from 1) with blanks removed at both ends; a line that ends before
@@ -31,6 +32,16 @@ const FichierReference& referenceWilayas();
 bool estLigneFin(const QString& ligne);
 // Whether a line carries nothing in its first three columns.
 bool estLigneBlanche(const QString& ligne);
+
+// One data line of a fixed-column file with its number in the file (from 1).
+struct LigneDonnees {
+    qsizetype numero;
+    QString texte;
+};
+// The data lines of a reference file, read from where the reader stands: up
+// to the "End" line, or to the end of the file, the last line included.
+// Blank lines are left out when sauterBlanches is true.
+QList<LigneDonnees> lireLignesDonnees(LecteurTexte& lecteur, bool sauterBlanches);
 
 enum class ResultatAmorcage { Fait, FichierAbsent, Echec };
 // Fills the table from its file through the record set (re-opened on the

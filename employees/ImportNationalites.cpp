@@ -1,0 +1,76 @@
+#include "employees/ImportNationalites.h"
+
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "core/Amorcage.h"
+#include "platform/Connexion.h"
+#include "platform/FichierTexte.h"
+
+const QString FichierNationalites = QStringLiteral("Country.txt");
+
+NationaliteImportee lireNationalite(const QString& ligne, qsizetype numero)
+{
+    return {numero, lireChampFixe(ligne, 1, 3), lireChampFixe(ligne, 4, 43).left(40).trimmed()};
+}
+
+QList<NationaliteImportee> analyserNationalites(LecteurTexte& lecteur)
+{
+    // Blank lines would become rows with an empty code, listed first by the
+    // employee windows and shifting every nationality after them.
+    QList<NationaliteImportee> nationalites;
+    for (const LigneDonnees& l : lireLignesDonnees(lecteur, true))
+        nationalites.append(lireNationalite(l.texte, l.numero));
+    return nationalites;
+}
+
+ResultatImportNationalites importerNationalites(Connexion& cn, const QString& chemin)
+{
+    ResultatImportNationalites r;
+    // The file is looked at before the table, so that a missing file is
+    // reported even when the table is already filled.
+    LecteurTexte lecteur;
+    if (!QFileInfo(chemin).isFile() || !lecteur.ouvrir(chemin) || lecteur.finFichier()) {
+        r.etat = ResultatImportNationalites::FichierAbsent;
+        return r;
+    }
+    bool lu = false;
+    const QVariant nombre = cn.valeur(QStringLiteral("SELECT count(*) FROM Nationalite"), {}, &lu);
+    if (!lu) {
+        r.etat = ResultatImportNationalites::FichierAbsent;
+        return r;
+    }
+    if (nombre.toLongLong() > 0) {
+        r.etat = ResultatImportNationalites::TableRemplie;
+        return r;
+    }
+
+    const QList<NationaliteImportee> nationalites = analyserNationalites(lecteur);
+    auto echec = [&](qsizetype ligne, const QString& cause) {
+        cn.annulerTransaction();
+        r.etat = ResultatImportNationalites::Echec;
+        r.ajoutees = 0;
+        r.ligne = ligne;
+        r.cause = cause;
+        return r;
+    };
+    if (!cn.commencerTransaction())
+        return echec(0, cn.derniereErreur());
+    {
+        QSqlQuery ajout(cn.db());
+        if (!ajout.prepare(QStringLiteral("INSERT INTO Nationalite (ID, Libelle) VALUES (?, ?)")))
+            return echec(0, ajout.lastError().text());
+        for (const NationaliteImportee& n : nationalites) {
+            ajout.bindValue(0, n.id);
+            ajout.bindValue(1, n.libelle.isEmpty() ? QStringLiteral("") : n.libelle);
+            if (!ajout.exec())
+                return echec(n.ligne, ajout.lastError().text());
+            ++r.ajoutees;
+        }
+    }
+    if (!cn.validerTransaction())
+        return echec(0, cn.derniereErreur());
+    r.etat = ResultatImportNationalites::Fait;
+    return r;
+}

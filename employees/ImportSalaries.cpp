@@ -1,0 +1,231 @@
+#include "employees/ImportSalaries.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "core/Amorcage.h"
+#include "platform/Connexion.h"
+#include "platform/FichierTexte.h"
+
+const QString EnteteFichierSalaries = QStringLiteral("TREVAQUIN SALARIE VER 1.0");
+
+namespace {
+const QString SansNumeroSS = QStringLiteral("000000000000");
+
+// An empty field is stored as an empty text, never as Null, as a row written
+// through a record set would be.
+QVariant texteStocke(const QString& s)
+{
+    return s.isEmpty() ? QVariant(QStringLiteral("")) : QVariant(s);
+}
+
+bool estBlanche(const QString& ligne) { return ligne.trimmed().isEmpty(); }
+
+// A prepared statement run once a row: preparing it once keeps a large file
+// to a few seconds.
+class Requete {
+public:
+    Requete(Connexion& cn, const QString& sql) : q_(cn.db())
+    {
+        q_.setForwardOnly(true);
+        prete_ = q_.prepare(sql);
+    }
+    bool executer(const QVariantList& valeurs)
+    {
+        if (!prete_)
+            return false;
+        for (int i = 0; i < valeurs.size(); ++i)
+            q_.bindValue(i, valeurs[i]);
+        return q_.exec();
+    }
+    // Whether the last run returned a row; leaves the statement reset.
+    bool uneLigne()
+    {
+        const bool trouve = q_.next();
+        q_.finish();
+        return trouve;
+    }
+    QVariant premiereValeur()
+    {
+        const QVariant v = q_.next() ? q_.value(0) : QVariant();
+        q_.finish();
+        return v;
+    }
+    QString erreur() const { return q_.lastError().text(); }
+
+private:
+    QSqlQuery q_;
+    bool prete_ = false;
+};
+} // namespace
+
+QString ErreurImport::texte() const
+{
+    return ligne > 0 ? QStringLiteral("Ligne %1 : %2").arg(ligne).arg(cause) : cause;
+}
+
+EmployeurImporte lireEmployeur(const QString& ligne)
+{
+    return {lireChampFixe(ligne, 1, 8), lireChampFixe(ligne, 9, 40), lireChampFixe(ligne, 49, 40)};
+}
+
+QString lireNumeroSalarie(const QString& ligne) { return lireChampFixe(ligne, 1, 12); }
+
+SalarieImporte lireSalarie(const QString& ligne)
+{
+    SalarieImporte s;
+    s.numSalarie = lireChampFixe(ligne, 1, 12);
+    s.nom = lireChampFixe(ligne, 13, 15);
+    s.prenom = lireChampFixe(ligne, 28, 15);
+    s.sf = lireChampFixe(ligne, 43, 1);
+    s.dateNaiss = lireChampFixe(ligne, 44, 10);
+    s.lieuNaiss = lireChampFixe(ligne, 54, 40);
+    s.adresse = lireChampFixe(ligne, 94, 40);
+    s.profes = lireChampFixe(ligne, 134, 20);
+    s.ville = lireChampFixe(ligne, 154, 50);
+    s.cPostal = lireChampFixe(ligne, 204, 5);
+    s.presume = lireChampFixe(ligne, 209, 1);
+    s.etranger = lireChampFixe(ligne, 210, 1);
+    return s;
+}
+
+QDate lireDateNaissance(const QString& texte)
+{
+    // The file's dates are day/month/year whatever the machine's settings:
+    // reading them the regional way would swap day and month on some machines.
+    const QString t = texte.trimmed();
+    QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid())
+        d = QDate::fromString(t, QStringLiteral("d/M/yyyy"));
+    return d;
+}
+
+bool numeroEmployeurValide(const QString& numero)
+{
+    if (numero.size() != 8)
+        return false;
+    for (QChar c : numero)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+bool analyserFichierSalaries(LecteurTexte& lecteur, FichierSalaries* fichier, ErreurImport* erreur)
+{
+    if (lecteur.finFichier()) {
+        *erreur = {1, QStringLiteral("le fichier est vide.")};
+        return false;
+    }
+    const QString entete = lecteur.lireLigne();
+    if (entete != EnteteFichierSalaries) {
+        *erreur = {1, QStringLiteral("la première ligne doit être « %1 ».").arg(EnteteFichierSalaries)};
+        return false;
+    }
+    if (lecteur.finFichier()) {
+        *erreur = {2, QStringLiteral("la ligne de l'employeur manque.")};
+        return false;
+    }
+    fichier->employeur = lireEmployeur(lecteur.lireLigne());
+    if (!numeroEmployeurValide(fichier->employeur.numEmp)) {
+        *erreur = {2, QStringLiteral("le numéro d'employeur « %1 » doit compter exactement 8 chiffres.")
+                          .arg(fichier->employeur.numEmp)};
+        return false;
+    }
+    fichier->lignesSalaries.clear();
+    fichier->lignesSalaries.reserve(lecteur.nombreLignes() - 2);
+    while (!lecteur.finFichier())
+        fichier->lignesSalaries.append(lecteur.lireLigne());
+    // A file that ends with an empty line (two line ends) has no employee on it.
+    while (!fichier->lignesSalaries.isEmpty() && estBlanche(fichier->lignesSalaries.last()))
+        fichier->lignesSalaries.removeLast();
+    return true;
+}
+
+bool lireFichierSalaries(const QString& chemin, FichierSalaries* fichier, ErreurImport* erreur)
+{
+    LecteurTexte lecteur;
+    if (!lecteur.ouvrir(chemin)) {
+        *erreur = {0, QStringLiteral("le fichier « %1 » ne peut pas être lu.").arg(chemin)};
+        return false;
+    }
+    return analyserFichierSalaries(lecteur, fichier, erreur);
+}
+
+ResultatImportSalaries importerSalaries(Connexion& cn, const FichierSalaries& fichier,
+                                        const std::function<void()>& apresLigne)
+{
+    ResultatImportSalaries r;
+    auto echec = [&](qsizetype ligne, const QString& cause) {
+        cn.annulerTransaction();
+        r.reussi = false;
+        r.employeurAjoute = false;
+        r.ajoutes = 0;
+        r.ignores = 0;
+        r.erreur = {ligne, cause};
+        return r;
+    };
+    if (!cn.commencerTransaction()) {
+        r.erreur = {0, QStringLiteral("la base de données refuse la transaction (%1).").arg(cn.derniereErreur())};
+        return r;
+    }
+
+    Requete employeurExiste(cn, QStringLiteral("SELECT 1 FROM employeur WHERE num_emp = ?"));
+    Requete ajoutEmployeur(cn, QStringLiteral("INSERT INTO employeur (num_emp, rais_soc, adresse, tel, Mail) "
+                                              "VALUES (?, ?, ?, ?, ?)"));
+    Requete salarieExiste(cn, QStringLiteral("SELECT 1 FROM salarie WHERE num_salarie = ?"));
+    Requete dernierCompteur(cn, QStringLiteral("SELECT max(cpt_z) FROM salarie WHERE num_salarie = ?"));
+    Requete ajoutSalarie(cn, QStringLiteral("INSERT INTO salarie (num_salarie, cpt_z, nom, prenom, sf, date_naiss, "
+                                            "lieu_naiss, adresse, profes, ville, c_postal, presume, etranger) "
+                                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+
+    const EmployeurImporte& e = fichier.employeur;
+    if (!employeurExiste.executer({e.numEmp}))
+        return echec(2, QStringLiteral("recherche de l'employeur impossible (%1).").arg(employeurExiste.erreur()));
+    if (!employeurExiste.uneLigne()) {
+        if (!ajoutEmployeur.executer({e.numEmp, texteStocke(e.raisonSociale), texteStocke(e.adresse),
+                                      QStringLiteral(""), QStringLiteral("")}))
+            return echec(2, QStringLiteral("ajout de l'employeur impossible (%1).").arg(ajoutEmployeur.erreur()));
+        r.employeurAjoute = true;
+    }
+
+    for (qsizetype i = 0; i < fichier.lignesSalaries.size(); ++i) {
+        const QString& ligne = fichier.lignesSalaries[i];
+        const qsizetype numero = FichierSalaries::numeroLigne(i);
+        const QString num = lireNumeroSalarie(ligne);
+        if (!salarieExiste.executer({texteStocke(num)}))
+            return echec(numero, QStringLiteral("recherche du salarié impossible (%1).").arg(salarieExiste.erreur()));
+        if (salarieExiste.uneLigne()) {
+            ++r.ignores;
+        } else {
+            const SalarieImporte s = lireSalarie(ligne);
+            if (s.dateNaiss.isEmpty())
+                return echec(numero, QStringLiteral("la date de naissance (colonnes 44 à 53) est vide."));
+            const QDate naissance = lireDateNaissance(s.dateNaiss);
+            if (!naissance.isValid())
+                return echec(numero, QStringLiteral("la date de naissance « %1 » n'est pas une date jj/mm/aaaa.")
+                                         .arg(s.dateNaiss));
+            // Employees without SS number are told apart by their counter,
+            // numbered after the highest one, as the creation window does.
+            qint64 compteur = 1;
+            if (s.numSalarie == SansNumeroSS) {
+                if (!dernierCompteur.executer({SansNumeroSS}))
+                    return echec(numero, QStringLiteral("calcul du compteur impossible (%1).").arg(dernierCompteur.erreur()));
+                compteur = dernierCompteur.premiereValeur().toLongLong() + 1;
+            }
+            if (!ajoutSalarie.executer({texteStocke(s.numSalarie), compteur, texteStocke(s.nom),
+                                        texteStocke(s.prenom), texteStocke(s.sf),
+                                        naissance.toString(QStringLiteral("yyyy-MM-dd")), texteStocke(s.lieuNaiss),
+                                        texteStocke(s.adresse), texteStocke(s.profes), texteStocke(s.ville),
+                                        texteStocke(s.cPostal), texteStocke(s.presume), texteStocke(s.etranger)}))
+                return echec(numero, QStringLiteral("ajout du salarié impossible (%1).").arg(ajoutSalarie.erreur()));
+            ++r.ajoutes;
+        }
+        if (apresLigne)
+            apresLigne();
+    }
+
+    if (!cn.validerTransaction())
+        return echec(0, QStringLiteral("l'enregistrement final a échoué (%1).").arg(cn.derniereErreur()));
+    r.reussi = true;
+    return r;
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class Connexion;
+class LecteurTexte;
+
+// Import of an employee file (format "TREVAQUIN SALARIE VER 1.0"): line 1 is
+// the format line, line 2 names the employer, every later line is one
+// employee in fixed columns. The file is read whole first, then written in
+// one transaction: it is stored entirely or not at all.
+
+extern const QString EnteteFichierSalaries;   // "TREVAQUIN SALARIE VER 1.0"
+
+// Where an import stopped and why. ligne is the line of the file (from 1), or
+// 0 when the fault is not on one line (file unreadable, database).
+struct ErreurImport {
+    qsizetype ligne = 0;
+    QString cause;
+    // "Ligne 5 : cause", or the cause alone.
+    QString texte() const;
+};
+
+struct EmployeurImporte {
+    QString numEmp;          // columns 1-8
+    QString raisonSociale;   // columns 9-48
+    QString adresse;         // columns 49-88
+};
+EmployeurImporte lireEmployeur(const QString& ligne);
+
+struct SalarieImporte {
+    QString numSalarie;   // 1-12
+    QString nom;          // 13-27
+    QString prenom;       // 28-42
+    QString sf;           // 43
+    QString dateNaiss;    // 44-53, as written
+    QString lieuNaiss;    // 54-93
+    QString adresse;      // 94-133
+    QString profes;       // 134-153
+    QString ville;        // 154-203
+    QString cPostal;      // 204-208
+    QString presume;      // 209
+    QString etranger;     // 210
+};
+// The SS number alone: a line whose number is already known is not read further.
+QString lireNumeroSalarie(const QString& ligne);
+SalarieImporte lireSalarie(const QString& ligne);
+
+// A birth date written day/month/year with a four-digit year; an invalid
+// date for anything else.
+QDate lireDateNaissance(const QString& texte);
+
+// An employer number is stored and later names the declaration files: it
+// must be exactly 8 digits.
+bool numeroEmployeurValide(const QString& numero);
+
+// The file as read, before anything is written.
+struct FichierSalaries {
+    EmployeurImporte employeur;
+    QStringList lignesSalaries;   // the employee lines, file line 3 onwards
+    // The number in the file of an employee line (index from 0).
+    static qsizetype numeroLigne(qsizetype index) { return index + 3; }
+};
+
+// Checks the format line and the employer line and keeps the employee lines.
+// Blank lines at the end of the file are not employee lines. False with
+// *erreur set when the file cannot be imported at all.
+bool analyserFichierSalaries(LecteurTexte& lecteur, FichierSalaries* fichier, ErreurImport* erreur);
+bool lireFichierSalaries(const QString& chemin, FichierSalaries* fichier, ErreurImport* erreur);
+
+struct ResultatImportSalaries {
+    bool reussi = false;
+    bool employeurAjoute = false;
+    int ajoutes = 0;    // employees added
+    int ignores = 0;    // employee lines whose SS number was already known
+    ErreurImport erreur;
+};
+
+// Writes the file into employeur and salarie in one transaction: the employer
+// when its number is not there yet, each employee whose SS number is not
+// there yet (counting the others as ignored; numbers added earlier in the same
+// file count as known). An added employee gets cpt_z 1, or, without SS
+// number, the highest cpt_z of the employees without number plus 1. Any
+// fault rolls everything back. apresLigne is called after each employee line.
+ResultatImportSalaries importerSalaries(Connexion& cn, const FichierSalaries& fichier,
+                                        const std::function<void()>& apresLigne = {});
