@@ -1,5 +1,7 @@
 #include "platform/DialoguesFichier.h"
 
+#include "platform/Impression.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintDialog>
@@ -112,5 +114,7 @@ ChoixImpression DialogueImprimer(QWidget* parent)
     dialogue.setOption(QAbstractPrintDialog::PrintSelection, false);
     if (dialogue.exec() != QDialog::Accepted)
         return {};
+    // What is printed next goes to the printer chosen here.
+    Impression::choisirImprimante(imprimante.printerName());
     return ChoixImpression{true, std::max(1, imprimante.copyCount())};
 }

@@ -18,6 +18,10 @@ QString redirectionPdf();
 // A printer ready to use: the PDF file when redirected, else the default
 // printer. Null when no printer can be had.
 std::unique_ptr<QPrinter> nouvelleImprimante();
+// The printer the user chose in the print dialog: the next printers are made
+// on it (empty: the default printer).
+void choisirImprimante(const QString& nom);
+QString imprimanteChoisie();
 
 // A report preview: shows the pages that peindre draws, with printing from the
 // preview. Redirected: prints straight to the PDF and shows nothing. Returns
@@ -38,20 +42,29 @@ public:
     bool estPrete() const;
     QString erreur() const { return erreur_; }
 
+    // An empty family keeps the current face (at first the printer's default).
     void definirPolice(const QString& famille, double taillePoints, bool gras = false);
+    void definirTaillePolice(double taillePoints);
+    QFont police() const;
     // Places the next text (twips).
     void definirX(int twips);
     void definirY(int twips);
     int y() const;
+    int x() const;
+    // The page being printed (1 for the first); 0 before anything was printed.
+    int page() const;
     int hauteurPageTwips() const;
     int largeurTexteTwips(const QString& texte) const;
     int hauteurTexteTwips(const QString& texte) const;
     // Prints text at the current place and moves to the next line (the left
-    // margin is back at 0).
+    // margin is back at 0). A tab moves to the next tab stop (every
+    // tabulationTwips); a CR or LF inside the text starts a new line at the
+    // left margin.
     void imprimerLigne(const QString& texte = QString());
     // Prints text at the current place and stays on the line, after it.
     void imprimer(const QString& texte);
     void nouvellePage();
+    static constexpr int tabulationTwips = 720;
     // Sends the document; false when the printing failed.
     bool terminer();
 

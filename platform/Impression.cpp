@@ -1,0 +1,317 @@
+#include "platform/Impression.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QStringList>
+#include <cmath>
+
+namespace {
+QString& cheminRedirection()
+{
+    static QString chemin;
+    return chemin;
+}
+
+QString& nomImprimanteChoisie()
+{
+    static QString nom;
+    return nom;
+}
+
+// A print sent to a file succeeded only if a whole PDF document is there: a
+// painter that could not begin leaves no file, and a print interrupted half
+// way leaves a file without its header or with nothing in it.
+bool pdfEcrit(const QString& chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    return f.size() > 0 && f.read(5) == "%PDF-";
+}
+} // namespace
+
+namespace Impression {
+void redirigerVersPdf(const QString& cheminPdf) { cheminRedirection() = cheminPdf; }
+QString redirectionPdf() { return cheminRedirection(); }
+
+void choisirImprimante(const QString& nom) { nomImprimanteChoisie() = nom; }
+QString imprimanteChoisie() { return nomImprimanteChoisie(); }
+
+std::unique_ptr<QPrinter> nouvelleImprimante()
+{
+    if (!cheminRedirection().isEmpty()) {
+        auto imprimante = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        imprimante->setOutputFormat(QPrinter::PdfFormat);
+        imprimante->setOutputFileName(cheminRedirection());
+        imprimante->setPageSize(QPageSize(QPageSize::A4));
+        return imprimante;
+    }
+    if (QPrinterInfo::availablePrinters().isEmpty())
+        return nullptr;
+    auto imprimante = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!nomImprimanteChoisie().isEmpty()) {
+        const QPrinterInfo choisie = QPrinterInfo::printerInfo(nomImprimanteChoisie());
+        if (!choisie.isNull())
+            imprimante->setPrinterName(choisie.printerName());
+    }
+    if (!imprimante->isValid())
+        return nullptr;
+    return imprimante;
+}
+
+bool apercu(QWidget* parent, const QString& titre, const std::function<void(QPrinter*)>& peindre)
+{
+    std::unique_ptr<QPrinter> imprimante = nouvelleImprimante();
+    if (!redirectionPdf().isEmpty()) {
+        // An earlier file must not pass for this print's.
+        QFile::remove(redirectionPdf());
+        imprimante->setDocName(titre);
+        peindre(imprimante.get());
+        return imprimante->printerState() != QPrinter::Error && pdfEcrit(redirectionPdf());
+    }
+    // With no printer installed the preview still shows the pages; printing
+    // from it then fails and is reported.
+    if (!imprimante)
+        imprimante = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    imprimante->setDocName(titre);
+    bool echec = false;
+    QPrintPreviewDialog dialogue(imprimante.get(), parent);
+    dialogue.setWindowTitle(titre);
+    QObject::connect(&dialogue, &QPrintPreviewDialog::paintRequested, &dialogue, [&](QPrinter* p) {
+        peindre(p);
+        if (p->printerState() == QPrinter::Error)
+            echec = true;
+    });
+    dialogue.exec();
+    return !echec;
+}
+} // namespace Impression
+
+struct ImprimanteLignes::Etat {
+    std::unique_ptr<QPrinter> imprimante;
+    QPainter peintre;
+    QFont police;
+    double x = 0;   // twips
+    double y = 0;   // twips
+    int page = 0;
+    bool echec = false;
+
+    double pixelsParTwip() const { return imprimante->resolution() / 1440.0; }
+    QFontMetricsF metriques() const { return QFontMetricsF(police, imprimante.get()); }
+    double hauteurLigne() const { return metriques().lineSpacing() / pixelsParTwip(); }
+    double hauteurPage() const
+    {
+        return imprimante->pageLayout().paintRectPixels(imprimante->resolution()).height() / pixelsParTwip();
+    }
+
+    void echouer(QString& erreur, const QString& texte)
+    {
+        echec = true;
+        if (erreur.isEmpty())
+            erreur = texte;
+    }
+
+    // The document starts with its first output, as with the original printer
+    // object: a printer that prints nothing sends nothing.
+    bool commencer(QString& erreur)
+    {
+        if (echec || !imprimante)
+            return false;
+        if (peintre.isActive())
+            return true;
+        if (imprimante->outputFormat() == QPrinter::PdfFormat && !imprimante->outputFileName().isEmpty())
+            QFile::remove(imprimante->outputFileName());
+        if (!peintre.begin(imprimante.get())) {
+            echouer(erreur, imprimante->outputFileName().isEmpty()
+                                ? QStringLiteral("L'impression n'a pas pu commencer sur l'imprimante %1.")
+                                      .arg(imprimante->printerName())
+                                : QStringLiteral("L'impression n'a pas pu commencer dans le fichier %1.")
+                                      .arg(imprimante->outputFileName()));
+            return false;
+        }
+        peintre.setFont(police);
+        page = 1;
+        x = 0;
+        y = 0;
+        return true;
+    }
+
+    bool sautDePage(QString& erreur)
+    {
+        if (!imprimante->newPage()) {
+            echouer(erreur, QStringLiteral("La page %1 n'a pas pu être imprimée.").arg(page));
+            return false;
+        }
+        ++page;
+        x = 0;
+        y = 0;
+        return true;
+    }
+
+    // Lays out one line of text from x, a tab moving on to the next stop;
+    // draws it when dessiner is true. Returns the x after the text.
+    double poser(const QString& ligne, double depart, bool dessiner)
+    {
+        const QFontMetricsF m = metriques();
+        const double echelle = pixelsParTwip();
+        double xc = depart;
+        const QStringList morceaux = ligne.split(QLatin1Char('\t'));
+        for (qsizetype i = 0; i < morceaux.size(); ++i) {
+            const QString& morceau = morceaux[i];
+            if (dessiner && !morceau.isEmpty())
+                peintre.drawText(QPointF(xc * echelle, y * echelle + m.ascent()), morceau);
+            xc += m.horizontalAdvance(morceau) / echelle;
+            if (i + 1 < morceaux.size())
+                xc = (std::floor(xc / tabulationTwips) + 1) * tabulationTwips;
+        }
+        return xc;
+    }
+};
+
+namespace {
+QStringList lignesDe(const QString& texte)
+{
+    static const QRegularExpression fin(QStringLiteral("\r\n|\r|\n"));
+    return texte.split(fin);
+}
+} // namespace
+
+ImprimanteLignes::ImprimanteLignes() : e_(std::make_unique<Etat>())
+{
+    e_->imprimante = Impression::nouvelleImprimante();
+    if (!e_->imprimante) {
+        e_->echouer(erreur_, QStringLiteral("Aucune imprimante n'est installée."));
+        return;
+    }
+    e_->police.setPointSizeF(10);
+}
+
+ImprimanteLignes::~ImprimanteLignes()
+{
+    // A document that was not ended is one that failed: it is not sent.
+    if (e_->peintre.isActive()) {
+        e_->imprimante->abort();
+        e_->peintre.end();
+    }
+}
+
+bool ImprimanteLignes::estPrete() const { return e_->imprimante && !e_->echec; }
+
+void ImprimanteLignes::definirPolice(const QString& famille, double taillePoints, bool gras)
+{
+    if (!famille.isEmpty())
+        e_->police.setFamily(famille);
+    if (taillePoints > 0)
+        e_->police.setPointSizeF(taillePoints);
+    e_->police.setBold(gras);
+    if (e_->peintre.isActive())
+        e_->peintre.setFont(e_->police);
+}
+
+void ImprimanteLignes::definirTaillePolice(double taillePoints)
+{
+    definirPolice(QString(), taillePoints, e_->police.bold());
+}
+
+QFont ImprimanteLignes::police() const { return e_->police; }
+
+void ImprimanteLignes::definirX(int twips) { e_->x = twips; }
+void ImprimanteLignes::definirY(int twips) { e_->y = twips; }
+int ImprimanteLignes::x() const { return int(std::lround(e_->x)); }
+int ImprimanteLignes::y() const { return int(std::lround(e_->y)); }
+int ImprimanteLignes::page() const { return e_->page; }
+
+int ImprimanteLignes::hauteurPageTwips() const
+{
+    return e_->imprimante ? int(std::lround(e_->hauteurPage())) : 0;
+}
+
+int ImprimanteLignes::largeurTexteTwips(const QString& texte) const
+{
+    if (!e_->imprimante)
+        return 0;
+    double largeur = 0;
+    for (const QString& ligne : lignesDe(texte))
+        largeur = std::max(largeur, e_->poser(ligne, 0, false));
+    return int(std::lround(largeur));
+}
+
+int ImprimanteLignes::hauteurTexteTwips(const QString& texte) const
+{
+    if (!e_->imprimante)
+        return 0;
+    return int(std::lround(e_->hauteurLigne() * lignesDe(texte).size()));
+}
+
+void ImprimanteLignes::imprimerLigne(const QString& texte)
+{
+    if (!e_->commencer(erreur_))
+        return;
+    const QStringList lignes = lignesDe(texte);
+    const double hauteur = e_->hauteurLigne();
+    for (const QString& ligne : lignes) {
+        if (e_->y > 0 && e_->y + hauteur > e_->hauteurPage() && !e_->sautDePage(erreur_))
+            return;
+        e_->poser(ligne, e_->x, true);
+        e_->y += hauteur;
+        e_->x = 0;
+    }
+}
+
+void ImprimanteLignes::imprimer(const QString& texte)
+{
+    if (!e_->commencer(erreur_))
+        return;
+    const QStringList lignes = lignesDe(texte);
+    const double hauteur = e_->hauteurLigne();
+    for (qsizetype i = 0; i < lignes.size(); ++i) {
+        if (e_->y > 0 && e_->y + hauteur > e_->hauteurPage() && !e_->sautDePage(erreur_))
+            return;
+        const double fin = e_->poser(lignes[i], e_->x, true);
+        if (i + 1 < lignes.size()) {
+            e_->y += hauteur;
+            e_->x = 0;
+        } else {
+            e_->x = fin;
+        }
+    }
+}
+
+void ImprimanteLignes::nouvellePage()
+{
+    if (e_->commencer(erreur_))
+        e_->sautDePage(erreur_);
+}
+
+bool ImprimanteLignes::terminer()
+{
+    Etat& e = *e_;
+    if (!e.peintre.isActive())
+        return !e.echec && e.imprimante;
+    if (e.echec) {
+        e.imprimante->abort();
+        e.peintre.end();
+        return false;
+    }
+    const bool fini = e.peintre.end();
+    e.page = 0;
+    e.x = 0;
+    e.y = 0;
+    if (!fini || e.imprimante->printerState() == QPrinter::Error) {
+        e.echouer(erreur_, QStringLiteral("L'impression n'a pas pu être terminée."));
+        return false;
+    }
+    if (e.imprimante->outputFormat() == QPrinter::PdfFormat && !e.imprimante->outputFileName().isEmpty()
+        && !pdfEcrit(e.imprimante->outputFileName())) {
+        e.echouer(erreur_, QStringLiteral("Le fichier %1 n'a pas pu être écrit.").arg(e.imprimante->outputFileName()));
+        return false;
+    }
+    return true;
+}

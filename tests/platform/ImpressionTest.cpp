@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPainter>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "platform/Impression.h"
+
+namespace {
+class ImpressionPdf : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dossier.isValid());
+        pdf = dossier.filePath(QStringLiteral("sortie.pdf"));
+        Impression::redirigerVersPdf(pdf);
+    }
+    void TearDown() override { Impression::redirigerVersPdf(QString()); }
+
+    QByteArray contenu() const
+    {
+        QFile f(pdf);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dossier;
+    QString pdf;
+};
+
+int compterPages(const QByteArray& pdf)
+{
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
+    int n = 0;
+    for (auto it = page.globalMatch(QString::fromLatin1(pdf)); it.hasNext(); it.next())
+        ++n;
+    return n;
+}
+} // namespace
+
+TEST_F(ImpressionPdf, UneListeImprimeeDonneUnPdf)
+{
+    ImprimanteLignes imp;
+    ASSERT_TRUE(imp.estPrete()) << imp.erreur().toStdString();
+    imp.definirTaillePolice(12);
+    imp.imprimerLigne();
+    imp.imprimerLigne(QStringLiteral("\tLISTE DES ERREURS DE REJET DAS EMPLOYEUR N° 12345678 - ANNEE 2023"));
+    imp.imprimerLigne();
+    EXPECT_EQ(imp.page(), 1);
+    ASSERT_TRUE(imp.terminer()) << imp.erreur().toStdString();
+
+    const QByteArray octets = contenu();
+    ASSERT_FALSE(octets.isEmpty());
+    EXPECT_TRUE(octets.startsWith("%PDF"));
+    EXPECT_EQ(compterPages(octets), 1);
+}
+
+TEST_F(ImpressionPdf, PositionCommeLObjetImprimante)
+{
+    ImprimanteLignes imp;
+    imp.definirTaillePolice(12);
+    EXPECT_DOUBLE_EQ(imp.police().pointSizeF(), 12.0);
+    const int ligne = imp.hauteurTexteTwips(QStringLiteral("Ag"));
+    // A 12-point line is a little more than 240 twips high.
+    EXPECT_GE(ligne, 240);
+    EXPECT_LE(ligne, 420);
+    EXPECT_NEAR(imp.hauteurTexteTwips(QStringLiteral("a\rb")), 2 * ligne, 1);
+
+    EXPECT_EQ(imp.y(), 0);
+    imp.imprimer(QStringLiteral("Ligne"));
+    EXPECT_EQ(imp.y(), 0);
+    EXPECT_EQ(imp.x(), imp.largeurTexteTwips(QStringLiteral("Ligne")));
+    EXPECT_GT(imp.x(), 0);
+
+    imp.imprimerLigne(QStringLiteral(" suite"));
+    EXPECT_EQ(imp.x(), 0);
+    EXPECT_NEAR(imp.y(), ligne, 1);
+
+    // A tab moves to the next stop; a carriage return starts a new line at
+    // the left margin.
+    imp.imprimer(QStringLiteral("a\t"));
+    EXPECT_EQ(imp.x(), ImprimanteLignes::tabulationTwips);
+    imp.imprimer(QStringLiteral("\t"));
+    EXPECT_EQ(imp.x(), 2 * ImprimanteLignes::tabulationTwips);
+    imp.imprimerLigne(QStringLiteral("N° SS: 1, \tNom : X\r  Erreur : date"));
+    EXPECT_NEAR(imp.y(), 3 * ligne, 2);
+    EXPECT_EQ(imp.x(), 0);
+
+    imp.definirX(1000);
+    imp.definirY(5000);
+    imp.imprimer(QStringLiteral("ici"));
+    EXPECT_EQ(imp.y(), 5000);
+    EXPECT_EQ(imp.x(), 1000 + imp.largeurTexteTwips(QStringLiteral("ici")));
+
+    // A larger font makes higher lines.
+    imp.definirTaillePolice(24);
+    EXPECT_GT(imp.hauteurTexteTwips(QStringLiteral("Ag")), ligne * 3 / 2);
+    EXPECT_TRUE(imp.terminer());
+}
+
+TEST_F(ImpressionPdf, NouvellePageQuandLaLigneNeTientPlus)
+{
+    ImprimanteLignes imp;
+    imp.definirTaillePolice(12);
+    const int ligne = imp.hauteurTexteTwips(QStringLiteral("X"));
+    const int parPage = imp.hauteurPageTwips() / ligne;
+    ASSERT_GT(parPage, 20);
+
+    for (int i = 0; i < parPage; ++i)
+        imp.imprimerLigne(QStringLiteral("Ligne %1").arg(i + 1));
+    EXPECT_EQ(imp.page(), 1);
+    EXPECT_LE(imp.y(), imp.hauteurPageTwips());
+
+    // The next line does not fit: it goes at the top of page 2.
+    imp.imprimerLigne(QStringLiteral("premiere de la page 2"));
+    EXPECT_EQ(imp.page(), 2);
+    EXPECT_NEAR(imp.y(), ligne, 1);
+
+    for (int i = 0; i < parPage; ++i)
+        imp.imprimerLigne(QStringLiteral("Suite %1").arg(i + 1));
+    EXPECT_EQ(imp.page(), 3);
+
+    imp.nouvellePage();
+    EXPECT_EQ(imp.page(), 4);
+    EXPECT_EQ(imp.y(), 0);
+    imp.imprimerLigne(QStringLiteral("derniere"));
+    ASSERT_TRUE(imp.terminer());
+    EXPECT_EQ(compterPages(contenu()), 4);
+}
+
+TEST_F(ImpressionPdf, RienImprimeRienEnvoye)
+{
+    ImprimanteLignes imp;
+    EXPECT_TRUE(imp.terminer());
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(ImpressionPdf, EchecSignalePourUnCheminImpossible)
+{
+    Impression::redirigerVersPdf(dossier.filePath(QStringLiteral("absent/sortie.pdf")));
+    ImprimanteLignes imp;
+    imp.imprimerLigne(QStringLiteral("Ligne"));
+    imp.imprimerLigne(QStringLiteral("Ligne"));
+    EXPECT_FALSE(imp.estPrete());
+    EXPECT_FALSE(imp.terminer());
+    EXPECT_FALSE(imp.erreur().isEmpty());
+}
+
+TEST_F(ImpressionPdf, ApercuRedirigeImprimeDansLePdf)
+{
+    int appels = 0;
+    const bool ok = Impression::apercu(nullptr, QStringLiteral("Liste"), [&](QPrinter* p) {
+        ++appels;
+        QPainter peintre(p);
+        peintre.drawText(100, 100, QStringLiteral("Déclaration"));
+        p->newPage();
+        peintre.drawText(100, 100, QStringLiteral("Page 2"));
+    });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(appels, 1);
+    EXPECT_TRUE(contenu().startsWith("%PDF"));
+    EXPECT_EQ(compterPages(contenu()), 2);
+}
+
+TEST_F(ImpressionPdf, ApercuEnEchec)
+{
+    // An earlier file must not pass for the failed print.
+    {
+        QFile ancien(pdf);
+        ASSERT_TRUE(ancien.open(QIODevice::WriteOnly));
+        ancien.write("%PDF-1.4 ancien");
+    }
+    EXPECT_FALSE(Impression::apercu(nullptr, QStringLiteral("Rien"), [](QPrinter*) {}));
+
+    Impression::redirigerVersPdf(dossier.filePath(QStringLiteral("absent/sortie.pdf")));
+    EXPECT_FALSE(Impression::apercu(nullptr, QStringLiteral("Liste"), [](QPrinter* p) {
+        QPainter peintre;
+        if (peintre.begin(p))
+            peintre.drawText(100, 100, QStringLiteral("x"));
+    }));
+}
