@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include "employees/Controle_Saisie.h"
+
+class ChampMasque;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class MDI_princ;
+
+// The employee creation window ("AFFILIATION SALARIE"): a dialog, always shown
+// modally, that adds employees to salarie one after the other until "Fermer".
+//
+// Two openers use it:
+//
+//   // The employee list's "Ajouter":
+//   frm_add_sal f(this);
+//   f.preparerAjout();            // fields cleared and preset as the list does
+//   if (!f.remplirNationalites()) { "Veuillez importer ..." ; return; }
+//   f.afficherModal();
+//
+//   // A DAS or CI add-line dialog, for an SS number not in salarie:
+//   frm_add_sal f(this);
+//   f.preparerLigneDeclaration(numero10, cle);        // register not empty: both locked
+//   f.preparerLigneDeclaration(numero, QString(), false); // empty register: number only
+//   f.afficherModal();
+//
+// The controls are public, as the openers fill some of them directly; each
+// carries its own name as objectName. The nationality list holds the Libelle of
+// each Nationalite row with its ID as item data: what is stored in IdNat.
+class frm_add_sal : public QDialog {
+    Q_OBJECT
+public:
+    explicit frm_add_sal(QWidget* parent = nullptr);
+
+    // Clears and presets the fields as the employee list does before opening:
+    // bank account twenty zeros, telephone "0000000000", birth certificate and
+    // NIN empty; the SS number, key, birth date and the box "Ce salarié ne
+    // possède pas de N° SS" are left as they are.
+    void preparerAjout();
+    // Fills the nationality list from Nationalite in code order, selects the
+    // national (code "004") and locks the list. False, the list left empty,
+    // when the table holds no row.
+    bool remplirNationalites();
+    // The declaration-line mode: the typed number (completed with blanks to
+    // ten characters) and its key; with `verrouiller` both fields are locked.
+    void preparerLigneDeclaration(const QString& numero, const QString& cle, bool verrouiller = true);
+    bool modeLigneDeclaration() const { return modeLigneDeclaration_; }
+    // Shows the window modally and returns when it closes. An empty
+    // nationality list is filled first; when Nationalite holds no row, the
+    // message "Veuillez importer la table nationalité en premier" is shown and
+    // the window is not.
+    int afficherModal();
+
+    // The values the checks read, taken from the controls.
+    SaisieSalarie saisie() const;
+    // The code of the chosen nationality (three digits), empty when none.
+    QString codeNationaliteChoisie() const;
+
+    // --- Controls ---------------------------------------------------------------
+    QCheckBox* blancCheck;
+    ChampMasque* num_salmask;
+    ChampMasque* clemask;
+    QLineEdit* nomedit;
+    QLineEdit* prenomedit;
+    ChampMasque* mskdate;
+    QCheckBox* presumeCheck;
+    QComboBox* sfedit;
+    QComboBox* CmbSexe;
+    QCheckBox* etrangerCheck;
+    QComboBox* CmbNationalite;
+    QLineEdit* profesedit;
+    QPlainTextEdit* adredit;
+    QLineEdit* villeEdit;
+    QLineEdit* c_postalEdit;
+    ChampMasque* MskNTel;
+    QLineEdit* TxtEmail;
+    QLineEdit* TxtPIN;
+    ChampMasque* MskNumActeNaiss;
+    ChampMasque* MskNin;
+    QComboBox* CmbWilaya;
+    QComboBox* CmbCommune;
+    QLineEdit* PrenomPere;
+    QLineEdit* NomMere;
+    QLineEdit* PrenomMere;
+    QLineEdit* num_cpt_ccpedit;
+    ChampMasque* cle_ccpmask;
+    ChampMasque* num_cpt_bancedit;
+    QLineEdit* lieu_naissedit;
+    QPushButton* cmdok;
+    QPushButton* cmdanul;
+
+public slots:
+    void cmdok_Click();
+    void cmdanul_Click();
+
+private slots:
+    void CmbWilaya_Click(int index);
+    void blancCheck_Click(bool coche);
+    void etrangerCheck_Click(bool coche);
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+private:
+    void construire();
+    void charger();
+    bool CmbCommune_Click();
+    void mskdate_LostFocus();
+    void selectionnerNational();
+    void focaliser(ChampSalarie champ);
+    void viderPourSuivant();
+    void rafraichirListeSalaries();
+    void rouvrirListeSalaries();
+    bool enregistrer(const QString& numero, int cptZ, const QString& codeNat);
+
+    MDI_princ* principale_;
+    bool modeLigneDeclaration_ = false;
+    bool enAffichageModal_ = false;
+    bool rouvrirListe_ = false;
+    bool fermeture_ = false;
+};
