@@ -1,0 +1,166 @@
+#include "employees/CascadeSalarie.h"
+
+#include "employees/Controle_Saisie.h"
+#include "platform/Connexion.h"
+#include "platform/JeuEnregistrements.h"
+
+namespace {
+
+// The three tables of declaration lines, with the columns that name the
+// employee in each.
+struct TableLignes {
+    const char* table;
+    const char* numero;
+    const char* compteur;
+};
+const TableLignes tablesLignes[] = {
+    {"ligne_das", "num_salarie", "cpt_z"},
+    {"Detail_CI", "N_SecSoc", "Cpt_z"},
+    {"Ligne_Dac", "NumSalarie", "cpt_z"},
+};
+
+} // namespace
+
+SalarieCapture capturerSalarie(Connexion& cn, const JeuEnregistrements& rs)
+{
+    SalarieCapture c;
+    if (rs.bof() || rs.eof())
+        return c;
+    c.numero = rs.texte(QStringLiteral("num_salarie"));
+    c.cptZ = rs.valeur(QStringLiteral("cpt_z"));
+    if (!c.cptZ.isNull())
+        c.cptZ = rs.entier(QStringLiteral("cpt_z"));
+    // The register declares no key: the pair (number, counter) names one row,
+    // and the row's own id is kept so that the save rewrites that row even if
+    // the number is changed meanwhile by another window.
+    bool ok = false;
+    const QVariant id = cn.valeur(QStringLiteral("select min(rowid) from salarie where rtrim(num_salarie) = ? and cpt_z is ?"),
+                                  {c.numero, c.cptZ}, &ok);
+    if (ok && !id.isNull())
+        c.rowid = id.toLongLong();
+    return c;
+}
+
+ResultatEnregistrement enregistrerSalarie(Connexion& cn, const SalarieCapture& ancien, const QString& nouveauNumero,
+                                          qint64 nouveauCompteur, const ValeursSalarie& valeurs)
+{
+    ResultatEnregistrement r;
+    if (!ancien.valide()) {
+        r.erreur = QStringLiteral("Le salarié à modifier n'existe plus dans la table.");
+        return r;
+    }
+    if (!cn.commencerTransaction()) {
+        r.erreur = cn.derniereErreur();
+        return r;
+    }
+    auto echec = [&](const QString& erreur) {
+        cn.annulerTransaction();
+        r.erreur = erreur;
+        r.cascade = false;
+        return r;
+    };
+
+    // The row is written through a record set of its own so that the stored
+    // forms (dates, fixed widths) are those of every other write to salarie.
+    JeuEnregistrements ligne(&cn);
+    if (!ligne.ouvrir(QStringLiteral("select * from salarie where rowid = ?"), {ancien.rowid}))
+        return echec(ligne.derniereErreur());
+    if (ligne.nombre() != 1)
+        return echec(QStringLiteral("Le salarié à modifier n'existe plus dans la table."));
+    if (!ligne.definir(QStringLiteral("num_salarie"), nouveauNumero) || !ligne.definir(QStringLiteral("cpt_z"), nouveauCompteur))
+        return echec(ligne.derniereErreur());
+    for (const auto& [colonne, valeur] : valeurs)
+        if (!ligne.definir(colonne, valeur))
+            return echec(ligne.derniereErreur());
+    if (!ligne.mettreAJour())
+        return echec(ligne.derniereErreur());
+
+    const bool change = nouveauNumero != ancien.numero || ancien.cptZ.isNull() || nouveauCompteur != ancien.compteur();
+    if (change) {
+        // A line that carries the former ten digits with another key follows
+        // the employee too, unless that exact number and counter belong to
+        // another employee of the register.
+        for (const TableLignes& t : tablesLignes) {
+            const QString table = QString::fromLatin1(t.table);
+            const QString num = QString::fromLatin1(t.numero);
+            const QString cpt = QString::fromLatin1(t.compteur);
+            const QString sql = QStringLiteral(
+                                    "update %1 set %2 = ?, %3 = ? where substr(%2, 1, 10) = ? and %3 is ? "
+                                    "and not exists (select 1 from salarie s where rtrim(s.num_salarie) = rtrim(%1.%2) "
+                                    "and s.cpt_z is %1.%3 and s.rowid <> ?)")
+                                    .arg(table, num, cpt);
+            if (!cn.executer(sql, {nouveauNumero, nouveauCompteur, ancien.dixChiffres(), ancien.cptZ, ancien.rowid}))
+                return echec(QStringLiteral("%1 : %2").arg(table, cn.derniereErreur()));
+        }
+        r.cascade = true;
+    }
+    if (!cn.validerTransaction())
+        return echec(cn.derniereErreur());
+    r.reussi = true;
+    return r;
+}
+
+LignesDuSalarie lignesNommant(Connexion& cn, const QString& numero, const QVariant& cptZ)
+{
+    const QPair<TableLignes, LignesDuSalarie> ordre[] = {
+        {tablesLignes[0], LignesDuSalarie::Das},
+        {tablesLignes[2], LignesDuSalarie::Dac},
+        {tablesLignes[1], LignesDuSalarie::Ci},
+    };
+    for (const auto& [t, genre] : ordre) {
+        const QString sql = QStringLiteral("select count(*) from %1 where rtrim(%2) = ? and %3 is ?")
+                                .arg(QString::fromLatin1(t.table), QString::fromLatin1(t.numero),
+                                     QString::fromLatin1(t.compteur));
+        bool ok = false;
+        const QVariant n = cn.valeur(sql, {numero.trimmed(), cptZ}, &ok);
+        if (!ok)
+            return LignesDuSalarie::Inconnues;
+        if (n.toLongLong() > 0)
+            return genre;
+    }
+    return LignesDuSalarie::Aucune;
+}
+
+QString messageSuppressionRefusee(LignesDuSalarie lignes)
+{
+    QString genre;
+    switch (lignes) {
+    case LignesDuSalarie::Aucune: return QString();
+    case LignesDuSalarie::Das: genre = QStringLiteral("DAS"); break;
+    case LignesDuSalarie::Dac: genre = QStringLiteral("DAC"); break;
+    case LignesDuSalarie::Ci: genre = QStringLiteral("CI"); break;
+    case LignesDuSalarie::Inconnues:
+        return QStringLiteral("Impossible de vérifier les lignes de déclaration de ce salarié, suppression annulée.");
+    }
+    return QStringLiteral("Il Existe Une ou Plusieurs Lignes %1 pour ce Salarié, Supprimez Les d'abord").arg(genre);
+}
+
+RequeteSalaries requeteToutesSalaries() { return {QStringLiteral("select * from salarie"), {}}; }
+
+RequeteSalaries requeteRechercheSalaries(const QString& critere, bool surNom)
+{
+    // A comparison of the leading characters rather than LIKE: what the user
+    // typed is taken as it reads, wildcards included.
+    const QString c = critere.trimmed();
+    if (surNom)
+        return {QStringLiteral("select * from salarie where lower(substr(nom, 1, length(?))) = lower(?)"), {c, c}};
+    return {QStringLiteral("select * from salarie where lower(substr(num_salarie, 1, length(?))) = lower(?)"), {c, c}};
+}
+
+RequeteSalaries requeteTriee(const RequeteSalaries& requete, const QString& champ, const QStringList& champsGrille)
+{
+    QString colonne = QStringLiteral("num_salarie");
+    for (const QString& c : champsGrille)
+        if (!champ.isEmpty() && c.compare(champ, Qt::CaseInsensitive) == 0) {
+            colonne = c;
+            break;
+        }
+    QString nom = colonne;
+    nom.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return {requete.sql + QStringLiteral(" order by \"") + nom + QLatin1Char('"'), requete.valeurs};
+}
+
+QString adresseAStocker(const QString& saisie)
+{
+    return texteSurUneLigne(saisie).toUpper().trimmed().left(50);
+}
