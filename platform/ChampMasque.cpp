@@ -1,6 +1,355 @@
 #include "platform/ChampMasque.h"
 
-// Placeholder until the masked field is written.
-ChampMasque::ChampMasque(QWidget* parent) : QLineEdit(parent) {}
-void ChampMasque::focusInEvent(QFocusEvent* e) { QLineEdit::focusInEvent(e); emit focusEntre(); }
-void ChampMasque::focusOutEvent(QFocusEvent* e) { QLineEdit::focusOutEvent(e); emit focusQuitte(); }
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
+
+// With a mask, the line edit's own text is always the text as shown: one
+// character a mask position, literals where the mask has them, and in each
+// place either a digit or the prompt. text(), displayText() and texte() are
+// therefore the same, and code that calls setText() or clear() directly gets
+// its text brought back into the mask.
+
+namespace {
+constexpr int kLongueurLibre = 32767;   // QLineEdit's own default maximum
+
+bool estCaracterePlace(QChar m) { return m == QLatin1Char('#') || m == QLatin1Char('9'); }
+
+bool estChiffre(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// Puts texte into the places of masque from the left. A character of texte
+// that equals the literal standing at the same position is taken as that
+// literal; a character that is not a digit leaves its place empty.
+QString ajusterAuMasque(const QString& masque, QChar invite, const QString& texte)
+{
+    QString r;
+    r.reserve(masque.size());
+    qsizetype j = 0;
+    for (QChar m : masque) {
+        if (!estCaracterePlace(m)) {
+            r += m;
+            if (j < texte.size() && texte[j] == m)
+                ++j;
+        } else if (j < texte.size()) {
+            const QChar c = texte[j++];
+            r += estChiffre(c) ? c : invite;
+        } else {
+            r += invite;
+        }
+    }
+    return r;
+}
+
+bool estConforme(const QString& masque, QChar invite, const QString& texte)
+{
+    if (texte.size() != masque.size())
+        return false;
+    for (qsizetype i = 0; i < masque.size(); ++i) {
+        if (estCaracterePlace(masque[i])) {
+            if (!estChiffre(texte[i]) && texte[i] != invite)
+                return false;
+        } else if (texte[i] != masque[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+} // namespace
+
+ChampMasque::ChampMasque(QWidget* parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textChanged, this, [this] { normaliser(); });
+}
+
+bool ChampMasque::estPlace(int position) const
+{
+    return position >= 0 && position < masque_.size() && estCaracterePlace(masque_[position]);
+}
+
+void ChampMasque::definirMasque(const QString& masque, QChar invite)
+{
+    const bool avaitMasque = !masque_.isEmpty();
+    const QString ancien = avaitMasque && estVide() ? QString() : text();
+    masque_ = masque;
+    invite_ = invite;
+    enNormalisation_ = true;
+    if (masque_.isEmpty()) {
+        if (avaitMasque) {
+            setMaxLength(kLongueurLibre);
+            setAcceptDrops(true);
+            setText(ancien);
+        }
+    } else {
+        setMaxLength(int(masque_.size()));
+        // A drop would insert text past the places; typing and pasting are the
+        // ways in.
+        setAcceptDrops(false);
+        setText(ajusterAuMasque(masque_, invite_, ancien));
+        setCursorPosition(0);
+    }
+    enNormalisation_ = false;
+}
+
+QString ChampMasque::texte() const { return text(); }
+
+QString ChampMasque::texteSansLitteraux() const
+{
+    if (masque_.isEmpty())
+        return text();
+    const QString t = text();
+    QString r;
+    for (qsizetype i = 0; i < masque_.size() && i < t.size(); ++i)
+        if (estCaracterePlace(masque_[i]))
+            r += t[i];
+    return r;
+}
+
+void ChampMasque::definirTexte(const QString& texte)
+{
+    if (masque_.isEmpty()) {
+        setText(texte.left(maxLength()));
+        return;
+    }
+    enNormalisation_ = true;
+    setText(ajusterAuMasque(masque_, invite_, texte));
+    setCursorPosition(0);
+    enNormalisation_ = false;
+}
+
+void ChampMasque::vider() { definirTexte(QString()); }
+
+bool ChampMasque::estVide() const
+{
+    if (masque_.isEmpty())
+        return text().isEmpty();
+    const QString t = text();
+    for (qsizetype i = 0; i < masque_.size() && i < t.size(); ++i)
+        if (estCaracterePlace(masque_[i]) && estChiffre(t[i]))
+            return false;
+    return true;
+}
+
+void ChampMasque::normaliser()
+{
+    if (masque_.isEmpty() || enNormalisation_)
+        return;
+    const QString t = text();
+    if (estConforme(masque_, invite_, t))
+        return;
+    enNormalisation_ = true;
+    setText(ajusterAuMasque(masque_, invite_, t));
+    setCursorPosition(0);
+    enNormalisation_ = false;
+}
+
+void ChampMasque::appliquerSaisie(const QString& texte, int curseur)
+{
+    const bool change = texte != text();
+    enNormalisation_ = true;
+    if (change)
+        setText(texte);
+    setCursorPosition(curseur);
+    enNormalisation_ = false;
+    if (change)
+        emit textEdited(texte);
+}
+
+QString ChampMasque::effacerPlaces(QString texte, int debut, int fin) const
+{
+    for (int i = std::max(debut, 0); i < fin && i < texte.size(); ++i)
+        if (estPlace(i))
+            texte[i] = invite_;
+    return texte;
+}
+
+void ChampMasque::effacerSelection()
+{
+    if (!hasSelectedText())
+        return;
+    const int debut = selectionStart();
+    appliquerSaisie(effacerPlaces(text(), debut, selectionEnd()), debut);
+}
+
+void ChampMasque::taper(const QString& saisie)
+{
+    QString t = text();
+    int curseur = cursorPosition();
+    if (hasSelectedText()) {
+        curseur = selectionStart();
+        t = effacerPlaces(t, curseur, selectionEnd());
+    }
+    const int n = int(masque_.size());
+    for (QChar c : saisie) {
+        // Typing the literal that stands at the caret steps over it.
+        if (curseur < n && !estPlace(curseur) && masque_[curseur] == c) {
+            ++curseur;
+            continue;
+        }
+        if (!estChiffre(c))
+            continue;
+        int place = curseur;
+        while (place < n && !estPlace(place))
+            ++place;
+        if (place >= n)
+            break;
+        t[place] = c;
+        curseur = place + 1;
+        // The caret goes past the literals that follow, ready for the next digit.
+        while (curseur < n && !estPlace(curseur))
+            ++curseur;
+    }
+    appliquerSaisie(t, curseur);
+}
+
+void ChampMasque::retourArriere()
+{
+    if (hasSelectedText()) {
+        effacerSelection();
+        return;
+    }
+    int place = cursorPosition() - 1;
+    while (place >= 0 && !estPlace(place))
+        --place;
+    if (place < 0)
+        return;
+    appliquerSaisie(effacerPlaces(text(), place, place + 1), place);
+}
+
+void ChampMasque::supprimerSuivant()
+{
+    if (hasSelectedText()) {
+        effacerSelection();
+        return;
+    }
+    int place = cursorPosition();
+    while (place < masque_.size() && !estPlace(place))
+        ++place;
+    if (place >= masque_.size())
+        return;
+    // The caret moves on, so that holding the key empties the places in turn.
+    int curseur = place + 1;
+    while (curseur < masque_.size() && !estPlace(curseur))
+        ++curseur;
+    appliquerSaisie(effacerPlaces(text(), place, place + 1), curseur);
+}
+
+void ChampMasque::couper()
+{
+    if (!hasSelectedText())
+        return;
+    copy();
+    effacerSelection();
+}
+
+void ChampMasque::keyPressEvent(QKeyEvent* e)
+{
+    if (masque_.isEmpty() || isReadOnly()) {
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
+    if (e->matches(QKeySequence::Paste)) {
+        taper(QApplication::clipboard()->text());
+    } else if (e->matches(QKeySequence::Cut)) {
+        couper();
+    } else if (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo)) {
+        // The line edit's own history knows nothing of the places.
+    } else if (e->key() == Qt::Key_Backspace || e->matches(QKeySequence::DeleteStartOfWord)) {
+        retourArriere();
+    } else if (e->key() == Qt::Key_Delete || e->matches(QKeySequence::DeleteEndOfWord)) {
+        supprimerSuivant();
+    } else if (e->matches(QKeySequence::DeleteEndOfLine)) {
+        appliquerSaisie(effacerPlaces(text(), cursorPosition(), int(masque_.size())), cursorPosition());
+    } else if (e->matches(QKeySequence::DeleteCompleteLine)) {
+        appliquerSaisie(effacerPlaces(text(), 0, int(masque_.size())), 0);
+    } else if (!e->text().isEmpty() && e->text()[0].isPrint()
+               && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        taper(e->text());
+    } else {
+        // Moving, selecting, copying and leaving the field.
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+}
+
+void ChampMasque::inputMethodEvent(QInputMethodEvent* e)
+{
+    if (masque_.isEmpty() || isReadOnly()) {
+        QLineEdit::inputMethodEvent(e);
+        return;
+    }
+    if (!e->commitString().isEmpty())
+        taper(e->commitString());
+    e->accept();
+}
+
+void ChampMasque::mousePressEvent(QMouseEvent* e)
+{
+    QLineEdit::mousePressEvent(e);
+    if (masque_.isEmpty() || hasSelectedText())
+        return;
+    // A click in the empty end of the field puts the caret on the first empty
+    // place after what was typed, where the next digit belongs.
+    const QString t = text();
+    int fin = int(masque_.size());
+    while (fin > 0 && !(estPlace(fin - 1) && estChiffre(t[fin - 1])))
+        --fin;
+    while (fin < masque_.size() && !estPlace(fin))
+        ++fin;
+    if (cursorPosition() > fin)
+        setCursorPosition(fin);
+}
+
+void ChampMasque::contextMenuEvent(QContextMenuEvent* e)
+{
+    if (masque_.isEmpty()) {
+        QLineEdit::contextMenuEvent(e);
+        return;
+    }
+    // The standard menu inserts and removes characters; this one keeps to the
+    // places.
+    QMenu menu(this);
+    const bool ecrire = !isReadOnly();
+    const bool selection = hasSelectedText();
+    const auto ajouter = [&](const QString& libelle, bool actif, auto action) {
+        QAction* a = menu.addAction(libelle);
+        a->setEnabled(actif);
+        connect(a, &QAction::triggered, this, action);
+    };
+    ajouter(tr("Couper"), ecrire && selection, [this] { couper(); });
+    ajouter(tr("Copier"), selection, [this] { copy(); });
+    ajouter(tr("Coller"), ecrire && !QApplication::clipboard()->text().isEmpty(),
+            [this] { taper(QApplication::clipboard()->text()); });
+    ajouter(tr("Supprimer"), ecrire && selection, [this] { effacerSelection(); });
+    menu.addSeparator();
+    ajouter(tr("Sélectionner tout"), true, [this] { selectAll(); });
+    menu.exec(e->globalPos());
+}
+
+void ChampMasque::focusInEvent(QFocusEvent* e)
+{
+    QLineEdit::focusInEvent(e);
+    if (selectionAuFocus_) {
+        selectAll();
+        // A click that gave the focus places the caret after this event; the
+        // whole text is selected again once it has.
+        if (e->reason() == Qt::MouseFocusReason)
+            QTimer::singleShot(0, this, [this] {
+                if (hasFocus())
+                    selectAll();
+            });
+    }
+    emit focusEntre();
+}
+
+void ChampMasque::focusOutEvent(QFocusEvent* e)
+{
+    QLineEdit::focusOutEvent(e);
+    emit focusQuitte();
+}

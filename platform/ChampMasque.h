@@ -48,9 +48,30 @@ signals:
 protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    // With a mask, every edit by the user goes through the places: digits
+    // overwrite them, erasing shows the prompt again, the length never changes.
+    void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
+    bool estPlace(int position) const;
+    // Brings a text set from outside (setText, clear) back into the mask.
+    void normaliser();
+    // Shows a text edited by the user and puts the caret at curseur.
+    void appliquerSaisie(const QString& texte, int curseur);
+    // Types the characters of saisie at the caret, replacing the selection.
+    void taper(const QString& saisie);
+    // Empties the places between debut and fin (end excluded) in texte.
+    QString effacerPlaces(QString texte, int debut, int fin) const;
+    void effacerSelection();
+    void retourArriere();
+    void supprimerSuivant();
+    void couper();
+
     QString masque_;
     QChar invite_ = QLatin1Char('_');
     bool selectionAuFocus_ = false;
+    bool enNormalisation_ = false;
 };

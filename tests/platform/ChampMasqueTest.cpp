@@ -1,0 +1,330 @@
+// The masked field: what texte() gives for each mask and prompt, how a text
+// set by the program is put into the places, and what a user typing in the
+// field gets.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "platform/ChampMasque.h"
+
+namespace {
+
+std::string s(const QString& t) { return t.toStdString(); }
+
+const QChar kBlanc = QLatin1Char(' ');
+const QChar kSouligne = QLatin1Char('_');
+
+struct Masque {
+    const char* masque;
+    QChar invite;
+};
+
+// --- Text set by the program ------------------------------------------------
+
+TEST(ChampMasque, TexteDefiniParLeProgramme)
+{
+    struct Cas {
+        Masque m;
+        const char* entree;
+        const char* texte;
+        const char* sansLitteraux;
+        bool vide;
+    };
+    const Cas cas[] = {
+        // Dates.
+        {{"##/##/####", kSouligne}, "", "__/__/____", "________", true},
+        {{"##/##/####", kSouligne}, "12/03/2020", "12/03/2020", "12032020", false},
+        {{"##/##/####", kSouligne}, "12032020", "12/03/2020", "12032020", false},
+        {{"##/##/####", kSouligne}, "12/__/2020", "12/__/2020", "12__2020", false},
+        {{"##/##/####", kSouligne}, "__/__/____", "__/__/____", "________", true},
+        {{"##/##/####", kSouligne}, "1a/03/2020", "1_/03/2020", "1_032020", false},
+        {{"##/##/####", kSouligne}, "12/03", "12/03/____", "1203____", false},
+        {{"##/##/####", kSouligne}, "12/03/20201999", "12/03/2020", "12032020", false},
+        // Employer numbers: 8 places with "_", or with a blank.
+        {{"########", kSouligne}, "", "________", "________", true},
+        {{"########", kSouligne}, "12345678", "12345678", "12345678", false},
+        {{"########", kSouligne}, "1234", "1234____", "1234____", false},
+        {{"99999999", kBlanc}, "", "        ", "        ", true},
+        {{"99999999", kBlanc}, "1234", "1234    ", "1234    ", false},
+        {{"99999999", kBlanc}, " 1234567", " 1234567", " 1234567", false},
+        // SS numbers and keys: blanks for the empty places.
+        {{"##########", kBlanc}, "", "          ", "          ", true},
+        {{"##########", kBlanc}, "12345", "12345     ", "12345     ", false},
+        {{"##########", kBlanc}, "0000000000", "0000000000", "0000000000", false},
+        {{"##", kBlanc}, "7", "7 ", "7 ", false},
+        {{"##", kSouligne}, "-5", "_5", "_5", false},
+        // Signs, letters and the other prompt never fill a digit place.
+        {{"#####", kSouligne}, "+1 2x", "_1_2_", "_1_2_", false},
+        {{"#####", kSouligne}, "     ", "_____", "_____", true},
+    };
+    for (const Cas& c : cas) {
+        ChampMasque champ;
+        champ.definirMasque(QString::fromUtf8(c.m.masque), c.m.invite);
+        champ.definirTexte(QString::fromUtf8(c.entree));
+        const std::string ctx = std::string(c.m.masque) + " <- \"" + c.entree + "\"";
+        EXPECT_EQ(s(champ.texte()), c.texte) << ctx;
+        EXPECT_EQ(s(champ.text()), c.texte) << ctx;
+        EXPECT_EQ(s(champ.texteSansLitteraux()), c.sansLitteraux) << ctx;
+        EXPECT_EQ(champ.estVide(), c.vide) << ctx;
+    }
+}
+
+TEST(ChampMasque, ViderRemetLesInvites)
+{
+    ChampMasque champ;
+    champ.definirMasque(QStringLiteral("##/##/####"));
+    champ.definirTexte(QStringLiteral("01/02/2003"));
+    champ.vider();
+    EXPECT_EQ(s(champ.texte()), "__/__/____");
+    EXPECT_TRUE(champ.estVide());
+}
+
+// Windows that call the line edit's own setText() or clear() get the mask kept.
+TEST(ChampMasque, SetTextEtClearGardentLeMasque)
+{
+    ChampMasque champ;
+    champ.definirMasque(QStringLiteral("##/##/####"));
+    champ.setText(QStringLiteral("05/06/2007"));
+    EXPECT_EQ(s(champ.texte()), "05/06/2007");
+    champ.setText(QStringLiteral("05062007"));
+    EXPECT_EQ(s(champ.texte()), "05/06/2007");
+    champ.clear();
+    EXPECT_EQ(s(champ.texte()), "__/__/____");
+}
+
+TEST(ChampMasque, ChangerDeMasqueGardeLesChiffres)
+{
+    ChampMasque champ;
+    champ.definirTexte(QStringLiteral("1234"));
+    champ.definirMasque(QStringLiteral("##########"), kBlanc);
+    EXPECT_EQ(s(champ.texte()), "1234      ");
+    champ.definirMasque(QStringLiteral("##########"), kSouligne);
+    EXPECT_EQ(s(champ.texte()), "1234______");
+}
+
+TEST(ChampMasque, SansMasqueLimiteParLaLongueurMax)
+{
+    ChampMasque champ;
+    champ.definirMasque(QString());
+    champ.setMaxLength(15);
+    EXPECT_TRUE(champ.estVide());
+    EXPECT_EQ(s(champ.texte()), "");
+    champ.definirTexte(QStringLiteral("12345678901234567890"));
+    EXPECT_EQ(s(champ.texte()), "123456789012345");
+    EXPECT_EQ(s(champ.texteSansLitteraux()), "123456789012345");
+    champ.definirTexte(QStringLiteral("1 234,50"));
+    EXPECT_EQ(s(champ.texte()), "1 234,50");
+    EXPECT_FALSE(champ.estVide());
+    champ.vider();
+    EXPECT_TRUE(champ.estVide());
+
+    // Typing in a plain field is the line edit's own, letters included.
+    champ.show();
+    QTest::keyClicks(&champ, QStringLiteral("12a45678901234567"));
+    EXPECT_EQ(s(champ.texte()), "12a456789012345");
+}
+
+// --- Typing -----------------------------------------------------------------
+
+// A shown field, typed into from its first position as after entering it.
+class SaisieMasque : public ::testing::Test {
+protected:
+    ChampMasque* nouveau(const Masque& m, const QString& texteInitial = QString())
+    {
+        champ_ = std::make_unique<ChampMasque>();
+        champ_->definirMasque(QString::fromUtf8(m.masque), m.invite);
+        champ_->definirTexte(texteInitial);
+        champ_->show();
+        champ_->setCursorPosition(0);
+        return champ_.get();
+    }
+    std::unique_ptr<ChampMasque> champ_;
+};
+
+TEST_F(SaisieMasque, ChiffresTapesRemplissentLesPlacesEnSautantLesLitteraux)
+{
+    struct Cas {
+        Masque m;
+        const char* tape;
+        const char* texte;
+    };
+    const Cas cas[] = {
+        {{"##/##/####", kSouligne}, "12032020", "12/03/2020"},
+        {{"##/##/####", kSouligne}, "12/03/2020", "12/03/2020"},
+        {{"##/##/####", kSouligne}, "1203", "12/03/____"},
+        {{"##/##/####", kSouligne}, "1a2b0c3", "12/03/____"},
+        {{"##/##/####", kSouligne}, "120320201999", "12/03/2020"},
+        {{"##########", kBlanc}, "12345", "12345     "},
+        {{"##########", kBlanc}, "12 345", "12345     "},
+        {{"########", kSouligne}, "1234", "1234____"},
+        {{"99999999", kBlanc}, "-12345678", "12345678"},
+        {{"#####", kSouligne}, "abcde", "_____"},
+    };
+    for (const Cas& c : cas) {
+        ChampMasque* champ = nouveau(c.m);
+        QTest::keyClicks(champ, QString::fromUtf8(c.tape));
+        EXPECT_EQ(s(champ->texte()), c.texte) << c.m.masque << " typed " << c.tape;
+    }
+}
+
+TEST_F(SaisieMasque, RetourArriereEtSupprimerVidentLesPlaces)
+{
+    ChampMasque* champ = nouveau({"##/##/####", kSouligne});
+    QTest::keyClicks(champ, QStringLiteral("120"));
+    EXPECT_EQ(s(champ->texte()), "12/0_/____");
+    QTest::keyClick(champ, Qt::Key_Backspace);
+    EXPECT_EQ(s(champ->texte()), "12/__/____");
+    // The next backspace steps over the "/" and empties the day's last digit.
+    QTest::keyClick(champ, Qt::Key_Backspace);
+    EXPECT_EQ(s(champ->texte()), "1_/__/____");
+    QTest::keyClicks(champ, QStringLiteral("5"));
+    EXPECT_EQ(s(champ->texte()), "15/__/____");
+
+    champ->setCursorPosition(0);
+    QTest::keyClick(champ, Qt::Key_Delete);
+    EXPECT_EQ(s(champ->texte()), "_5/__/____");
+    EXPECT_EQ(champ->cursorPosition(), 1);
+    EXPECT_FALSE(champ->estVide());
+    QTest::keyClick(champ, Qt::Key_Delete);
+    EXPECT_EQ(s(champ->texte()), "__/__/____");
+    EXPECT_TRUE(champ->estVide());
+}
+
+TEST_F(SaisieMasque, BlancCommeInviteReapparaitApresEffacement)
+{
+    ChampMasque* champ = nouveau({"##########", kBlanc});
+    QTest::keyClicks(champ, QStringLiteral("12345"));
+    QTest::keyClick(champ, Qt::Key_Backspace);
+    QTest::keyClick(champ, Qt::Key_Backspace);
+    EXPECT_EQ(s(champ->texte()), "123       ");
+    EXPECT_EQ(champ->texte().size(), 10);
+}
+
+TEST_F(SaisieMasque, SaisieRemplaceLaSelection)
+{
+    ChampMasque* champ = nouveau({"##/##/####", kSouligne}, QStringLiteral("12/03/2020"));
+    champ->selectAll();
+    QTest::keyClicks(champ, QStringLiteral("3"));
+    EXPECT_EQ(s(champ->texte()), "3_/__/____");
+
+    champ->definirTexte(QStringLiteral("12/03/2020"));
+    champ->setSelection(3, 2);
+    QTest::keyClick(champ, Qt::Key_Delete);
+    EXPECT_EQ(s(champ->texte()), "12/__/2020");
+    champ->setSelection(3, 2);
+    QTest::keyClicks(champ, QStringLiteral("11"));
+    EXPECT_EQ(s(champ->texte()), "12/11/2020");
+}
+
+TEST_F(SaisieMasque, SaisieEmetTextEditedEtTextChanged)
+{
+    ChampMasque* champ = nouveau({"#####", kSouligne});
+    QSignalSpy edite(champ, &QLineEdit::textEdited);
+    QSignalSpy change(champ, &QLineEdit::textChanged);
+    QTest::keyClicks(champ, QStringLiteral("1x"));
+    EXPECT_EQ(edite.count(), 1);
+    EXPECT_EQ(change.count(), 1);
+    EXPECT_EQ(s(change.last().at(0).toString()), "1____");
+}
+
+TEST_F(SaisieMasque, CollerEtCouperRestentDansLesPlaces)
+{
+    ChampMasque* champ = nouveau({"##/##/####", kSouligne});
+    QApplication::clipboard()->setText(QStringLiteral("01/02/2003"));
+    QTest::keyClick(champ, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(s(champ->texte()), "01/02/2003");
+
+    champ->setSelection(0, 2);
+    QTest::keyClick(champ, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(s(champ->texte()), "__/02/2003");
+    EXPECT_EQ(s(QApplication::clipboard()->text()), "01");
+}
+
+TEST_F(SaisieMasque, ClicDansLaFinVideMetLeCurseurSurLaPremierePlaceLibre)
+{
+    ChampMasque* champ = nouveau({"##/##/####", kSouligne}, QStringLiteral("12"));
+    QTest::mouseClick(champ, Qt::LeftButton, {}, QPoint(champ->width() - 4, champ->height() / 2));
+    EXPECT_EQ(champ->cursorPosition(), 3);
+    QTest::keyClicks(champ, QStringLiteral("0420"));
+    EXPECT_EQ(s(champ->texte()), "12/04/20__");
+}
+
+TEST_F(SaisieMasque, LectureSeuleRefuseLaSaisie)
+{
+    ChampMasque* champ = nouveau({"##", kBlanc}, QStringLiteral("12"));
+    champ->setReadOnly(true);
+    QTest::keyClicks(champ, QStringLiteral("34"));
+    QTest::keyClick(champ, Qt::Key_Delete);
+    EXPECT_EQ(s(champ->texte()), "12");
+}
+
+// --- Focus ------------------------------------------------------------------
+
+// Two fields in a shown window, so that the focus can move between them.
+class FocusMasque : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto* l = new QVBoxLayout(&fenetre_);
+        premier_ = new ChampMasque(&fenetre_);
+        second_ = new ChampMasque(&fenetre_);
+        l->addWidget(premier_);
+        l->addWidget(second_);
+        second_->definirMasque(QStringLiteral("##########"), kBlanc);
+        second_->definirTexte(QStringLiteral("1234567890"));
+        fenetre_.show();
+        QApplication::setActiveWindow(&fenetre_);
+        premier_->setFocus();
+    }
+    QWidget fenetre_;
+    ChampMasque* premier_ = nullptr;
+    ChampMasque* second_ = nullptr;
+};
+
+TEST_F(FocusMasque, SelectionAuFocusSelectionneToutLeTexte)
+{
+    second_->definirSelectionAuFocus(true);
+    second_->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(second_->hasFocus());
+    EXPECT_EQ(s(second_->selectedText()), "1234567890");
+    EXPECT_EQ(second_->selectionStart(), 0);
+
+    // The first digit typed then replaces the whole number.
+    QTest::keyClicks(second_, QStringLiteral("9"));
+    EXPECT_EQ(s(second_->texte()), "9         ");
+}
+
+TEST_F(FocusMasque, SelectionAuFocusResisteAuClicQuiDonneLeFocus)
+{
+    second_->definirSelectionAuFocus(true);
+    QTest::mouseClick(second_, Qt::LeftButton, {}, QPoint(5, second_->height() / 2));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(second_->hasFocus());
+    EXPECT_EQ(s(second_->selectedText()), "1234567890");
+}
+
+TEST_F(FocusMasque, SansSelectionAuFocusLeTexteNestPasSelectionne)
+{
+    second_->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(second_->hasFocus());
+    EXPECT_FALSE(second_->hasSelectedText());
+}
+
+TEST_F(FocusMasque, SignauxDEntreeEtDeSortie)
+{
+    QSignalSpy entre(second_, &ChampMasque::focusEntre);
+    QSignalSpy quitte(second_, &ChampMasque::focusQuitte);
+    second_->setFocus();
+    EXPECT_EQ(entre.count(), 1);
+    EXPECT_EQ(quitte.count(), 0);
+    premier_->setFocus();
+    EXPECT_EQ(entre.count(), 1);
+    EXPECT_EQ(quitte.count(), 1);
+}
+
+} // namespace
