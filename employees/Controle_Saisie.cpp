@@ -266,15 +266,6 @@ IssueControle Controle_Saisie(const SaisieSalarie& saisie, const OptionsControle
 
 // --- Shared by the two saves ----------------------------------------------------
 
-QString texteSurUneLigne(const QString& texte)
-{
-    QString t = texte;
-    t.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    t.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return t;
-}
-
 bool estNumerique(const QString& texte)
 {
     static const QRegularExpression nombre(QStringLiteral("^\\s*[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)\\s*$"));

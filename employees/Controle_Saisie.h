@@ -6,6 +6,10 @@
 #include <QString>
 #include <optional>
 
+// texteSurUneLigne (a typed address stored on one line) comes with the core's
+// text rules.
+#include "core/ReglesReference.h"
+
 class Connexion;
 
 // The entry checks of an employee, shared by the creation window (frm_add_sal)
@@ -149,9 +153,6 @@ bool conclureControle(const ResultatControle& resultat);
 IssueControle Controle_Saisie(const SaisieSalarie& saisie, const OptionsControle& options = {});
 
 // --- Shared by the two saves ----------------------------------------------------
-
-// Every line break (CR LF, CR or LF) becomes one blank.
-QString texteSurUneLigne(const QString& texte);
 
 // Whether a text reads as a number (optional sign, digits, one decimal mark).
 bool estNumerique(const QString& texte);
