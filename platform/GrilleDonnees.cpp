@@ -1,9 +1,281 @@
 #include "platform/GrilleDonnees.h"
 
-// Placeholder until the grid is written.
+#include <QDate>
+#include <QDateTime>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+
+#include "platform/Monnaie.h"
+#include "platform/ParametresRegionaux.h"
+
+namespace {
+constexpr int kTwipsParPixel = 15;
+}
+
+// --- ModeleJeu ----------------------------------------------------------------
+
 ModeleJeu::ModeleJeu(QObject* parent) : QAbstractTableModel(parent) {}
-int ModeleJeu::rowCount(const QModelIndex&) const { return 0; }
-int ModeleJeu::columnCount(const QModelIndex&) const { return 0; }
-QVariant ModeleJeu::data(const QModelIndex&, int) const { return {}; }
-QVariant ModeleJeu::headerData(int, Qt::Orientation, int) const { return {}; }
-GrilleDonnees::GrilleDonnees(QWidget* parent) : QTableView(parent), modele_(new ModeleJeu(this)) {}
+
+void ModeleJeu::lier(JeuEnregistrements* jeu)
+{
+    beginResetModel();
+    if (jeu_)
+        disconnect(jeu_, nullptr, this, nullptr);
+    jeu_ = jeu;
+    if (jeu) {
+        // The set has already changed its rows when it says so; the model
+        // only tells the view to read them again.
+        connect(jeu, &JeuEnregistrements::donneesReinitialisees, this, &ModeleJeu::reinitialiser);
+        connect(jeu, &JeuEnregistrements::ligneModifiee, this, [this](int ligne) {
+            if (ligne >= 0 && ligne < rowCount() && columnCount() > 0)
+                emit dataChanged(index(ligne, 0), index(ligne, columnCount() - 1));
+        });
+        connect(jeu, &QObject::destroyed, this, &ModeleJeu::reinitialiser);
+    }
+    calculerColonnes();
+    endResetModel();
+}
+
+void ModeleJeu::reinitialiser()
+{
+    beginResetModel();
+    calculerColonnes();
+    endResetModel();
+}
+
+void ModeleJeu::definirColonnes(const QStringList& champs, const QStringList& legendes)
+{
+    beginResetModel();
+    champs_ = champs;
+    legendes_ = legendes;
+    calculerColonnes();
+    endResetModel();
+}
+
+QStringList ModeleJeu::champs() const { return colonnes_; }
+
+void ModeleJeu::calculerColonnes()
+{
+    colonnes_ = !champs_.isEmpty() ? champs_ : (jeu_ ? jeu_->nomsChamps() : QStringList());
+    indexChamps_.clear();
+    indexChamps_.reserve(colonnes_.size());
+    for (const QString& c : colonnes_)
+        indexChamps_ << (jeu_ ? jeu_->indexChamp(c) : -1);
+}
+
+int ModeleJeu::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !jeu_ ? 0 : jeu_->nombre();
+}
+
+int ModeleJeu::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(colonnes_.size());
+}
+
+QString ModeleJeu::texteCellule(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return QString();
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case QMetaType::QDateTime:
+        return v.toDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return ParametresRegionaux::texteNombre(v.toDouble());
+    case QMetaType::QString:
+        return v.toString().trimmed();
+    default:
+        break;
+    }
+    if (v.metaType() == QMetaType::fromType<Monnaie>())
+        return ParametresRegionaux::texteNombre(v.value<Monnaie>());
+    return v.toString().trimmed();
+}
+
+QVariant ModeleJeu::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::DisplayRole || !jeu_ || !index.isValid())
+        return QVariant();
+    const int champ = indexChamps_.value(index.column(), -1);
+    if (champ < 0)
+        return QString();
+    return texteCellule(jeu_->valeurLigne(index.row(), champ));
+}
+
+QVariant ModeleJeu::headerData(int section, Qt::Orientation o, int role) const
+{
+    if (o != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= colonnes_.size())
+        return QVariant();
+    const QString legende = legendes_.value(section);
+    return legende.isEmpty() ? colonnes_[section] : legende;
+}
+
+Qt::ItemFlags ModeleJeu::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+}
+
+// --- GrilleDonnees --------------------------------------------------------------
+
+GrilleDonnees::GrilleDonnees(QWidget* parent) : QTableView(parent), modele_(new ModeleJeu(this))
+{
+    setModel(modele_);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSortingEnabled(false);
+    setWordWrap(false);
+    setAlternatingRowColors(false);
+
+    // Rows all have one height, so that sets of many rows scroll without the
+    // view measuring each of them.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &GrilleDonnees::surEntete);
+    connect(this, &QAbstractItemView::clicked, this, &GrilleDonnees::surClic);
+    connect(this, &QAbstractItemView::doubleClicked, this, &GrilleDonnees::surDoubleClic);
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, &GrilleDonnees::surLigneCourante);
+    // After every reset (new rows, new columns) the layout is applied again
+    // and the view stands on the set's current row.
+    connect(modele_, &QAbstractItemModel::modelReset, this, [this] {
+        appliquerDisposition();
+        suivreJeu(jeu() ? jeu()->position() - 1 : -1);
+    });
+}
+
+void GrilleDonnees::lier(JeuEnregistrements* jeu)
+{
+    if (JeuEnregistrements* ancien = modele_->jeu())
+        disconnect(ancien, nullptr, this, nullptr);
+    modele_->lier(jeu);
+    if (jeu)
+        connect(jeu, &JeuEnregistrements::positionChangee, this, &GrilleDonnees::suivreJeu);
+}
+
+// The hidden columns and widths are kept by field name: they hold for the
+// columns of that name whatever the set or the column list bound next.
+void GrilleDonnees::definirColonnes(const QStringList& champs, const QStringList& legendes)
+{
+    modele_->definirColonnes(champs, legendes);
+}
+
+void GrilleDonnees::masquerColonne(const QString& champ, bool masque)
+{
+    if (masque)
+        masquees_.insert(champ.toLower());
+    else
+        masquees_.remove(champ.toLower());
+    appliquerDisposition();
+}
+
+void GrilleDonnees::definirLargeurTwips(const QString& champ, int twips)
+{
+    largeurs_.insert(champ.toLower(), twips);
+    appliquerDisposition();
+}
+
+void GrilleDonnees::appliquerDisposition()
+{
+    const QStringList colonnes = champs();
+    for (int i = 0; i < colonnes.size(); ++i) {
+        const QString cle = colonnes[i].toLower();
+        setColumnHidden(i, masquees_.contains(cle));
+        const auto largeur = largeurs_.constFind(cle);
+        if (largeur != largeurs_.constEnd())
+            setColumnWidth(i, *largeur / kTwipsParPixel);
+    }
+}
+
+int GrilleDonnees::premiereColonneVisible() const
+{
+    const int n = modele_->columnCount();
+    for (int i = 0; i < n; ++i)
+        if (!isColumnHidden(i))
+            return i;
+    return n > 0 ? 0 : -1;
+}
+
+void GrilleDonnees::suivreJeu(int ligne)
+{
+    const int colonne = premiereColonneVisible();
+    synchronisation_ = true;
+    if (ligne < 0 || ligne >= modele_->rowCount() || colonne < 0) {
+        selectionModel()->clear();
+    } else {
+        const QModelIndex index = modele_->index(ligne, colonne);
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        scrollTo(index);
+    }
+    synchronisation_ = false;
+}
+
+// The row the user moves to (click or keyboard) becomes the set's current row.
+void GrilleDonnees::surLigneCourante(const QModelIndex& courant)
+{
+    if (synchronisation_ || !courant.isValid() || !jeu())
+        return;
+    if (jeu()->position() != courant.row() + 1)
+        jeu()->allerA(courant.row() + 1);
+}
+
+void GrilleDonnees::surClic(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    if (jeu() && jeu()->position() != index.row() + 1)
+        jeu()->allerA(index.row() + 1);
+    emit ligneCliquee(index.row());
+}
+
+void GrilleDonnees::surDoubleClic(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    if (jeu() && jeu()->position() != index.row() + 1)
+        jeu()->allerA(index.row() + 1);
+    emit ligneDoubleCliquee(index.row());
+}
+
+void GrilleDonnees::surEntete(int colonne)
+{
+    const QString champ = champs().value(colonne);
+    if (!champ.isEmpty())
+        emit enteteClique(champ);
+}
+
+void GrilleDonnees::cliquerLigne(int ligne)
+{
+    const int colonne = premiereColonneVisible();
+    if (ligne < 0 || ligne >= modele_->rowCount() || colonne < 0)
+        return;
+    const QModelIndex index = modele_->index(ligne, colonne);
+    setCurrentIndex(index);
+    emit clicked(index);
+}
+
+// As a user's double click does, the first click of it selects the row.
+void GrilleDonnees::doubleCliquerLigne(int ligne)
+{
+    const int colonne = premiereColonneVisible();
+    if (ligne < 0 || ligne >= modele_->rowCount() || colonne < 0)
+        return;
+    cliquerLigne(ligne);
+    emit doubleClicked(modele_->index(ligne, colonne));
+}
+
+void GrilleDonnees::cliquerEntete(int colonne)
+{
+    if (colonne < 0 || colonne >= modele_->columnCount())
+        return;
+    emit horizontalHeader()->sectionClicked(colonne);
+}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QHash>
+#include <QSet>
 #include <QPointer>
 #include <QStringList>
 #include <QTableView>
@@ -26,11 +28,21 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // The text a cell shows for a value of the set: dates as dd/MM/yyyy,
+    // numbers with the regional decimal separator, texts trimmed.
+    static QString texteCellule(const QVariant& valeur);
 
 private:
+    void calculerColonnes();
+    void reinitialiser();
+
     QPointer<JeuEnregistrements> jeu_;
     QStringList champs_;
     QStringList legendes_;
+    QStringList colonnes_;      // the field names shown, in order
+    QVector<int> indexChamps_;  // their index in the set; -1 for a missing field
 };
 
 class GrilleDonnees : public QTableView {
@@ -63,6 +75,18 @@ signals:
     void enteteClique(const QString& champ);
 
 private:
+    // Puts the view's current row on the set's (0-based; -1 for none).
+    void suivreJeu(int ligne);
+    void appliquerDisposition();
+    void surLigneCourante(const QModelIndex& courant);
+    void surClic(const QModelIndex& index);
+    void surDoubleClic(const QModelIndex& index);
+    void surEntete(int colonne);
+    int premiereColonneVisible() const;
+
     ModeleJeu* modele_;
     QString legende_;
+    QSet<QString> masquees_;        // lower-case field names
+    QHash<QString, int> largeurs_;  // twips by lower-case field name
+    bool synchronisation_ = false;
 };
