@@ -1,0 +1,103 @@
+#include <QFile>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "employees/FrmImpNat.h"
+#include "support/Environnement.h"
+
+namespace {
+
+QString q(const char* s) { return QString::fromUtf8(s); }
+
+const QStringList TroisNationalites = {q("001AFGHANE"), q("002ALLEMANDE"), q("003ALGERIENNE"), q("End")};
+
+// The nationality import window on a loaded installation whose table is empty.
+class FenetreImpNat : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fenetre = new FrmImpNat(env.principale());
+        fenetre->setAttribute(Qt::WA_DeleteOnClose);
+        fenetre->show();
+    }
+    void TearDown() override
+    {
+        if (fenetre)
+            fenetre->close();
+    }
+    void cliquer() { fenetre->findChild<QPushButton*>(q("CmdImport"))->click(); }
+    QList<QStringList> table() { return env.lignes(q("select ID, Libelle from Nationalite order by rowid")); }
+
+    EnvironnementTest env;
+    QPointer<FrmImpNat> fenetre;
+};
+
+TEST_F(FenetreImpNat, Chargement)
+{
+    EXPECT_EQ(fenetre->windowTitle(), q("Importation table Nationalité"));
+    EXPECT_TRUE(fenetre->isModal());
+    EXPECT_EQ(fenetre->size(), QSize(4300 / 15, 1560 / 15));
+    EXPECT_EQ(fenetre->findChild<QPushButton*>(q("CmdImport"))->text(), q("Importer..."));
+    EXPECT_EQ(fenetre->findChild<QPushButton*>(q("Command1"))->text(), q("Fermer"));
+}
+
+TEST_F(FenetreImpNat, ImportReussi)
+{
+    env.ecrireFichier(q("Country.txt"), TroisNationalites);
+    ASSERT_EQ(env.principale()->rsNationalite->nombre(), 0);
+    cliquer();
+    ASSERT_EQ(env.boites.boites().size(), 1);
+    EXPECT_EQ(env.boites.derniere().texte, q("Table nationalité importée Avec Succès. "));
+    EXPECT_EQ(env.boites.derniere().icone(), int(IconeInformation));
+    EXPECT_EQ(env.boites.derniere().titre, TitreApplication);
+    EXPECT_EQ(table(), (QList<QStringList>{{q("001"), q("AFGHANE")}, {q("002"), q("ALLEMANDE")}, {q("003"), q("ALGERIENNE")}}));
+    // The employee windows list the new nationalities at once.
+    EXPECT_EQ(env.principale()->rsNationalite->nombre(), 3);
+    EXPECT_TRUE(env.dialogues.appels().isEmpty());
+}
+
+TEST_F(FenetreImpNat, RefusEtFichierAbsent)
+{
+    struct Cas {
+        const char* nom;
+        bool fichier;
+        bool tableRemplie;
+        const char* message;
+    };
+    const Cas cas[] = {
+        {"table déjà remplie", true, true, "l'importation a été déja effectué"},
+        {"fichier absent", false, false, "Fichier Country Inexistant! Importation échouée!!"},
+        {"fichier absent et table remplie", false, true, "Fichier Country Inexistant! Importation échouée!!"},
+    };
+    for (const Cas& c : cas) {
+        env.executer(q("delete from Nationalite"));
+        QFile::remove(env.chemin(q("Country.txt")));
+        if (c.fichier)
+            env.ecrireFichier(q("Country.txt"), TroisNationalites);
+        if (c.tableRemplie)
+            env.executer(q("insert into Nationalite (ID, Libelle) values ('004', 'ALGERIENNE')"));
+        const auto avant = table();
+        env.boites.vider();
+        cliquer();
+        EXPECT_EQ(env.boites.textes(), QStringList{q(c.message)}) << c.nom;
+        EXPECT_EQ(env.boites.derniere().icone(), int(IconeExclamation)) << c.nom;
+        EXPECT_EQ(table(), avant) << c.nom;
+    }
+}
+
+TEST_F(FenetreImpNat, EchecAnnuleEtDitLaLigne)
+{
+    env.ecrireFichier(q("Country.txt"), TroisNationalites);
+    env.executer(q("create trigger refus before insert on Nationalite when new.ID = '002' "
+                   "begin select raise(abort, 'code refusé'); end"));
+    cliquer();
+    ASSERT_EQ(env.boites.boites().size(), 1);
+    const QString texte = env.boites.derniere().texte;
+    EXPECT_TRUE(texte.contains(q("Country.txt, ligne 2"))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(q("code refusé"))) << texte.toStdString();
+    EXPECT_EQ(env.boites.derniere().icone(), int(IconeExclamation));
+    EXPECT_TRUE(table().isEmpty());
+    EXPECT_EQ(env.principale()->rsNationalite->nombre(), 0);
+}
+
+} // namespace
