@@ -147,7 +147,7 @@ RequeteSalaries requeteRechercheSalaries(const QString& critere, bool surNom)
     return {QStringLiteral("select * from salarie where lower(substr(num_salarie, 1, length(?))) = lower(?)"), {c, c}};
 }
 
-RequeteSalaries requeteTriee(const RequeteSalaries& requete, const QString& champ, const QStringList& champsGrille)
+RequeteSalaries requeteSalariesTriee(const RequeteSalaries& requete, const QString& champ, const QStringList& champsGrille)
 {
     QString colonne = QStringLiteral("num_salarie");
     for (const QString& c : champsGrille)

@@ -70,7 +70,7 @@ RequeteSalaries requeteToutesSalaries();
 RequeteSalaries requeteRechercheSalaries(const QString& critere, bool surNom);
 // The same query sorted on one of the grid's fields; a field that is not one
 // of them, or none, sorts on num_salarie.
-RequeteSalaries requeteTriee(const RequeteSalaries& requete, const QString& champ, const QStringList& champsGrille);
+RequeteSalaries requeteSalariesTriee(const RequeteSalaries& requete, const QString& champ, const QStringList& champsGrille);
 
 // The address as stored: every line break (CR, LF or CR LF) one blank,
 // upper-cased, trimmed, at most 50 characters, the width of its column.

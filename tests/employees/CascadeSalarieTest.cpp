@@ -304,7 +304,7 @@ TEST_F(BaseSalaries, TriSurUneColonneDeLaGrilleSeulement)
         {"nom; drop table salarie", {"CHARLIE", "BRAVO", "ALPHA"}},
     };
     for (const Cas& c : cas) {
-        const RequeteSalaries r = requeteTriee(requeteToutesSalaries(), QString::fromUtf8(c.champ), grille);
+        const RequeteSalaries r = requeteSalariesTriee(requeteToutesSalaries(), QString::fromUtf8(c.champ), grille);
         JeuEnregistrements rs(&cn);
         ASSERT_TRUE(rs.ouvrir(r.sql, r.valeurs)) << r.sql.toStdString();
         QStringList noms;
@@ -313,7 +313,7 @@ TEST_F(BaseSalaries, TriSurUneColonneDeLaGrilleSeulement)
         EXPECT_EQ(noms, c.noms) << c.champ;
     }
     // A filter keeps its bound criterion under the sort.
-    const RequeteSalaries r = requeteTriee(requeteRechercheSalaries(QStringLiteral("1"), false), QStringLiteral("nom"), grille);
+    const RequeteSalaries r = requeteSalariesTriee(requeteRechercheSalaries(QStringLiteral("1"), false), QStringLiteral("nom"), grille);
     JeuEnregistrements rs(&cn);
     ASSERT_TRUE(rs.ouvrir(r.sql, r.valeurs));
     ASSERT_EQ(rs.nombre(), 2);
