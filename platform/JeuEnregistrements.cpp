@@ -281,6 +281,11 @@ bool JeuEnregistrements::convertirPourEcriture(const QString& champ, const QVari
         QString s = v.typeId() == QMetaType::QDate ? v.toDate().toString(QStringLiteral("dd/MM/yyyy")) : v.toString();
         while (s.endsWith(QLatin1Char(' ')))
             s.chop(1);
+        // A text, even a null QString, is a text: only an empty QVariant
+        // stores Null. The driver would bind a null QString as Null while the
+        // row held here kept an empty text.
+        if (s.isNull())
+            s = QStringLiteral("");
         if (t.largeur > 0 && s.size() > t.largeur) {
             erreur_ = QStringLiteral("La valeur du champ %1 dépasse %2 caractères : \"%3\"").arg(champ).arg(t.largeur).arg(s);
             return false;
@@ -333,6 +338,8 @@ bool JeuEnregistrements::convertirPourEcriture(const QString& champ, const QVari
             *sortie = v.value<Monnaie>().versDouble();
         else if (v.typeId() == QMetaType::QDate)
             *sortie = v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+        else if (v.typeId() == QMetaType::QString && v.toString().isNull())
+            *sortie = QStringLiteral("");
         else
             *sortie = v;
         return true;

@@ -11,6 +11,8 @@ std::optional<Monnaie> Monnaie::depuisVariant(const QVariant& v)
 {
     if (!v.isValid() || v.isNull())
         return std::nullopt;
+    if (v.metaType() == QMetaType::fromType<Monnaie>())
+        return v.value<Monnaie>();
     switch (v.typeId()) {
     case QMetaType::Int:
     case QMetaType::LongLong:
@@ -51,9 +53,11 @@ std::optional<Monnaie> Monnaie::lire(const QString& texte)
             chiffre = true;
             const int d = c.unicode() - '0';
             if (!separateur) {
-                if (entier > (INT64_MAX / 10 - 10) / 10000)
-                    return std::nullopt;
+                // An amount that ten-thousandths cannot hold is refused
+                // rather than wrapped round.
                 entier = entier * 10 + d;
+                if (entier > INT64_MAX / 10000)
+                    return std::nullopt;
             } else if (decimales < 4) {
                 fraction = fraction * 10 + d;
                 ++decimales;
@@ -73,6 +77,8 @@ std::optional<Monnaie> Monnaie::lire(const QString& texte)
         return std::nullopt;
     for (int k = std::min(decimales, 4); k < 4; ++k)
         fraction *= 10;
+    if (entier == INT64_MAX / 10000 && fraction > INT64_MAX % 10000)
+        return std::nullopt;
     const std::int64_t v = entier * 10000 + fraction;
     return depuisDixMilliemes(negatif ? -v : v);
 }

@@ -1,6 +1,7 @@
 #include "platform/ParametresRegionaux.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -208,7 +209,17 @@ QString texteNombre(double valeur)
 } // namespace ParametresRegionaux
 
 QString FormatNombre(Monnaie valeur, const QString& format) { return formater(valeur.dixMilliemes(), format); }
+// A double is taken at its first fifteen significant digits, as the original
+// runtime converted it for display: the binary noise beyond them (a 15-digit
+// amount times 10^4 exceeds what a double holds exactly) must not show up in
+// the decimals.
 QString FormatNombre(double valeur, const QString& format)
 {
+    if (std::isfinite(valeur)) {
+        const int chiffres = valeur == 0 ? 1 : int(std::floor(std::log10(std::fabs(valeur)))) + 1;
+        const int decimales = std::clamp(15 - chiffres, 0, 15);
+        if (const auto m = Monnaie::lire(QString::number(valeur, 'f', decimales)))
+            return formater(m->dixMilliemes(), format);
+    }
     return formater(std::llround(valeur * 10000.0), format);
 }

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/FichierTexte.h"
+
+TEST(FichierTexte, Windows1252AllerRetour)
+{
+    const QString texte = QStringLiteral("é à ç € ù Ç É œ « » ° ’");
+    const QByteArray octets = encoderWindows1252(texte);
+    EXPECT_EQ(octets, QByteArray("\xE9 \xE0 \xE7 \x80 \xF9 \xC7 \xC9 \x9C \xAB \xBB \xB0 \x92"));
+    EXPECT_EQ(decoderWindows1252(octets), texte);
+    EXPECT_EQ(encoderWindows1252(QStringLiteral("N° SS: 123")), QByteArray("N\xB0 SS: 123"));
+    // Every byte decodes to one character and encodes back to itself, the
+    // five bytes that Windows-1252 leaves undefined included.
+    QByteArray tous;
+    for (int b = 0; b < 256; ++b)
+        tous.append(char(b));
+    const QString decode = decoderWindows1252(tous);
+    EXPECT_EQ(decode.size(), 256);
+    EXPECT_EQ(encoderWindows1252(decode), tous);
+}
+
+TEST(FichierTexte, CaracteresHorsWindows1252DeviennentPointDInterrogation)
+{
+    EXPECT_EQ(encoderWindows1252(QStringLiteral("a\u0101b\u4E2Dc")), QByteArray("a?b?c"));
+    // A character outside the basic plane is one "?", not two.
+    EXPECT_EQ(encoderWindows1252(QString::fromUtf8("x\xF0\x9F\x98\x80y")), QByteArray("x?y"));
+}
+
+TEST(FichierTexte, DecoupageDesLignes)
+{
+    struct Cas {
+        QByteArray octets;
+        QStringList lignes;
+    };
+    const Cas cas[] = {
+        {QByteArray("a\r\nb\r\n"), {QStringLiteral("a"), QStringLiteral("b")}},
+        {QByteArray("a\nb\rc\r\nd"), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}},
+        {QByteArray("dernier sans fin"), {QStringLiteral("dernier sans fin")}},
+        {QByteArray("a\r\n\r\nb"), {QStringLiteral("a"), QString(), QStringLiteral("b")}},
+        {QByteArray("a\n\r"), {QStringLiteral("a"), QString()}},
+        {QByteArray("\r\n"), {QString()}},
+        {QByteArray(""), {}},
+        {QByteArray("a;b; \r\n"), {QStringLiteral("a;b; ")}},
+        {QByteArray("\xE9t\xE9\r\n"), {QStringLiteral("été")}},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(decouperLignes(c.octets), c.lignes) << c.octets.toStdString();
+}
+
+TEST(FichierTexte, LecteurLigneALigne)
+{
+    LecteurTexte lecteur;
+    EXPECT_FALSE(lecteur.estOuvert());
+    lecteur.ouvrirOctets(QByteArray("DAS TREVAQUIN VER 3.0\r\n12345678;2023;\r\nfin"));
+    EXPECT_TRUE(lecteur.estOuvert());
+    EXPECT_EQ(lecteur.nombreLignes(), 3);
+    EXPECT_FALSE(lecteur.finFichier());
+    EXPECT_EQ(lecteur.lireLigne(), QStringLiteral("DAS TREVAQUIN VER 3.0"));
+    EXPECT_EQ(lecteur.numeroLigne(), 1);
+    EXPECT_EQ(lecteur.lireLigne(), QStringLiteral("12345678;2023;"));
+    EXPECT_EQ(lecteur.lireLigne(), QStringLiteral("fin"));
+    EXPECT_TRUE(lecteur.finFichier());
+    EXPECT_EQ(lecteur.numeroLigne(), 3);
+    EXPECT_EQ(lecteur.lireLigne(), QString());
+    EXPECT_EQ(lecteur.numeroLigne(), 3);
+
+    LecteurTexte vide;
+    vide.ouvrirOctets(QByteArray());
+    EXPECT_TRUE(vide.finFichier());
+}
+
+TEST(FichierTexte, EcritureCrLfEtRelecture)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString chemin = dossier.filePath(QStringLiteral("sortie.txt"));
+    const QStringList lignes = {QStringLiteral("DAS TREVAQUIN VER 3.0"), QStringLiteral("é à ç €;"), QString()};
+    QString erreur;
+    ASSERT_TRUE(ecrireFichierTexte(chemin, lignes, &erreur)) << erreur.toStdString();
+
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("DAS TREVAQUIN VER 3.0\r\n\xE9 \xE0 \xE7 \x80;\r\n\r\n"));
+    f.close();
+
+    LecteurTexte lecteur;
+    ASSERT_TRUE(lecteur.ouvrir(chemin));
+    EXPECT_EQ(lecteur.nombreLignes(), 3);
+    EXPECT_EQ(lecteur.lireLigne(), lignes[0]);
+    EXPECT_EQ(lecteur.lireLigne(), lignes[1]);
+    EXPECT_EQ(lecteur.lireLigne(), QString());
+
+    EXPECT_FALSE(lecteur.ouvrir(dossier.filePath(QStringLiteral("absent.txt"))));
+    EXPECT_FALSE(lecteur.estOuvert());
+    EXPECT_FALSE(ecrireFichierTexte(dossier.filePath(QStringLiteral("absent/sortie.txt")), lignes, &erreur));
+    EXPECT_FALSE(erreur.isEmpty());
+}
