@@ -1,0 +1,66 @@
+#include "validation/ImpressionConstats.h"
+
+#include <algorithm>
+
+#include "platform/BoiteMessage.h"
+#include "platform/DialoguesFichier.h"
+#include "platform/Impression.h"
+
+QStringList textesCopie(const ListesConstats& listes, const QString& titre)
+{
+    QStringList textes;
+    textes << QString() << QLatin1Char('\t') + titre << QString();
+    QString precedente;
+    bool premiere = true;
+    for (qsizetype k = 0; k < listes.lignes.size(); ++k) {
+        const QString ligne = listes.lignes[k];
+        const QString ss = k < listes.numerosSS.size() ? listes.numerosSS[k] : QString();
+        const QString nom = k < listes.nomsPrenoms.size() ? listes.nomsPrenoms[k] : QString();
+        const QString erreur = k < listes.textesCourts.size() ? listes.textesCourts[k] : QString();
+        if (!premiere && ligne == precedente) {
+            textes << QString(15, QLatin1Char(' ')) + erreur;
+        } else {
+            textes << QString();
+            textes << QStringLiteral("  Ligne N°: ") + ligne + QStringLiteral(", \tN° SS: ") + ss
+                    + QStringLiteral(", \tNom : ") + nom + QLatin1Char('\r') + QStringLiteral("  Erreur : ") + erreur;
+        }
+        premiere = false;
+        precedente = ligne;
+    }
+    return textes;
+}
+
+QString titreImpressionDas(bool rejets, const QString& employeur, const QString& annee)
+{
+    return (rejets ? QStringLiteral("LISTE DES ERREURS DE REJET DAS EMPLOYEUR N° ")
+                   : QStringLiteral("LISTE DES ERREURS MODIFIEES DAS EMPLOYEUR N° "))
+        + employeur + QStringLiteral(" - ANNEE ") + annee;
+}
+
+IssueImpression imprimerConstats(QWidget* parent, const ListesConstats& listes, const QString& titre)
+{
+    if (listes.messages.isEmpty())
+        return IssueImpression::RienAImprimer;
+    const ChoixImpression choix = DialogueImprimer(parent);
+    if (!choix.choisi)
+        return IssueImpression::Annulee;
+
+    auto echec = [](const QString& raison) {
+        BoiteMessage(QStringLiteral("L'impression a échoué : ") + raison, IconeExclamation);
+        return IssueImpression::Echec;
+    };
+    ImprimanteLignes imprimante;
+    if (!imprimante.estPrete())
+        return echec(imprimante.erreur().isEmpty() ? QStringLiteral("aucune imprimante disponible") : imprimante.erreur());
+    const QStringList textes = textesCopie(listes, titre);
+    for (int copie = 1; copie <= std::max(1, choix.copies); ++copie) {
+        imprimante.definirTaillePolice(12);
+        for (const QString& t : textes)
+            imprimante.imprimerLigne(t);
+        if (!imprimante.erreur().isEmpty())
+            return echec(imprimante.erreur());
+    }
+    if (!imprimante.terminer())
+        return echec(imprimante.erreur().isEmpty() ? QStringLiteral("le document n'a pas pu être envoyé") : imprimante.erreur());
+    return IssueImpression::Imprimee;
+}

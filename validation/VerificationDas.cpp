@@ -1,0 +1,703 @@
+#include "validation/VerificationFichier.h"
+
+#include <cstdint>
+
+#include "core/Main1.h"
+#include "platform/ParametresRegionaux.h"
+#include "validation/OutilsVerification.h"
+
+namespace {
+const QString TitreDas = QStringLiteral("DAS INFO");
+const QString FormatTotal = QStringLiteral("## ### ### ### ###.00");
+const QString FormatTaux = QStringLiteral(" ## ###.00");
+
+// Field labels, as the run passes them to the checks and as every entry shows them.
+const QString LibEtranger = QStringLiteral("Etranger");
+const QString LibNumSal = QStringLiteral("N° Salarié");
+const QString LibNom = QStringLiteral("Nom");
+const QString LibPrenom = QStringLiteral("Prenom");
+const QString LibPrenomPere = QStringLiteral("PrenomPere");
+const QString LibNomMere = QStringLiteral("NomMere");
+const QString LibPrenomMere = QStringLiteral("PrenomMere");
+const QString LibNin = QStringLiteral("NIN");
+const QString LibNationalite = QStringLiteral("Nationalite");
+const QString LibSf = QStringLiteral("Situation Familiale");
+const QString LibDateNaiss = QStringLiteral("Date Naissance");
+const QString LibAdresse = QStringLiteral("Adresse");
+const QString LibPresume = QStringLiteral("Présumé");
+const QString LibCcp = QStringLiteral("N° Compte CCP");
+const QString LibSalaire = QStringLiteral("Salaire Annuel");
+const QString LibDuree = QStringLiteral("Durée Travaillée");
+const QString LibTypeDuree = QStringLiteral("Type Durée Travaillée");
+const QString LibDateEs = QStringLiteral("Date Entrée / Sortie");
+const QString LibTypeEs = QStringLiteral("Type Entrée / Sortie");
+const QString LibCategorie = QStringLiteral("Categorie");
+const QString LibTelephone = QStringLiteral("Telephone");
+const QString LibMail = QStringLiteral("Mail");
+
+const QString M = QStringLiteral("M"), C = QStringLiteral("C"), F = QStringLiteral("F"), J = QStringLiteral("J"),
+              H = QStringLiteral("H"), O = QStringLiteral("O"), N = QStringLiteral("N"), E = QStringLiteral("E"),
+              S = QStringLiteral("S");
+
+// Fields of an employee line, 1-based as the file's layout numbers them.
+enum Champ {
+    NumSalarie = 1, Nom, Prenom, Sf, DateNaiss, LieuNaiss, Adresse, Ville, CPostal, Presume, Etranger,
+    NumCptCcp, NumCptBanc, Banque, AgenceBanque, Profes, SalAnnuel, NbjTravail, TypeDure, DateEs, TypeDateEs,
+    Sexe, Telephone, Email, CinNumber, IdNat, PrenomPere, NomMere, PrenomMere, Nin, NumActeNaiss,
+    NombreChamps = NumActeNaiss
+};
+
+// The wage a line adds to the total: the whole part and the first two
+// decimals only, with its sign on the decimals too. A non-digit among the two
+// decimals read is a run-time fault; a whole part that does not begin with
+// digits counts 0.
+Monnaie salaireDeLigne(const QString& champ)
+{
+    QString s = champ;
+    s.replace(QLatin1Char(','), QLatin1Char('.'));
+    const qsizetype p = s.indexOf(QLatin1Char('.'));
+    const QStringView entier = p >= 0 ? QStringView(s).left(p) : QStringView(s);
+    std::int64_t centimes = 0;
+    if (p >= 0) {
+        for (qsizetype k = 1; k <= 2 && p + k < s.size(); ++k) {
+            const QChar c = s[p + k];
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                anomalieExecution("décimale non numérique");
+            centimes += (k == 1 ? 10 : 1) * (c.unicode() - u'0');
+        }
+    }
+    bool negatif = false;
+    bool debut = true;
+    std::int64_t unites = 0;
+    for (QChar c : entier) {
+        if (c == u' ' || c == u'\t')
+            continue;
+        if (debut && (c == u'-' || c == u'+')) {
+            negatif = c == u'-';
+            debut = false;
+            continue;
+        }
+        debut = false;
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            break;
+        // Beyond a hundred thousand billion the sum would leave the currency's range.
+        if (unites > 99'999'999'999'999LL)
+            anomalieExecution("dépassement de capacité");
+        unites = unites * 10 + (c.unicode() - u'0');
+    }
+    const std::int64_t v = unites * 10000 + centimes * 100;
+    return Monnaie::depuisDixMilliemes(negatif ? -v : v);
+}
+
+// An amount rounded to the cents, as a value formatted with two decimals and
+// read back.
+Monnaie auCentime(Monnaie m)
+{
+    const std::int64_t v = m.dixMilliemes();
+    const std::int64_t a = v < 0 ? -v : v;
+    const std::int64_t r = (a + 50) / 100 * 100;
+    return Monnaie::depuisDixMilliemes(v < 0 ? -r : r);
+}
+
+class VerificationDas {
+public:
+    VerificationDas()
+        : cadre_({TitreDas, TitreDas, {QStringLiteral("DAS TREVAQUIN VER 3.0")},
+                  QStringLiteral("Erreur Première Ligne différente de   DAS TREVAQUIN VER 3.0   "), QStringLiteral("LabDAS"),
+                  QStringLiteral("Votre fichier présente des anomalies, veuillez vérifier les paramêtres régionaux de "
+                                 "votre ordinateur SVP  (mettez le '.' au lieu de la ','   comme sépateur décimal) !")})
+    {
+    }
+
+    ResultatVerification executer(const QString& chemin);
+
+private:
+    void reinitialiser();
+    bool lireEntete(const QString& nomFichier);
+    QString verifEnteteDas() const;
+    void afficherEnteteDas();
+    void decouperLigneDas(const QString& ligne);
+    void verifierLigne();
+    void calculerTaux();
+    void afficherTotaux();
+    void rendreVerdict();
+    void etiquettesOnglet3();
+
+    // Line checks.
+    void verifDateDas(QString& valeur, const QString& libelle);
+    void verifNombreDas(QString& valeur, const QString& libelle);
+    bool ssExcusable() const;
+    void verifCodeDas(QString& valeur, const QString& libelle);
+    bool dureeDansPeriode() const;
+    void verifPresenceDas(QString& valeur, QString& second, const QString& libelle);
+
+    // Entries of the current line.
+    QString n() const { return QString::number(n_); }
+    QString prefixeNomme() const
+    {
+        return QStringLiteral("Ligne N°:") + n() + QStringLiteral("  -  N° SS: ") + f_[NumSalarie]
+            + QStringLiteral("  -  Nom : ") + f_[Nom] + QLatin1Char(' ') + f_[Prenom];
+    }
+    QString prefixeCourt() const { return QStringLiteral("Ligne N°:") + n() + QStringLiteral("  -  N° SS: ") + f_[NumSalarie]; }
+    QString nomPrenom() const { return f_[Nom] + QLatin1Char(' ') + f_[Prenom]; }
+    void rejet(const QString& message, const QString& court, bool bloquant, const QString& nom)
+    {
+        cadre_.rejeter(message, n(), f_[NumSalarie], nom, court, bloquant);
+    }
+    void rejet(const QString& message, const QString& court, bool bloquant = true)
+    {
+        rejet(message, court, bloquant, nomPrenom());
+    }
+    void tolere(const QString& message, const QString& court, const QString& nom)
+    {
+        cadre_.tolerer(message, n(), f_[NumSalarie], nom, court);
+    }
+    void tolere(const QString& message, const QString& court) { tolere(message, court, nomPrenom()); }
+    // A finding with the common form: prefix & "  -  " & label & " = " & value & tail.
+    void rejetQueue(const QString& valeur, const QString& libelle, const QString& queue)
+    {
+        const QString corps = libelle + QStringLiteral(" = ") + valeur + queue;
+        rejet(prefixeNomme() + QStringLiteral("  -  ") + corps, corps);
+    }
+    void tolereQueue(const QString& valeur, const QString& libelle, const QString& queue)
+    {
+        const QString corps = libelle + QStringLiteral(" = ") + valeur + queue;
+        tolere(prefixeNomme() + QStringLiteral("  -  ") + corps, corps);
+    }
+
+    CadreVerification cadre_;
+    QString h_[6];                 // header fields, 1-based
+    QString f_[NombreChamps + 1];  // fields of the current line, 1-based
+    QString periodeCampagne_;
+    qint64 n_ = 0;
+    Monnaie totalLignes_;
+    qint64 nbLignes_ = 0;
+    qint64 nbNonEtrangers_ = 0;
+    qint64 nbSansCompte_ = 0;
+    qint64 nbSSValides_ = 0;
+    qint64 nbEntreesNationales_ = 0;
+    qint64 nbNinValides_ = 0;
+    double tauxSSValides_ = 0;
+    double tauxSansCompte_ = 0;
+    double tauxNinValides_ = 0;
+};
+
+ResultatVerification VerificationDas::executer(const QString& chemin)
+{
+    reinitialiser();
+    QString nomFichier;
+    if (!cadre_.ouvrir(chemin, &nomFichier))
+        return cadre_.resultat();
+    try {
+        if (cadre_.verifierPremiereLigne() < 0)
+            return cadre_.resultat();
+        if (!cadre_.verifierComplet())
+            return cadre_.resultat();
+        if (!lireEntete(nomFichier))
+            return cadre_.resultat();
+
+        cadre_.remettreCompteursAZero();
+        totalLignes_ = Monnaie();
+        nbLignes_ = nbNonEtrangers_ = nbSansCompte_ = nbSSValides_ = nbNinValides_ = nbEntreesNationales_ = 0;
+        while (!cadre_.finFichier()) {
+            const QString ligne = cadre_.lireLigne();
+            n_ = cadre_.numeroLigneEmploye();
+            decouperLigneDas(ligne);
+            verifierLigne();
+            const Monnaie salaire = salaireDeLigne(f_[SalAnnuel]);
+            const std::int64_t avant = totalLignes_.dixMilliemes();
+            std::int64_t apres = 0;
+            if (__builtin_add_overflow(avant, salaire.dixMilliemes(), &apres))
+                anomalieExecution("dépassement de capacité");
+            totalLignes_ = Monnaie::depuisDixMilliemes(apres);
+            ++nbLignes_;
+        }
+        cadre_.resumer();
+        calculerTaux();
+        cadre_.resultat().ongletsActives = true;
+        afficherTotaux();
+        rendreVerdict();
+        etiquettesOnglet3();
+        cadre_.resultat().verdictRendu = true;
+    } catch (const AnomalieExecution&) {
+        cadre_.anomalie();
+    }
+    return cadre_.resultat();
+}
+
+void VerificationDas::reinitialiser()
+{
+    // ViderEnteteDas, the totals and message labels, and the third tab's total.
+    for (const char* nom : {"LabSalDAS", "LabNbDAS", "LabNumDAS", "LabAnn", "LabEmpl", "LabSommeDAC", "LabTotSalaires",
+                            "LabTotSalaries", "LabDAS", "LabDAS2", "LabDAS3"})
+        cadre_.etiquette(QString::fromLatin1(nom), QString());
+    cadre_.etiquette(QStringLiteral("LabelTot"), QStringLiteral("Mt Total Salaires Lignes :"));
+    cadre_.etiquette(QStringLiteral("LabelTotNbSal"), QStringLiteral("Nb Total Salariés :"));
+}
+
+bool VerificationDas::lireEntete(const QString& nomFichier)
+{
+    const QString ligne = cadre_.lireLigne();
+    QString champs[5];
+    decouperChamps(ligne, champs, 5);
+    h_[1] = champs[0];
+    h_[2] = champs[1];
+    h_[3] = QString(champs[2]).remove(QLatin1Char(' '));
+    h_[4] = QString(champs[3]).remove(QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char('.'));
+    h_[5] = champs[4];
+    cadre_.resultat().champsEntete = {h_[1], h_[2], h_[3], h_[4], h_[5]};
+
+    const bool employeurDiffere = milieu(nomFichier, 1, 8) != h_[1];
+    const bool anneeDiffere = milieu(nomFichier, 14, 4) != h_[2];
+    if (employeurDiffere || anneeDiffere) {
+        if (employeurDiffere) {
+            cadre_.boite(QStringLiteral("Erreur N° Employeur Deuxième Ligne différent du Nom du Fichier ")
+                             + QLatin1Char('\r') + QStringLiteral("Veuillez corriger SVP !!!"),
+                         BoutonOK, TitreDas);
+            cadre_.ajouterA(QStringLiteral("LabDAS"), QStringLiteral("N° Employeur Deuxième Ligne différent du Nom du Fichier!!!"));
+        }
+        if (anneeDiffere) {
+            cadre_.boite(QStringLiteral("Erreur Année Deuxième Ligne différente du Nom du Fichier ") + QLatin1Char('\r')
+                             + QStringLiteral("Veuillez corriger SVP !!!"),
+                         BoutonOK, TitreDas);
+            cadre_.ajouterA(QStringLiteral("LabDAS"), QStringLiteral("Année Deuxième Ligne différente du Nom du Fichier!!!"));
+        }
+        return false;
+    }
+
+    periodeCampagne_ = QStringLiteral("01/07/") + ParametresRegionaux::texteNombre(nombreEnTete(h_[2]) - 1)
+        + QStringLiteral("-30/06/") + h_[2];
+
+    const QString constats = verifEnteteDas();
+    if (!constats.isEmpty()) {
+        cadre_.boite(constats, BoutonOK, TitreDas);
+        cadre_.ajouterA(QStringLiteral("LabDAS"), constats);
+    }
+    afficherEnteteDas();
+    DateReferenceJuin = QStringLiteral("01/06/") + cadre_.etiquette(QStringLiteral("LabAnn"));
+    return true;
+}
+
+QString VerificationDas::verifEnteteDas() const
+{
+    QString resultat;
+    auto ajouter = [&resultat](const QString& premier, const QString& suivant) {
+        resultat = resultat.isEmpty() ? premier : resultat + QLatin1Char('\r') + suivant;
+    };
+    const QString chiffres = QStringLiteral("0123456789");
+    if (h_[3].size() == 1 && nombreEnTete(h_[3]) == 0) {
+        const QString t = QStringLiteral("Numéro DAS Nul!!! Il Doit Etre Supérieur à 0 !!!");
+        ajouter(t, t);
+    }
+    if (!seulementParmi(h_[3], chiffres)) {
+        const QString t = QStringLiteral("Numéro DAS Non Numérique ou Négatif!!!");
+        ajouter(t, t);
+    }
+    if (!seulementParmi(h_[4], QStringLiteral("0123456789.,")))
+        ajouter(QStringLiteral("Montant Total des Salaires Non Numérique ou Négatif!!!"),
+                QStringLiteral("Montant Total des Salaires Non Numérique ou Négatif !!!"));
+    if (!seulementParmi(h_[5], chiffres))
+        ajouter(QStringLiteral("Nombre Total des Salariés Non Numérique ou Négatif!!!"),
+                QStringLiteral("Nombre Total des Salariés Non Numérique ou Négatif !!!"));
+    return resultat;
+}
+
+void VerificationDas::afficherEnteteDas()
+{
+    cadre_.etiquette(QStringLiteral("LabEmpl"), h_[1]);
+    cadre_.etiquette(QStringLiteral("LabAnn"), h_[2]);
+    cadre_.etiquette(QStringLiteral("LabNumDAS"), h_[3]);
+    cadre_.etiquette(QStringLiteral("LabSalDAS"), h_[4]);
+    cadre_.etiquette(QStringLiteral("LabNbDAS"), h_[5]);
+}
+
+void VerificationDas::decouperLigneDas(const QString& ligne)
+{
+    QString sansApostrophes = ligne;
+    sansApostrophes.replace(QLatin1Char('\''), QLatin1Char(' '));
+    decouperChamps(sansApostrophes, f_ + 1, NombreChamps);
+    f_[SalAnnuel].remove(QLatin1Char(' '));
+    f_[SalAnnuel].replace(QLatin1Char(','), QLatin1Char('.'));
+    f_[NbjTravail].remove(QLatin1Char(' '));
+}
+
+void VerificationDas::verifierLigne()
+{
+    QString sansCompte;
+    QString unBlanc;
+    verifCodeDas(f_[Etranger], LibEtranger);
+    verifNombreDas(f_[NumSalarie], LibNumSal);
+    verifPresenceDas(f_[Nom], sansCompte = QString(), LibNom);
+    verifPresenceDas(f_[Prenom], sansCompte = QString(), LibPrenom);
+    verifPresenceDas(f_[PrenomPere], sansCompte = QString(), LibPrenomPere);
+    verifPresenceDas(f_[NomMere], sansCompte = QString(), LibNomMere);
+    verifPresenceDas(f_[PrenomMere], sansCompte = QString(), LibPrenomMere);
+    if (f_[Etranger] != O)
+        verifNombreDas(f_[Nin], LibNin);
+    verifPresenceDas(f_[IdNat], sansCompte = QString(), LibNationalite);
+    verifCodeDas(f_[Sf], LibSf);
+    verifDateDas(f_[DateNaiss], LibDateNaiss);
+    verifPresenceDas(f_[Adresse], unBlanc = QStringLiteral(" "), LibAdresse);
+    verifCodeDas(f_[Presume], LibPresume);
+    if (f_[Etranger] != O)
+        verifPresenceDas(f_[NumCptCcp], f_[NumCptBanc], LibCcp);
+    verifNombreDas(f_[SalAnnuel], LibSalaire);
+    verifNombreDas(f_[NbjTravail], LibDuree);
+    verifCodeDas(f_[TypeDure], LibTypeDuree);
+    verifDateDas(f_[DateEs], LibDateEs);
+    verifCodeDas(f_[TypeDateEs], LibTypeEs);
+    verifCodeDas(f_[Sexe], LibCategorie);
+    if (!f_[Telephone].isEmpty())
+        verifCodeDas(f_[Telephone], LibTelephone);
+    if (!f_[Email].isEmpty())
+        verifCodeDas(f_[Email], LibMail);
+}
+
+// --- Dates, SS numbers and numeric fields ---------------------------------------------
+
+void VerificationDas::verifDateDas(QString& valeur, const QString& libelle)
+{
+    if (libelle == LibDateNaiss) {
+        const std::optional<QDate> date = lireDate(valeur);
+        const double y = nombreEnTete(h_[2]);
+        const double b = nombreEnTete(droite(valeur, 4));
+        const QString nonValide = prefixeNomme() + QStringLiteral("  -  ") + libelle + QStringLiteral(" = ") + valeur
+            + QStringLiteral(" est Non Valide");
+        const QString corps = libelle + QStringLiteral(" = ") + valeur;
+        if (rogner(valeur).isEmpty())
+            rejet(QStringLiteral("Ligne N°: ") + n() + QStringLiteral("  -  N° SS: ") + f_[NumSalarie]
+                      + QStringLiteral("  -  Nom : ") + f_[Nom] + QLatin1Char(' ') + f_[Prenom] + QStringLiteral("  -  ")
+                      + libelle + QStringLiteral(" est Vide"),
+                  libelle + QStringLiteral(" est Vide"));
+        else if (date && y - 16 < b)
+            rejet(nonValide, corps + QStringLiteral(" age de moins de 15 ans"));
+        else if (date && y - 85 > b)
+            rejet(nonValide, corps + QStringLiteral(" age de plus de 85 ans"));
+        else if (!date)
+            rejet(nonValide, corps + QStringLiteral(" est Non Valide"));
+    } else if (libelle == LibDateEs) {
+        if (rogner(valeur).isEmpty())
+            rejet(prefixeNomme() + QStringLiteral("  -  ") + libelle + QStringLiteral(" est Vide"),
+                  libelle + QStringLiteral(" = ") + valeur + QStringLiteral(" est vide "));
+        else if (!lireDate(valeur))
+            rejetQueue(valeur, libelle, QStringLiteral(" est Non Valide"));
+    }
+}
+
+bool VerificationDas::ssExcusable() const
+{
+    if (f_[TypeDateEs] != E)
+        return true;
+    return dateOuAnomalie(f_[DateEs]) >= dateOuAnomalie(DateReferenceJuin);
+}
+
+void VerificationDas::verifNombreDas(QString& valeur, const QString& libelle)
+{
+    if ((libelle != LibNin && !estNombre(valeur)) || enTeteNegatif(valeur)) {
+        rejetQueue(valeur, libelle, QStringLiteral(" est Non Numérique"));
+        return;
+    }
+    if (libelle == LibNumSal) {
+        const QString& ss = valeur;
+        if (ss == QLatin1String("000000000000")) {
+            const QString message = prefixeNomme() + QStringLiteral("  N° SS non fournie !");
+            const QString court = libelle + QStringLiteral(" / N° SS Incorrecte !");
+            if (ssExcusable()) {
+                tolere(message, court);
+                ++nbSSValides_;
+            } else {
+                rejet(message, court);
+            }
+            return;
+        }
+        if (gauche(ss, 2) != droite(f_[DateNaiss], 2)) {
+            rejet(prefixeCourt() + QStringLiteral("   Numéro SS ou date naissance Incorrecte !"),
+                  libelle + QStringLiteral(" / Pas de concordance entre le Numéro  SS et la date de naissance !"));
+            return;
+        }
+        if (ss.size() != 12) {
+            rejet(prefixeCourt() + QStringLiteral("  Taille  Numéro SS doit être égal à 12 !"),
+                  libelle + QStringLiteral(" / la Numéro SS est constitué de 12 chiffres !"));
+            return;
+        }
+        // The key is computed on digits only: a sign or a decimal mark among
+        // the first ten characters cannot be converted.
+        const QString dix = gauche(ss, 10);
+        if (!seulementChiffres(dix))
+            anomalieExecution("clé non calculable");
+        if (CalculCle(dix) != droite(ss, 2)) {
+            rejet(prefixeCourt() + QStringLiteral("  Clés de controle du Numéro  SS incorrecte ! "),
+                  libelle + QStringLiteral(" /  Clés SS Incorrecte"));
+            return;
+        }
+        if (f_[Etranger] == N) {
+            if (droite(f_[NumActeNaiss], 4) == milieu(ss, 3, 4))
+                ++nbSSValides_;
+            else
+                rejet(prefixeCourt() + QStringLiteral("  ou Numéro acte de naissance Incorrecte "),
+                      libelle + QStringLiteral(" / Le Numéro acte de naissance ne correspond pas au Numéro SS !"), false);
+        } else {
+            ++nbSSValides_;
+        }
+    } else if (libelle == LibNin) {
+        if (f_[Etranger] == O)
+            return;
+        if (milieu(valeur, 10, 5) != f_[NumActeNaiss] || gauche(valeur, 2) == QLatin1String("00") || valeur.size() != 18)
+            tolere(prefixeCourt() + QStringLiteral("  -  NIN : ") + f_[Nin] + QStringLiteral(" Incorrecte "),
+                   libelle + QStringLiteral(" NIN Incorrecte"));
+        else if (f_[TypeDateEs] == E)
+            ++nbNinValides_;
+    } else if (libelle == LibDuree) {
+        // The wage is compared as a number; one that is not a number has
+        // already been rejected and counts by its leading number.
+        const double salaire = estNombre(f_[SalAnnuel]) ? nombreOuAnomalie(f_[SalAnnuel]) : nombreEnTete(f_[SalAnnuel]);
+        const double duree = nombreOuAnomalie(valeur);
+        if (salaire == 0 && duree > 0)
+            rejet(prefixeNomme() + QStringLiteral("  -  ") + libelle + QStringLiteral(" = ") + valeur
+                      + QStringLiteral(" est (>0) pour un Salaire Annuel Nul (=0)"),
+                  libelle + QStringLiteral(" = ") + valeur + QStringLiteral(" non autorisé"));
+        else if (salaire == 0 && duree == 0)
+            tolere(prefixeNomme() + QStringLiteral("  -  ") + libelle + QStringLiteral(" et Salaire Annuel Nuls (=0)"),
+                   libelle + QStringLiteral(" et Salaire Annuel Nuls (=0)"));
+        else if (salaire > 0 && duree == 0) {
+            const QString corps = libelle + QStringLiteral(" = 0 pour Salaire Annuel >0, Risque Erreur (Sauf si Rappel)");
+            tolere(prefixeNomme() + QStringLiteral("  -  ") + corps, corps);
+        }
+    }
+}
+
+// --- Codes, durations and texts --------------------------------------------------------
+
+void VerificationDas::verifCodeDas(QString& valeur, const QString& libelle)
+{
+    valeur = valeur.toUpper();
+    if (libelle == LibSf) {
+        if (valeur != M && valeur != C) {
+            tolereQueue(valeur, libelle, QStringLiteral(" est Différente de M(Marié) ou C(Célibataire)"));
+            valeur = C;
+        }
+    } else if (libelle == LibCategorie) {
+        if (valeur != M && valeur != F) {
+            tolereQueue(valeur, libelle, QStringLiteral(" est Différente de M(Masculin) ou F(Féminin)"));
+            valeur = M;
+        }
+    } else if (libelle == LibTypeDuree) {
+        if (valeur != M && valeur != J && valeur != H) {
+            rejetQueue(valeur, libelle, QStringLiteral(" est Différent de M(Mois), J(Jour) ou H(Heure)"));
+        } else {
+            const double d = nombreOuAnomalie(f_[NbjTravail]);
+            const bool dansIntervalle = valeur == M ? (d >= 0 && d <= 12) : valeur == J ? (d >= 0 && d <= 314) : (d >= 0 && d <= 2512);
+            if (!dansIntervalle)
+                rejetQueue(valeur, libelle,
+                           QStringLiteral(" pour une Durée Travaillée = ") + f_[NbjTravail]
+                               + QStringLiteral(" Se Trouvant en dehors de l'Intervalle Autorisé"));
+        }
+    } else if (libelle == LibPresume) {
+        if (valeur != O && valeur != N) {
+            tolereQueue(valeur, libelle, QStringLiteral(" est Différent de O(Oui) ou N(Non)"));
+            valeur = N;
+        }
+    } else if (libelle == LibEtranger) {
+        if (valeur != O && valeur != N) {
+            tolereQueue(valeur, libelle, QStringLiteral(" est Différent de O(Oui) ou N(Non)"));
+            valeur = N;
+        } else if (valeur == O) {
+            const double code = nombreEnTete(rogner(f_[IdNat]));
+            if (code < 1 || code > 246 || code == 4)
+                rejet(prefixeNomme() + QStringLiteral("  -  ") + libelle + QStringLiteral(" = ") + valeur
+                          + QStringLiteral(" code nationalité incorrecte"),
+                      libelle + QStringLiteral(" mal renseignée"));
+        }
+        if (f_[Etranger] == N)
+            ++nbNonEtrangers_;
+    } else if (libelle == LibTelephone) {
+        // The digits the telephone rule reads must convert.
+        if (valeur.size() == 10 && valeur[0] == u'0') {
+            const QChar deuxieme = valeur[1];
+            if (!deuxieme.isDigit() || deuxieme.unicode() > 127)
+                anomalieExecution("téléphone non convertible");
+            if ((deuxieme < QLatin1Char('1') || deuxieme > QLatin1Char('4'))
+                && (!valeur[2].isDigit() || valeur[2].unicode() > 127))
+                anomalieExecution("téléphone non convertible");
+        }
+        if (!TelephoneValide(QString(valeur)))
+            tolereQueue(valeur, libelle, QStringLiteral(" est incorrecte"));
+    } else if (libelle == LibMail) {
+        if (!EmailValide(QString(valeur)))
+            tolereQueue(valeur, libelle, QStringLiteral(" est incorrecte"));
+    } else if (libelle == LibTypeEs) {
+        if (valeur != E && valeur != S) {
+            tolereQueue(valeur, libelle, QStringLiteral(" est Différent de E(Entrée) ou S(Sortie)"));
+            valeur = E;
+            return;
+        }
+        if (!dureeDansPeriode())
+            rejet(prefixeNomme() + QStringLiteral("  Nombre de jour travaillé ou Date entrée/sortie non valide "),
+                  libelle + QStringLiteral(" date incorrecte"));
+        const QDate date = dateOuAnomalie(f_[DateEs]);
+        if (valeur == E && date > dateOuAnomalie(droite(periodeCampagne_, 10))) {
+            tolere(prefixeNomme() + QStringLiteral("  -  Date Entrée = ") + f_[DateEs] + QStringLiteral(" est > Période Campagne"),
+                   QStringLiteral("Date Entrée = ") + f_[DateEs] + QStringLiteral(" est > Période Campagne"));
+            f_[DateEs] = QStringLiteral("01/01/1900");
+        } else if (valeur == S && date < dateOuAnomalie(gauche(periodeCampagne_, 10))) {
+            tolere(prefixeNomme() + QStringLiteral("  -  Date Sortie = ") + f_[DateEs] + QStringLiteral(" est < Période Campagne"),
+                   QStringLiteral("Date Sortie = ") + f_[DateEs] + QStringLiteral(" est < Période Campagne"));
+            f_[DateEs] = QStringLiteral("01/01/1900");
+            valeur = E;
+        } else if (valeur == E && f_[Etranger] == N) {
+            ++nbEntreesNationales_;
+        }
+    }
+}
+
+bool VerificationDas::dureeDansPeriode() const
+{
+    const QDate date = dateOuAnomalie(f_[DateEs]);
+    qint64 disponibles;
+    if (f_[TypeDateEs] == E) {
+        disponibles = date.daysTo(dateOuAnomalie(QStringLiteral("01/07/") + h_[2]));
+    } else {
+        const qint64 annee = qRound64(nombreOuAnomalie(h_[2]));
+        disponibles = dateOuAnomalie(QStringLiteral("01/07/") + QString::number(annee - 1)).daysTo(date);
+    }
+    const QString& unite = f_[TypeDure];
+    if (unite == M)
+        return 26 * nombreOuAnomalie(f_[NbjTravail]) <= double(disponibles);
+    if (unite == J)
+        return nombreOuAnomalie(f_[NbjTravail]) <= double(disponibles);
+    if (unite == H)
+        return nombreOuAnomalie(f_[NbjTravail]) <= 8 * double(disponibles);
+    return true;
+}
+
+void VerificationDas::verifPresenceDas(QString& valeur, QString& second, const QString& libelle)
+{
+    valeur = valeur.toUpper();
+    second = second.toUpper();
+    const QString debut = QStringLiteral("Ligne N°:") + n() + QStringLiteral("  -  N° SS: ") + f_[NumSalarie];
+    if (libelle == LibNom || libelle == LibPrenom) {
+        if (valeur.isEmpty() || !VerifAlphabetique(valeur))
+            rejet(debut + QStringLiteral("  -  Nom : ") + f_[Nom] + QStringLiteral("  - Prénom: ") + f_[Prenom]
+                      + QStringLiteral("  -  ") + libelle + QStringLiteral(" est Vide ou incorrecte"),
+                  libelle + QStringLiteral(" est Vide"));
+    } else if (libelle == LibPrenomPere || libelle == LibNomMere || libelle == LibPrenomMere) {
+        if (valeur.isEmpty() || !VerifAlphabetique(valeur))
+            tolere(debut + QStringLiteral("  -  Prenom Pére : ") + f_[PrenomPere] + QStringLiteral("  -  ") + libelle
+                       + QStringLiteral(" est Vide ou incorrecte"),
+                   libelle + QStringLiteral(" est Vide"), f_[PrenomPere]);
+    } else if (libelle == LibAdresse) {
+        if (valeur.isEmpty() || rogner(valeur).size() < 15)
+            rejet(debut + QStringLiteral("  -  Adresse : ") + valeur + QStringLiteral("  Vide ou non valide"),
+                  libelle + QStringLiteral(" Vide ou non valide"), true, valeur);
+    } else if (libelle == LibNationalite) {
+        if (valeur.isEmpty()) {
+            tolere(prefixeNomme() + QStringLiteral("  -  ") + libelle + QStringLiteral(" est Vide"),
+                   libelle + QStringLiteral(" = ") + valeur + QStringLiteral(" est Vide"));
+            valeur = QStringLiteral("004");
+        }
+    } else if (libelle == LibCcp) {
+        QString ccp = valeur;
+        if (!CompteCcpValide(ccp) && !CompteBancaireValide(second)) {
+            ++nbSansCompte_;
+            rejet(prefixeNomme() + QStringLiteral("  -  ") + libelle + QStringLiteral("  ") + valeur + QStringLiteral("   ")
+                      + second + QStringLiteral(" / et compte Bancaire non disponible"),
+                  libelle + QStringLiteral(" Vide ou non valide"), false, valeur);
+        }
+    }
+}
+
+// --- End of the run ------------------------------------------------------------------------
+
+void VerificationDas::calculerTaux()
+{
+    const double declares = nombreOuAnomalie(h_[5]);
+    if (declares == 0)
+        anomalieExecution("division par zéro");
+    tauxSSValides_ = double(nbSSValides_) / declares * 100;
+    if (tauxSSValides_ < 100 && !cadre_.rejetBloquant())
+        cadre_.boite(QStringLiteral("Votre DAS sera retourné par la TREVAQUIN, un taux de ")
+                     + FormatNombre(tauxSSValides_, FormatTaux)
+                     + QStringLiteral("  % de salariés uniquement possèdent un numéro SS valide"));
+    tauxSansCompte_ = 0;
+    if (nbNonEtrangers_ != 0) {
+        tauxSansCompte_ = double(nbSansCompte_) / double(nbNonEtrangers_) * 100;
+        if (tauxSansCompte_ > 10 && !cadre_.rejetBloquant())
+            cadre_.boite(QStringLiteral("Votre DAS possède un taux de ") + FormatNombre(tauxSansCompte_, FormatTaux)
+                         + QStringLiteral("  % de salariés ne possèdent  pas de compte CCP ou bancaire"));
+    }
+    tauxNinValides_ = 0;
+    if (nbEntreesNationales_ != 0) {
+        tauxNinValides_ = double(nbNinValides_) / double(nbEntreesNationales_) * 100;
+        if (!cadre_.rejetBloquant() && tauxNinValides_ < 30)
+            cadre_.boite(QStringLiteral("Votre DAS présente un faible taux ") + FormatNombre(tauxNinValides_, FormatTaux)
+                             + QStringLiteral("  % de salariés possèdent un NIN correcte !"),
+                         IconeInformation);
+    }
+}
+
+void VerificationDas::afficherTotaux()
+{
+    cadre_.etiquette(QStringLiteral("LabTotSalaires"), FormatNombre(totalLignes_, FormatTotal));
+    cadre_.etiquette(QStringLiteral("LabTotSalaries"), QString::number(nbLignes_));
+
+    // The header amount as shown, then read back: a text that is no amount
+    // stays as it is and ends the run.
+    const std::optional<Monnaie> entete = estNombre(h_[4]) ? Monnaie::lire(h_[4]) : std::nullopt;
+    cadre_.etiquette(QStringLiteral("LabSalDAS"), entete ? FormatNombre(*entete, FormatTotal) : h_[4]);
+    if (!entete)
+        anomalieExecution("montant d'entête non convertible");
+    const Monnaie difference = totalLignes_ - auCentime(*entete);
+    const int signe = difference < Monnaie() ? -1 : difference == Monnaie() ? 0 : 1;
+    QString texte = CadreVerification::texteComparaison(QStringLiteral("Total Lignes DAS"), QStringLiteral("Entête DAS"),
+                                                        signe, ParametresRegionaux::texteNombre(difference));
+
+    const double ecart = nombreEnTete(cadre_.etiquette(QStringLiteral("LabTotSalaries")))
+        - nombreEnTete(cadre_.etiquette(QStringLiteral("LabNbDAS")));
+    texte += QLatin1Char('\r')
+        + CadreVerification::texteComparaison(QStringLiteral("Total Nb Salariés Lignes DAS"), QStringLiteral("Entête DAS"),
+                                              ecart < 0 ? -1 : ecart == 0 ? 0 : 1, ParametresRegionaux::texteNombre(ecart));
+    cadre_.etiquette(QStringLiteral("LabDAS2"), texte);
+    cadre_.etiquette(QStringLiteral("LabelTot"), QStringLiteral("Mt Total Salaires Lignes :"));
+    cadre_.etiquette(QStringLiteral("LabelTotNbSal"), QStringLiteral("Nb Total Salariés :"));
+}
+
+void VerificationDas::rendreVerdict()
+{
+    const QString titre = QStringLiteral("DAS TREVAQUIN");
+    if (tauxSSValides_ < 100 || tauxSansCompte_ > 10 || cadre_.rejetBloquant()) {
+        cadre_.boite(QStringLiteral("Votre Das Contient des Erreurs !!!") + QLatin1Char('\r')
+                         + QStringLiteral("Elle sera retournée par la TREVAQUIN !!!") + QLatin1Char('\r')
+                         + QStringLiteral("Veuillez Corriger votre Fichier avant envoi, S.V.P!!!"),
+                     IconeExclamation, titre);
+        return;
+    }
+    // An accepted file that still carries rejections (lines without account or
+    // with a birth certificate that does not match the SS number): advise the
+    // user to complete them.
+    if (cadre_.resultat().rejets.taille() > 0 && tauxSansCompte_ <= 10)
+        cadre_.boite(QStringLiteral("Votre Das sera acceptée même avec quelques lignes sans numéros de compte  ")
+                         + QStringLiteral("CCP ou bancaire, ou SS manquants, mais de préférence nous vous recommandant  de les renseigner !"),
+                     IconeInformation, titre);
+}
+
+void VerificationDas::etiquettesOnglet3()
+{
+    const QString annee = cadre_.etiquette(QStringLiteral("LabAnn"));
+    const QString precedente = ParametresRegionaux::texteNombre(nombreEnTete(annee) - 1);
+    const char* const avant[] = {"07", "08", "09", "T3", "10", "11", "12", "T4"};
+    const char* const apres[] = {"01", "02", "03", "T1", "04", "05", "06", "T2"};
+    for (const char* s : avant)
+        cadre_.etiquette(QStringLiteral("Lab") + QLatin1String(s), precedente + QLatin1Char('-') + QLatin1String(s));
+    for (const char* s : apres)
+        cadre_.etiquette(QStringLiteral("Lab") + QLatin1String(s), annee + QLatin1Char('-') + QLatin1String(s));
+}
+} // namespace
+
+ResultatVerification verifierFichierDas(const QString& chemin, const QDate& aujourdhui)
+{
+    // The DAS rules measure ages and the campaign from the file's own year;
+    // the day of the check plays no part.
+    Q_UNUSED(aujourdhui);
+    VerificationDas verification;
+    return verification.executer(chemin);
+}

@@ -1,0 +1,125 @@
+#include "validation/VerificationFichier.h"
+
+#include <QFileInfo>
+
+#include "validation/OutilsVerification.h"
+
+void ListesConstats::ajouter(const QString& message, const QString& ligne, const QString& numeroSS,
+                             const QString& nomPrenom, const QString& texteCourt)
+{
+    messages.append(message);
+    lignes.append(ligne);
+    numerosSS.append(numeroSS);
+    nomsPrenoms.append(nomPrenom);
+    textesCourts.append(texteCourt);
+}
+
+void ListesConstats::vider()
+{
+    messages.clear();
+    lignes.clear();
+    numerosSS.clear();
+    nomsPrenoms.clear();
+    textesCourts.clear();
+}
+
+CadreVerification::CadreVerification(Textes textes) : t_(std::move(textes)) {}
+
+void CadreVerification::boite(const QString& texte, int style, const QString& titre)
+{
+    r_.boites.append(BoiteAffichee{texte, titre.isEmpty() ? TitreApplication : titre, style});
+}
+
+void CadreVerification::ajouterA(const QString& nom, const QString& texte)
+{
+    const QString actuel = etiquette(nom);
+    if (rogner(actuel).isEmpty())
+        etiquette(nom, actuel + texte);
+    else
+        etiquette(nom, actuel + QLatin1Char('\r') + texte);
+}
+
+bool CadreVerification::ouvrir(const QString& chemin, QString* nomMajuscules)
+{
+    const QString nom = chemin.isEmpty() ? QString() : QFileInfo(chemin).fileName().toUpper();
+    if (nom.isEmpty()) {
+        boite(QStringLiteral("Aucun fichier n'a été sélectionné !!!"), BoutonOK, t_.titreChoix);
+        return false;
+    }
+    if (droite(nom, 4) != QLatin1String(".TXT")) {
+        boite(QStringLiteral("Format Fichier Sélectionné Incorrect (Différent de .txt) !!!"), BoutonOK, t_.titreChoix);
+        return false;
+    }
+    // A file that vanished or cannot be read after it was chosen: say so
+    // rather than let the run fail without a word.
+    if (!QFileInfo(chemin).isFile() || !lecteur_.ouvrir(chemin)) {
+        boite(QStringLiteral("Impossible de lire le fichier ") + QFileInfo(chemin).fileName() + QStringLiteral(" !!!"),
+              BoutonOK, t_.titreChoix);
+        return false;
+    }
+    if (lecteur_.finFichier()) {
+        boite(QStringLiteral("FICHIER VIDE !!!!!!!!!!!"), BoutonOK, t_.titreChoix);
+        return false;
+    }
+    if (nomMajuscules)
+        *nomMajuscules = nom;
+    return true;
+}
+
+int CadreVerification::verifierPremiereLigne()
+{
+    QString ligne = lecteur_.lireLigne();
+    ligne.remove(QLatin1Char('\t'));
+    ligne = rogner(ligne).toUpper();
+    const int index = int(t_.premieresLignes.indexOf(ligne));
+    if (index < 0)
+        boite(t_.messagePremiereLigne + QLatin1Char('\r') + QStringLiteral("Veuillez corriger SVP !!!"), BoutonOK,
+              t_.titreLecture);
+    return index;
+}
+
+bool CadreVerification::verifierComplet()
+{
+    if (!lecteur_.finFichier())
+        return true;
+    boite(QStringLiteral("FICHIER INCOMPLET !!!!!!!!!!!"), BoutonOK, t_.titreLecture);
+    return false;
+}
+
+void CadreVerification::resumer()
+{
+    boite(QStringLiteral("Extraction Terminée avec Nombre Erreurs : ") + QLatin1Char('\r')
+          + QStringLiteral("  - De Rejet : ") + QString::number(nbRejet_) + QLatin1Char('\r')
+          + QStringLiteral("  - Sans Incidence : ") + QString::number(nbSansIncidence_));
+    ajouterA(t_.etiquetteMessage, QStringLiteral("Nbre Erreurs De Rejet : ") + QString::number(nbRejet_)
+                                      + QStringLiteral(" ,  Sans Incidence : ") + QString::number(nbSansIncidence_)
+                                      + QLatin1Char('\r'));
+}
+
+void CadreVerification::anomalie() { boite(t_.messageAnomalie, IconeExclamation); }
+
+void CadreVerification::rejeter(const QString& message, const QString& ligne, const QString& numeroSS,
+                                const QString& nomPrenom, const QString& texteCourt, bool bloquant)
+{
+    r_.rejets.ajouter(message, ligne, numeroSS, nomPrenom, texteCourt);
+    ++nbRejet_;
+    if (bloquant)
+        rejetBloquant_ = true;
+}
+
+void CadreVerification::tolerer(const QString& message, const QString& ligne, const QString& numeroSS,
+                                const QString& nomPrenom, const QString& texteCourt)
+{
+    r_.sansIncidence.ajouter(message, ligne, numeroSS, nomPrenom, texteCourt);
+    ++nbSansIncidence_;
+}
+
+QString CadreVerification::texteComparaison(const QString& debut, const QString& entete, int signe,
+                                            const QString& difference)
+{
+    if (signe < 0)
+        return debut + QStringLiteral(" < ") + entete + QStringLiteral(" de  ") + difference;
+    if (signe == 0)
+        return debut + QStringLiteral(" = ") + entete;
+    return debut + QStringLiteral(" > ") + entete + QStringLiteral(" de  ") + difference;
+}

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include "platform/BoiteMessage.h"
+#include "platform/FichierTexte.h"
+#include "platform/Monnaie.h"
+
+// What one run of a file check produces: everything its window shows. The
+// run reads the file and never touches a widget or the database; the window
+// shows the boxes, fills its lists and labels from this.
+
+// One message box of the run, in the order the run met it.
+struct BoiteAffichee {
+    QString texte;
+    QString titre;          // the title shown (the application title when none is given)
+    int style = BoutonOK;   // buttons and icon, as BoiteMessage takes them
+};
+
+// The five parallel lists of one class of findings: entry k of each belongs to
+// the same finding. Rejections: ListeErrRejet, ListeO, ListeN, ListeNP,
+// ListeE; tolerated errors: ListeErrOK, ListeOok, ListeNok, ListeNPok, ListeEok.
+struct ListesConstats {
+    QStringList messages, lignes, numerosSS, nomsPrenoms, textesCourts;
+
+    void ajouter(const QString& message, const QString& ligne, const QString& numeroSS,
+                 const QString& nomPrenom, const QString& texteCourt);
+    // A finding recorded in the message list alone (shown, never printed).
+    void ajouterMessage(const QString& message) { messages.append(message); }
+    qsizetype taille() const { return messages.size(); }
+    void vider();
+};
+
+struct ResultatVerification {
+    QList<BoiteAffichee> boites;
+    ListesConstats rejets;
+    ListesConstats sansIncidence;
+    // The text of every label the run wrote, by control name; a label the run
+    // did not reach keeps what it showed.
+    QMap<QString, QString> etiquettes;
+    bool verdictRendu = false;     // the run reached its last step
+    bool ongletsActives = false;   // the run enabled the tabs of the lists
+    // The header fields as split from the file's second line (empty when the
+    // run stopped before): the printed titles name the employer and the year.
+    QStringList champsEntete;
+};
+
+// The check of a DAS file, as if the file at chemin had been chosen in the
+// window's open dialog (an empty path: nothing was chosen).
+ResultatVerification verifierFichierDas(const QString& chemin, const QDate& aujourdhui);
+
+// The run state and the steps that the three file checks share: the choice and
+// opening of the file, its first line, the finding lists with their counters,
+// the message label, the summary and the run's error handler. Each check
+// builds its own run on it.
+class CadreVerification {
+public:
+    struct Textes {
+        QString titreChoix;             // boxes of the file choice and opening
+        QString titreLecture;           // boxes of the first line, incomplete file, header
+        QStringList premieresLignes;    // the accepted first lines
+        QString messagePremiereLigne;   // shown, with "Veuillez corriger SVP !!!", on a wrong first line
+        QString etiquetteMessage;       // the message label: "LabDAS", "LabDAC", ...
+        QString messageAnomalie;        // the error handler's text
+    };
+    explicit CadreVerification(Textes textes);
+
+    ResultatVerification& resultat() { return r_; }
+    const Textes& textes() const { return t_; }
+
+    // --- Boxes and labels --------------------------------------------------------
+    void boite(const QString& texte, int style = BoutonOK, const QString& titre = QString());
+    void etiquette(const QString& nom, const QString& texte) { r_.etiquettes.insert(nom, texte); }
+    QString etiquette(const QString& nom) const { return r_.etiquettes.value(nom); }
+    // Adds a text to a label, after a carriage return when it already shows
+    // something other than blanks.
+    void ajouterA(const QString& nom, const QString& texte);
+
+    // --- Steps of the run ----------------------------------------------------------
+    // File choice and opening: false (after its box) when nothing was chosen,
+    // the name does not end in ".txt", the file cannot be read or is empty.
+    // nomMajuscules receives the bare file name upper-cased.
+    bool ouvrir(const QString& chemin, QString* nomMajuscules);
+    // First line: the index of the accepted first line it matches, or -1 after
+    // the box of the wrong first line.
+    int verifierPremiereLigne();
+    // False, after "FICHIER INCOMPLET", when the file ends after its first line.
+    bool verifierComplet();
+    bool finFichier() const { return lecteur_.finFichier(); }
+    QString lireLigne() { return lecteur_.lireLigne(); }
+    // The number n of the employee line read last: the file's third line is 1.
+    qint64 numeroLigneEmploye() const { return qint64(lecteur_.numeroLigne()) - 2; }
+    // End of the line loop: the summary box and the counts in the message label.
+    void resumer();
+    // The run's error handler.
+    void anomalie();
+
+    // --- Findings -------------------------------------------------------------------
+    void rejeter(const QString& message, const QString& ligne, const QString& numeroSS,
+                 const QString& nomPrenom, const QString& texteCourt, bool bloquant);
+    void tolerer(const QString& message, const QString& ligne, const QString& numeroSS,
+                 const QString& nomPrenom, const QString& texteCourt);
+    bool rejetBloquant() const { return rejetBloquant_; }
+    void marquerBloquant() { rejetBloquant_ = true; }
+    qint64 nbRejet() const { return nbRejet_; }
+    qint64 nbSansIncidence() const { return nbSansIncidence_; }
+    void remettreCompteursAZero() { nbRejet_ = 0; nbSansIncidence_ = 0; }
+
+    // "debut < entete de  " & difference, "debut = entete", "debut > entete de  "
+    // & difference, by the sign of the difference.
+    static QString texteComparaison(const QString& debut, const QString& entete, int signe,
+                                    const QString& difference);
+
+private:
+    Textes t_;
+    ResultatVerification r_;
+    LecteurTexte lecteur_;
+    bool rejetBloquant_ = false;
+    qint64 nbRejet_ = 0;
+    qint64 nbSansIncidence_ = 0;
+};
