@@ -1,0 +1,552 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "employees/frm_add_sal.h"
+#include "platform/ChampMasque.h"
+#include "support/Environnement.h"
+
+namespace {
+
+const QString VingtZeros(20, QLatin1Char('0'));
+const QString Succes = QStringLiteral("Salarié Ajouté Avec Succès!");
+const QString Colonnes = QStringLiteral(
+    "num_salarie, cpt_z, nom, prenom, sf, date_naiss, lieu_naiss, adresse, profes, ville, c_postal, presume, "
+    "etranger, num_cpt_ccp, num_cpt_banc, banque, agence_banque, SEXE, Telephone, Email, CinNumber, IdNat, "
+    "NumActeNaiss, NIN, CommuneNaiss, PrenomPere, NomMere, PrenomMere");
+
+// Leaving a field as the user does by pressing Tab.
+void quitter(QWidget* w)
+{
+    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &e);
+}
+
+class FrmAddSal : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Codes with a gap, and the national not at index 3: the stored code
+        // must be the row's own.
+        for (const auto& [id, libelle] : QList<QPair<QString, QString>>{
+                 {QStringLiteral("001"), QStringLiteral("AFGHANE")},
+                 {QStringLiteral("002"), QStringLiteral("ALLEMANDE")},
+                 {QStringLiteral("004"), QStringLiteral("ALGERIENNE")},
+                 {QStringLiteral("012"), QStringLiteral("TUNISIENNE")}})
+            env.executer(QStringLiteral("insert into Nationalite (ID, Libelle) values (?, ?)"), {id, libelle});
+        env.relireJeux();
+        f = std::make_unique<frm_add_sal>();
+        f->preparerAjout();
+        ASSERT_TRUE(f->remplirNationalites());
+        f->show();
+        env.boites.vider();
+    }
+    void TearDown() override { f.reset(); }
+
+    // A national with an SS number whose entry passes every check.
+    void remplirNational()
+    {
+        f->num_salmask->definirTexte(QStringLiteral("8512345678"));
+        f->clemask->definirTexte(QStringLiteral("26"));
+        f->nomedit->setText(QStringLiteral("benali"));
+        f->prenomedit->setText(QStringLiteral("ahmed"));
+        f->mskdate->definirTexte(QStringLiteral("15/03/1985"));
+        f->sfedit->setCurrentIndex(1);
+        f->CmbSexe->setCurrentIndex(0);
+        f->MskNumActeNaiss->definirTexte(QStringLiteral("01234"));
+        f->MskNin->definirTexte(QStringLiteral("123456789012345678"));
+        f->CmbWilaya->setCurrentIndex(f->CmbWilaya->findText(QStringLiteral("16   Alger")));
+        f->CmbCommune->setCurrentIndex(0);
+        f->profesedit->setText(QStringLiteral("macon"));
+        f->PrenomPere->setText(QStringLiteral("MOHAMED"));
+        f->NomMere->setText(QStringLiteral("SAIDI"));
+        f->PrenomMere->setText(QStringLiteral("FATIMA"));
+        f->adredit->setPlainText(QStringLiteral("12 rue des\nfreres bouzid"));
+        f->villeEdit->setText(QStringLiteral("alger"));
+        f->c_postalEdit->setText(QStringLiteral("16000"));
+        f->MskNTel->definirTexte(QStringLiteral("0550123456"));
+        f->TxtPIN->setText(QStringLiteral("12345"));
+        f->TxtEmail->setText(QStringLiteral("a.benali@mail.dz"));
+        f->num_cpt_ccpedit->setText(QStringLiteral("123456768"));
+    }
+    // A foreigner: the box ticked, a foreign nationality chosen.
+    void remplirEtranger()
+    {
+        remplirNational();
+        f->etrangerCheck->setChecked(true);
+        f->CmbNationalite->setCurrentIndex(f->CmbNationalite->findText(QStringLiteral("TUNISIENNE")));
+    }
+    QList<QStringList> salaries()
+    {
+        return env.lignes(QStringLiteral("select ") + Colonnes + QStringLiteral(" from salarie order by rowid"));
+    }
+    int nombreSalaries() { return env.valeur(QStringLiteral("select count(*) from salarie")).toInt(); }
+    void inserer(const QString& num, int cpt, const QString& nom, const QString& prenom,
+                 const QString& ccp = QString(), const QString& banc = QString())
+    {
+        env.executer(QStringLiteral("insert into salarie (num_salarie, cpt_z, nom, prenom, num_cpt_ccp, num_cpt_banc) "
+                                    "values (?, ?, ?, ?, ?, ?)"),
+                     {num, cpt, nom, prenom, ccp, banc});
+    }
+
+    EnvironnementTest env;
+    std::unique_ptr<frm_add_sal> f;
+};
+
+} // namespace
+
+TEST_F(FrmAddSal, ChargementEtListes)
+{
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("AFFILIATION SALARIE"));
+    ASSERT_EQ(f->CmbWilaya->count(), 3);
+    EXPECT_EQ(f->CmbWilaya->itemText(0), QStringLiteral("01   Adrar"));
+    EXPECT_EQ(f->CmbWilaya->currentIndex(), -1);
+
+    // Nationalities in code order, the national chosen by its code and locked.
+    ASSERT_EQ(f->CmbNationalite->count(), 4);
+    EXPECT_EQ(f->CmbNationalite->itemText(2), QStringLiteral("ALGERIENNE"));
+    EXPECT_EQ(f->CmbNationalite->currentText(), QStringLiteral("ALGERIENNE"));
+    EXPECT_FALSE(f->CmbNationalite->isEnabled());
+
+    // Presets of the opening.
+    EXPECT_EQ(f->num_cpt_bancedit->texte(), VingtZeros);
+    EXPECT_EQ(f->MskNTel->texte(), QStringLiteral("0000000000"));
+    EXPECT_EQ(f->MskNumActeNaiss->texte(), QStringLiteral("_____"));
+    EXPECT_EQ(f->MskNin->texte(), QString(18, QLatin1Char('_')));
+    EXPECT_TRUE(f->num_salmask->selectionAuFocus());
+}
+
+TEST_F(FrmAddSal, LaWilayaChoisitLesCommunes)
+{
+    // Before any wilaya, the commune list answers with a message.
+    QMouseEvent clic(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(f->CmbCommune, &clic);
+    EXPECT_EQ(env.boites.textes(), QStringList{QStringLiteral("Veuillez sélectionner la wilaya en premier !")});
+    EXPECT_EQ(env.boites.derniere().style, BoutonOK | IconeExclamation);
+
+    f->CmbWilaya->setCurrentIndex(f->CmbWilaya->findText(QStringLiteral("16   Alger")));
+    ASSERT_EQ(f->CmbCommune->count(), 2);
+    EXPECT_EQ(f->CmbCommune->itemText(0), QStringLiteral("1601   Alger Centre"));
+    EXPECT_EQ(f->CmbCommune->itemText(1), QStringLiteral("1602   Sidi M'Hamed"));
+    f->CmbWilaya->setCurrentIndex(f->CmbWilaya->findText(QStringLiteral("01   Adrar")));
+    ASSERT_EQ(f->CmbCommune->count(), 2);
+    EXPECT_EQ(f->CmbCommune->itemText(1), QStringLiteral("0102   Tamest"));
+}
+
+TEST_F(FrmAddSal, CasesACocher)
+{
+    f->blancCheck->setChecked(true);
+    EXPECT_EQ(f->num_salmask->texte(), QStringLiteral("0000000000"));
+    EXPECT_EQ(f->clemask->texte(), QStringLiteral("00"));
+    EXPECT_TRUE(f->num_salmask->isReadOnly());
+    EXPECT_TRUE(f->clemask->isReadOnly());
+    f->blancCheck->setChecked(false);
+    EXPECT_EQ(f->num_salmask->texte(), QString(10, QLatin1Char(' ')));
+    EXPECT_EQ(f->clemask->texte(), QStringLiteral("  "));
+    EXPECT_FALSE(f->num_salmask->isReadOnly());
+
+    f->CmbWilaya->setCurrentIndex(0);
+    f->CmbCommune->setCurrentIndex(0);
+    f->etrangerCheck->setChecked(true);
+    EXPECT_TRUE(f->CmbNationalite->isEnabled());
+    EXPECT_EQ(f->CmbNationalite->currentIndex(), -1);
+    EXPECT_EQ(f->MskNumActeNaiss->texte(), QStringLiteral("00000"));
+    EXPECT_TRUE(f->MskNumActeNaiss->isReadOnly());
+    EXPECT_EQ(f->MskNin->texte(), QString(18, QLatin1Char('0')));
+    EXPECT_TRUE(f->MskNin->isReadOnly());
+    EXPECT_EQ(f->CmbWilaya->currentIndex(), -1);
+    EXPECT_EQ(f->CmbCommune->currentIndex(), -1);
+    EXPECT_FALSE(f->CmbWilaya->isEnabled());
+    EXPECT_FALSE(f->CmbCommune->isEnabled());
+
+    f->etrangerCheck->setChecked(false);
+    EXPECT_FALSE(f->CmbNationalite->isEnabled());
+    EXPECT_EQ(f->CmbNationalite->currentText(), QStringLiteral("ALGERIENNE"));
+    EXPECT_FALSE(f->MskNumActeNaiss->isReadOnly());
+    EXPECT_FALSE(f->MskNin->isReadOnly());
+    EXPECT_EQ(f->MskNin->texte(), QString(18, QLatin1Char('0')));
+    EXPECT_TRUE(f->CmbWilaya->isEnabled());
+}
+
+TEST_F(FrmAddSal, ChampsQuittes)
+{
+    f->nomedit->setText(QStringLiteral("benali"));
+    quitter(f->nomedit);
+    EXPECT_EQ(f->nomedit->text(), QStringLiteral("BENALI"));
+    f->adredit->setPlainText(QStringLiteral("rue\nde la paix"));
+    quitter(f->adredit);
+    EXPECT_EQ(f->adredit->toPlainText(), QStringLiteral("RUE\nDE LA PAIX"));
+    f->NomMere->setText(QStringLiteral("saïdi"));
+    quitter(f->NomMere);
+    EXPECT_EQ(f->NomMere->text(), QStringLiteral("SAÏDI"));
+
+    // The birth date cannot be left empty or wrong.
+    for (const QString& date : {QStringLiteral("__/__/____"), QStringLiteral("31/02/1990")}) {
+        env.boites.vider();
+        f->mskdate->definirTexte(date);
+        quitter(f->mskdate);
+        EXPECT_EQ(env.boites.textes(), QStringList{QStringLiteral("Veuillez saisir une date correcte SVP")});
+    }
+    env.boites.vider();
+    f->mskdate->definirTexte(QStringLiteral("15/03/1985"));
+    quitter(f->mskdate);
+    EXPECT_TRUE(env.boites.boites().isEmpty());
+}
+
+TEST_F(FrmAddSal, CreeUnNationalAvecNumero)
+{
+    remplirNational();
+    f->cmdok->click();
+    EXPECT_EQ(env.boites.textes(), QStringList{Succes});
+    EXPECT_EQ(env.boites.derniere().style, BoutonOK | IconeInformation);
+    const auto lignes = salaries();
+    ASSERT_EQ(lignes.size(), 1);
+    const QStringList attendu = {
+        QStringLiteral("851234567826"), QStringLiteral("1"), QStringLiteral("BENALI"), QStringLiteral("AHMED"),
+        QStringLiteral("M"), QStringLiteral("1985-03-15"), QStringLiteral("ALGER CENTRE"),
+        QStringLiteral("12 RUE DES FRERES BOUZID"), QStringLiteral("MACON"), QStringLiteral("ALGER"),
+        QStringLiteral("16000"), QStringLiteral("N"), QStringLiteral("N"), QStringLiteral("123456768"), VingtZeros,
+        QString(), QString(), QStringLiteral("M"), QStringLiteral("0550123456"), QStringLiteral("a.benali@mail.dz"),
+        QStringLiteral("000000000012345"), QStringLiteral("004"), QStringLiteral("01234"),
+        QStringLiteral("123456789012345678"), QStringLiteral("1601"), QStringLiteral("MOHAMED"),
+        QStringLiteral("SAIDI"), QStringLiteral("FATIMA")};
+    EXPECT_EQ(lignes[0], attendu);
+    // The place of birth keeps the three blanks that follow the code.
+    EXPECT_EQ(env.valeur(QStringLiteral("select lieu_naiss from salarie")).toString(),
+              QStringLiteral("   ALGER CENTRE"));
+    EXPECT_EQ(env.principale()->rsSalarie->source(), QStringLiteral("salarie"));
+    EXPECT_EQ(env.principale()->rsSalarie->nombre(), 1);
+
+    // Cleared for the next employee, as a national.
+    EXPECT_EQ(f->num_salmask->texte(), QString(10, QLatin1Char(' ')));
+    EXPECT_EQ(f->clemask->texte(), QStringLiteral("  "));
+    EXPECT_TRUE(f->nomedit->text().isEmpty());
+    EXPECT_TRUE(f->adredit->toPlainText().isEmpty());
+    EXPECT_EQ(f->mskdate->texte(), QStringLiteral("__/__/____"));
+    EXPECT_EQ(f->MskNTel->texte(), QStringLiteral("0000000000"));
+    EXPECT_EQ(f->num_cpt_bancedit->texte(), VingtZeros);
+    EXPECT_EQ(f->MskNin->texte(), QString(18, QLatin1Char('0')));
+    EXPECT_EQ(f->MskNumActeNaiss->texte(), QStringLiteral("00000"));
+    EXPECT_EQ(f->CmbNationalite->currentText(), QStringLiteral("ALGERIENNE"));
+    EXPECT_EQ(f->sfedit->currentIndex(), -1);
+    EXPECT_EQ(f->CmbSexe->currentIndex(), -1);
+    EXPECT_EQ(f->CmbWilaya->currentIndex(), -1);
+    EXPECT_TRUE(f->isVisible());
+
+    // The cleared window refuses a national with an SS number until a real
+    // birth certificate is typed.
+    env.boites.vider();
+    remplirNational();
+    f->MskNumActeNaiss->definirTexte(QStringLiteral("00000"));
+    f->cmdok->click();
+    EXPECT_EQ(env.boites.textes(), QStringList{QStringLiteral("Numéro d'acte de naissance est obligatoire !")});
+}
+
+TEST_F(FrmAddSal, ValeursParDefautEtFormesStockees)
+{
+    remplirNational();
+    f->sfedit->setCurrentIndex(-1);
+    f->CmbSexe->setCurrentIndex(1);
+    f->presumeCheck->setChecked(true);
+    f->TxtPIN->clear();
+    f->adredit->setPlainText(QStringLiteral("cite 200 logements\r\nbloc b"));
+    f->cmdok->click();
+    ASSERT_EQ(env.boites.textes(), QStringList{Succes});
+    const auto l = env.lignes(QStringLiteral("select sf, SEXE, presume, CinNumber, adresse from salarie"));
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_EQ(l[0], (QStringList{QStringLiteral("C"), QStringLiteral("F"), QStringLiteral("O"),
+                                 QString(15, QLatin1Char('0')), QStringLiteral("CITE 200 LOGEMENTS BLOC B")}));
+}
+
+TEST_F(FrmAddSal, SansNumeroSSLeCompteurSuitLesAutres)
+{
+    for (int attendu : {1, 2}) {
+        env.boites.vider();
+        remplirNational();
+        f->blancCheck->setChecked(true);
+        f->cmdok->click();
+        EXPECT_EQ(env.boites.textes(),
+                  (QStringList{QStringLiteral("le numéro SS à blanc ou 000000000000 n'est permis que pour une  nouvelle "
+                                              "recrue de moins d'un mois à la date de dépot de la DAS , merci"),
+                               Succes}));
+        EXPECT_EQ(env.boites.boites().first().style, BoutonOK | IconeInformation);
+        EXPECT_EQ(env.valeur(QStringLiteral("select max(cpt_z) from salarie where num_salarie = ?"),
+                             {QStringLiteral("000000000000")})
+                      .toInt(),
+                  attendu);
+    }
+    inserer(QStringLiteral("000000000000"), 7, QStringLiteral("X"), QStringLiteral("Y"));
+    inserer(QStringLiteral("851234567826"), 20, QStringLiteral("Z"), QStringLiteral("W"));
+    env.boites.vider();
+    remplirNational();
+    f->num_cpt_ccpedit->clear();
+    f->blancCheck->setChecked(true);
+    f->cmdok->click();
+    EXPECT_EQ(env.boites.derniere().texte, Succes);
+    EXPECT_EQ(env.lignes(QStringLiteral("select num_salarie, cpt_z from salarie order by rowid desc limit 1")).first(),
+              (QStringList{QStringLiteral("000000000000"), QStringLiteral("8")}));
+}
+
+TEST_F(FrmAddSal, NumeroExistantRefuseMemeHorsDuFiltreDeLaListe)
+{
+    inserer(QStringLiteral("851234567826"), 1, QStringLiteral("AUTRE"), QStringLiteral("PERSONNE"));
+    // The list shows a search that does not hold the existing employee.
+    env.principale()->rsSalarie->ouvrir(QStringLiteral("select * from salarie where nom = ?"), {QStringLiteral("ZZZ")});
+    remplirNational();
+    f->cmdok->click();
+    EXPECT_EQ(env.boites.textes(), QStringList{QStringLiteral("Ce Numéro de Salarié Existe Déja!")});
+    EXPECT_EQ(env.boites.derniere().style, BoutonOK | IconeExclamation);
+    EXPECT_EQ(nombreSalaries(), 1);
+    EXPECT_EQ(env.principale()->rsSalarie->source(), QStringLiteral("salarie"));
+    EXPECT_EQ(env.principale()->rsSalarie->nombre(), 1);
+    EXPECT_EQ(f->nomedit->text(), QStringLiteral("benali"));
+}
+
+TEST_F(FrmAddSal, CreeUnEtranger)
+{
+    remplirEtranger();
+    f->num_cpt_ccpedit->clear();
+    f->cmdok->click();
+    EXPECT_EQ(env.boites.textes(),
+              (QStringList{QStringLiteral("Ce salarié ne possède pas de numéros de compte CCP ou bancaire"), Succes}));
+    EXPECT_EQ(env.boites.boites().first().style, BoutonOK | IconeInformation);
+    const auto l = env.lignes(QStringLiteral("select etranger, IdNat, NumActeNaiss, NIN, CommuneNaiss, lieu_naiss, "
+                                             "num_cpt_ccp, num_cpt_banc from salarie"));
+    ASSERT_EQ(l.size(), 1);
+    // TUNISIENNE is the fourth entry of the list but its code is 012.
+    EXPECT_EQ(l[0], (QStringList{QStringLiteral("O"), QStringLiteral("012"), QStringLiteral("00000"),
+                                 QString(18, QLatin1Char('0')), QString(), QString(), QString(), VingtZeros}));
+}
+
+TEST_F(FrmAddSal, NationalSansCompteEstInterroge)
+{
+    remplirNational();
+    f->num_cpt_ccpedit->clear();
+    f->num_cpt_bancedit->vider();
+    env.boites.repondre(RepNon);
+    f->cmdok->click();
+    EXPECT_EQ(env.boites.textes(), QStringList{QStringLiteral(
+                                       "Etes vous sur que ce salarié ne possède pas de numéros de compte CCP ou bancaire ?")});
+    EXPECT_EQ(env.boites.derniere().style, int(BoutonsOuiNon));
+    EXPECT_EQ(nombreSalaries(), 0);
+    // The untouched bank account already reads twenty zeros.
+    EXPECT_EQ(f->num_cpt_bancedit->texte(), VingtZeros);
+
+    env.boites.vider();
+    f->cmdok->click();
+    EXPECT_EQ(env.boites.derniere().texte, Succes);
+    EXPECT_EQ(env.valeur(QStringLiteral("select num_cpt_banc from salarie")).toString(), VingtZeros);
+}
+
+struct CasComptes {
+    const char* nom;
+    QString ccp;
+    QString banque;
+    QStringList boites;
+    QString ccpStocke;      // null: nothing stored
+};
+
+class ComptesAffiliation : public FrmAddSal, public ::testing::WithParamInterface<CasComptes> {};
+
+TEST_P(ComptesAffiliation, ControlesDesComptes)
+{
+    const CasComptes& cas = GetParam();
+    remplirNational();
+    f->num_cpt_ccpedit->setText(cas.ccp);
+    f->num_cpt_bancedit->definirTexte(cas.banque);
+    f->cmdok->click();
+    EXPECT_EQ(env.boites.textes(), cas.boites);
+    if (cas.ccpStocke.isNull()) {
+        EXPECT_EQ(nombreSalaries(), 0);
+        for (const auto& b : env.boites.boites())
+            EXPECT_EQ(b.style, BoutonOK | IconeExclamation) << b.texte.toStdString();
+    } else {
+        EXPECT_EQ(env.valeur(QStringLiteral("select num_cpt_ccp from salarie")).toString(), cas.ccpStocke);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Comptes, ComptesAffiliation,
+    ::testing::Values(
+        CasComptes{"BanqueIncomplete", QString(), QStringLiteral("0011234567"),
+                   {QStringLiteral("Veuillez compléter le numéro de compte bancaire SVP")}, QString()},
+        CasComptes{"BanqueCle97", QString(), QStringLiteral("00112345678901234562"),
+                   {QStringLiteral("Votre compte bancaire est erroné !")}, QString()},
+        CasComptes{"BanqueRip", QString(), QStringLiteral("00710000000000000035"),
+                   {QStringLiteral("Il s'agit d'un compte RIP CCP, veuillez le saisir dans la bonne case SVP")}, QString()},
+        CasComptes{"BanqueValide", QString(), QStringLiteral("00112345678901234561"), {Succes}, QStringLiteral("")},
+        CasComptes{"CcpReecrit", QStringLiteral("0 1234567-68"), QString(),
+                   {QStringLiteral("Numéro ccp modifié en: 123456768"), Succes}, QStringLiteral("123456768")},
+        CasComptes{"CcpCourt", QStringLiteral("1234"), QString(),
+                   {QStringLiteral("Numéro de compte CCP incorrect !\r\nVerifiez le numéro ccp!")}, QString()},
+        CasComptes{"CcpLettres", QStringLiteral("ABC"), QString(),
+                   {QStringLiteral("Numéro de compte CCP incorrect !\r\nVerifiez le numéro ccp!")}, QString()},
+        CasComptes{"CcpCle", QStringLiteral("123456769"), QString(),
+                   {QStringLiteral("Compte CCP Incorrecte, veuillez rectifiez SVP")}, QString()},
+        CasComptes{"RipValide", QStringLiteral("00710000000000000035"), QString(), {Succes},
+                   QStringLiteral("00710000000000000035")},
+        CasComptes{"RipMod97", QStringLiteral("00710000000000000036"), QString(),
+                   {QStringLiteral("Compte RIP CCP Incorrecte, veuillez rectifiez SVP")}, QString()},
+        CasComptes{"RipPasPostal", QStringLiteral("00112345678901234561"), QString(),
+                   {QStringLiteral("Compte RIP CCP Incorrecte, veuillez rectifiez SVP")}, QString()}),
+    [](const ::testing::TestParamInfo<CasComptes>& info) { return std::string(info.param.nom); });
+
+TEST_F(FrmAddSal, CompteDUnAutreEmployeRefuse)
+{
+    inserer(QStringLiteral("790000000001"), 1, QStringLiteral("SAIDI"), QStringLiteral("KARIM"),
+            QStringLiteral("123456768"), QStringLiteral("00112345678901234561"));
+    remplirNational();
+    f->cmdok->click();
+    EXPECT_EQ(env.boites.textes(), QStringList{QStringLiteral("Ce compte CCP est affecté à un autre employé, vous ne "
+                                                              "pouvez l'affecter à cet employé !")});
+    EXPECT_EQ(nombreSalaries(), 1);
+
+    env.boites.vider();
+    f->num_cpt_ccpedit->clear();
+    f->num_cpt_bancedit->definirTexte(QStringLiteral("00112345678901234561"));
+    f->cmdok->click();
+    EXPECT_EQ(env.boites.textes(), QStringList{QStringLiteral("Ce compte bancaire est affecté à un autre employé, vous "
+                                                              "ne pouvez l'affecter à cet employé !")});
+    EXPECT_EQ(nombreSalaries(), 1);
+
+    // A holder with the same surname does not count.
+    env.executer(QStringLiteral("update salarie set nom = 'BENALI'"));
+    env.boites.vider();
+    f->cmdok->click();
+    EXPECT_EQ(env.boites.textes(), QStringList{Succes});
+    EXPECT_EQ(nombreSalaries(), 2);
+}
+
+TEST_F(FrmAddSal, AvertissementsEtQuestion)
+{
+    remplirNational();
+    f->MskNin->vider();
+    f->PrenomPere->clear();
+    env.boites.repondre({RepOK, RepNon});
+    f->cmdok->click();
+    const QString avertissements = QStringLiteral("Le Numéro d'Identification National : NIN est Incorrecte\r\r"
+                                                  "le prénom du père de l'employé n'est pas saisi !\r");
+    ASSERT_EQ(env.boites.textes(),
+              (QStringList{avertissements, QStringLiteral("Des erreurs existent pour cet affilié, voulez vous tous de "
+                                                          "même enregistrer l'affiliation de cet employé ?")}));
+    EXPECT_EQ(nombreSalaries(), 0);
+    // Answering No leaves every field as typed.
+    EXPECT_EQ(f->nomedit->text(), QStringLiteral("benali"));
+    EXPECT_EQ(f->num_salmask->texte(), QStringLiteral("8512345678"));
+
+    env.boites.vider();
+    f->cmdok->click();      // answered Yes
+    EXPECT_EQ(env.boites.derniere().texte, Succes);
+    EXPECT_EQ(env.valeur(QStringLiteral("select NIN from salarie")).toString(), QString(18, QLatin1Char('_')));
+}
+
+TEST_F(FrmAddSal, UnRefusMetLeFocusSurLeChamp)
+{
+    f->activateWindow();
+    QApplication::setActiveWindow(f.get());
+    remplirNational();
+    struct Cas {
+        std::function<void()> modifier;
+        QWidget* champ;
+    };
+    const QList<Cas> cas = {
+        {[this] { f->profesedit->setText(QStringLiteral("abc")); }, f->profesedit},
+        {[this] { f->prenomedit->clear(); }, f->prenomedit},
+        {[this] { f->CmbSexe->setCurrentIndex(-1); }, f->CmbSexe},
+        {[this] { f->clemask->definirTexte(QStringLiteral("11")); }, f->num_salmask},
+        {[this] { f->num_cpt_bancedit->definirTexte(QStringLiteral("00112345678901234562")); }, f->num_cpt_bancedit},
+    };
+    for (const Cas& c : cas) {
+        remplirNational();
+        f->cmdanul->setFocus();
+        c.modifier();
+        f->cmdok->click();
+        EXPECT_EQ(QApplication::focusWidget(), c.champ) << c.champ->objectName().toStdString();
+    }
+    EXPECT_EQ(nombreSalaries(), 0);
+}
+
+TEST_F(FrmAddSal, ModeLigneDeDeclaration)
+{
+    f->preparerLigneDeclaration(QStringLiteral("8512345678"), QStringLiteral("26"));
+    EXPECT_TRUE(f->modeLigneDeclaration());
+    EXPECT_EQ(f->num_salmask->texte(), QStringLiteral("8512345678"));
+    EXPECT_EQ(f->clemask->texte(), QStringLiteral("26"));
+    EXPECT_TRUE(f->num_salmask->isReadOnly());
+    EXPECT_TRUE(f->clemask->isReadOnly());
+    // The box would blank the number sent by the declaration line.
+    EXPECT_FALSE(f->blancCheck->isEnabled());
+
+    remplirNational();
+    f->cmdok->click();
+    EXPECT_EQ(env.boites.textes(), QStringList{Succes});
+    EXPECT_EQ(env.valeur(QStringLiteral("select num_salarie from salarie")).toString(), QStringLiteral("851234567826"));
+    // The next employee gets free fields.
+    EXPECT_FALSE(f->num_salmask->isReadOnly());
+    EXPECT_TRUE(f->blancCheck->isEnabled());
+}
+
+TEST_F(FrmAddSal, ModeLigneDeDeclarationSansCle)
+{
+    // With an empty register the number comes alone, completed with blanks.
+    f->preparerLigneDeclaration(QStringLiteral("85123"), QString(), false);
+    EXPECT_EQ(f->num_salmask->texte(), QStringLiteral("85123     "));
+    EXPECT_FALSE(f->num_salmask->isReadOnly());
+    EXPECT_FALSE(f->clemask->isReadOnly());
+    remplirNational();
+    f->num_salmask->definirTexte(QStringLiteral("85123"));
+    f->cmdok->click();
+    EXPECT_EQ(env.boites.textes(),
+              QStringList{QStringLiteral("la taille du numéro SS, sans la clés de control  est égal à 10!")});
+}
+
+TEST(FrmAddSalOuverture, AfficherModalPrepareLaListeDesNationalites)
+{
+    EnvironnementTest env;
+    env.executer(QStringLiteral("insert into Nationalite (ID, Libelle) values ('004', 'ALGERIENNE')"));
+    env.relireJeux();
+    frm_add_sal f;
+    f.preparerLigneDeclaration(QStringLiteral("8512345678"), QStringLiteral("26"));
+    bool montreModal = false;
+    QTimer::singleShot(0, &f, [&] {
+        montreModal = f.isVisible() && f.isModal();
+        f.cmdanul->click();
+    });
+    f.afficherModal();
+    EXPECT_TRUE(montreModal);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.CmbNationalite->count(), 1);
+    EXPECT_EQ(f.codeNationaliteChoisie(), QStringLiteral("004"));
+    EXPECT_TRUE(env.boites.boites().isEmpty());
+}
+
+TEST(FrmAddSalOuverture, SansNationaliteLaFenetreNeSAffichePas)
+{
+    EnvironnementTest env;
+    frm_add_sal f;
+    EXPECT_FALSE(f.remplirNationalites());
+    EXPECT_EQ(f.afficherModal(), int(QDialog::Rejected));
+    EXPECT_EQ(env.boites.textes(), QStringList{QStringLiteral("Veuillez importer la table nationalité en premier")});
+    EXPECT_EQ(env.boites.derniere().style, BoutonOK | IconeExclamation);
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST(FrmAddSalOuverture, ListeRempliePourLesLibellesSeulement)
+{
+    // An opener that fills the list with labels alone still gets the row's code.
+    EnvironnementTest env;
+    env.executer(QStringLiteral("insert into Nationalite (ID, Libelle) values ('012', 'TUNISIENNE')"));
+    env.executer(QStringLiteral("insert into Nationalite (ID, Libelle) values ('004', 'ALGERIENNE')"));
+    frm_add_sal f;
+    f.CmbNationalite->addItems({QStringLiteral("ALGERIENNE"), QStringLiteral("TUNISIENNE")});
+    f.CmbNationalite->setCurrentIndex(1);
+    EXPECT_EQ(f.codeNationaliteChoisie(), QStringLiteral("012"));
+}

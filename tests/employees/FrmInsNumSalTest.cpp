@@ -1,0 +1,204 @@
+#include <QLineEdit>
+#include <cctype>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "employees/frm_ins_num_sal.h"
+#include "platform/GrilleDonnees.h"
+#include "support/Environnement.h"
+
+namespace {
+
+class FrmInsNumSal : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QList<std::tuple<QString, int, QString, QString>> salaries = {
+            {QStringLiteral("851234567826"), 1, QStringLiteral("BENALI"), QStringLiteral("AHMED")},
+            {QStringLiteral("000000000000"), 1, QStringLiteral("D'ALI"), QStringLiteral("KARIM")},
+            {QStringLiteral("000000000000"), 2, QStringLiteral("DUPONT"), QStringLiteral("MARC")},
+            {QStringLiteral("790000000001"), 1, QStringLiteral("B%X"), QStringLiteral("UN")},
+            {QStringLiteral("790000000002"), 1, QStringLiteral("BAX"), QStringLiteral("DEUX")},
+            {QStringLiteral("790000000003"), 1, QStringLiteral("B_Y"), QStringLiteral("TROIS")},
+        };
+        for (const auto& [num, cpt, nom, prenom] : salaries)
+            env.executer(QStringLiteral("insert into salarie (num_salarie, cpt_z, nom, prenom) values (?, ?, ?, ?)"),
+                         {num, cpt, nom, prenom});
+        f = std::make_unique<frm_ins_num_sal>();
+        f->init();
+        f->show();
+    }
+    void TearDown() override { f.reset(); }
+
+    int lignes() const { return f->DataGrid1->model()->rowCount(); }
+    // The values of one column of the grid, top to bottom.
+    QStringList colonne(const QString& champ) const
+    {
+        const int c = f->DataGrid1->champs().indexOf(champ);
+        QStringList valeurs;
+        if (c < 0)
+            return valeurs;
+        for (int r = 0; r < lignes(); ++r)
+            valeurs << f->DataGrid1->model()->index(r, c).data().toString().trimmed();
+        return valeurs;
+    }
+    void chercher(bool parNom, const QString& texte)
+    {
+        (parNom ? f->Optionnom : f->Optionnum_salarie)->setChecked(true);
+        f->cherchedit->setText(texte);
+        f->Command1->click();
+    }
+
+    EnvironnementTest env;
+    std::unique_ptr<frm_ins_num_sal> f;
+};
+
+} // namespace
+
+TEST_F(FrmInsNumSal, InitMontreToutLeRegistre)
+{
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Inserer"));
+    EXPECT_TRUE(f->Optionnom->isChecked());
+    EXPECT_EQ(f->cherchedit->maxLength(), 15);
+    EXPECT_EQ(lignes(), 6);
+    EXPECT_EQ(f->DataGrid1->champs().size(), 28);
+    EXPECT_EQ(f->DataGrid1->champs().first(), QStringLiteral("num_salarie"));
+    EXPECT_FALSE(f->Valide);
+    EXPECT_TRUE(f->NumSal.isEmpty());
+    EXPECT_EQ(f->CptZ, 1);
+}
+
+struct CasRecherche {
+    const char* nom;
+    bool parNom;
+    QString texte;
+    QStringList noms;
+};
+
+class RechercheSelecteur : public FrmInsNumSal, public ::testing::WithParamInterface<CasRecherche> {};
+
+TEST_P(RechercheSelecteur, FiltreParDebut)
+{
+    const CasRecherche& cas = GetParam();
+    chercher(cas.parNom, cas.texte);
+    EXPECT_EQ(colonne(QStringLiteral("nom")), cas.noms);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Selecteur, RechercheSelecteur,
+    ::testing::Values(
+        CasRecherche{"NomApostrophe", true, QStringLiteral("D'A"), {QStringLiteral("D'ALI")}},
+        CasRecherche{"NomMinuscules", true, QStringLiteral(" du "), {QStringLiteral("DUPONT")}},
+        // "%" and "_" are letters of the name, not wildcards.
+        CasRecherche{"PourcentLitteral", true, QStringLiteral("B%"), {QStringLiteral("B%X")}},
+        CasRecherche{"SouligneLitteral", true, QStringLiteral("B_"), {QStringLiteral("B_Y")}},
+        CasRecherche{"Numero", false, QStringLiteral("7900"),
+                     {QStringLiteral("B%X"), QStringLiteral("BAX"), QStringLiteral("B_Y")}},
+        CasRecherche{"NumeroSansNumero", false, QStringLiteral("000000000000"),
+                     {QStringLiteral("D'ALI"), QStringLiteral("DUPONT")}},
+        CasRecherche{"Aucun", true, QStringLiteral("ZZ"), {}},
+        CasRecherche{"Vide", true, QStringLiteral("   "),
+                     {QStringLiteral("BENALI"), QStringLiteral("D'ALI"), QStringLiteral("DUPONT"), QStringLiteral("B%X"),
+                      QStringLiteral("BAX"), QStringLiteral("B_Y")}}),
+    [](const ::testing::TestParamInfo<CasRecherche>& info) {
+        std::string n = info.param.nom;
+        std::erase_if(n, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+        return n;
+    });
+
+TEST_F(FrmInsNumSal, ListeVideInsererNeFaitRienEtRaffraichirRemontreTout)
+{
+    chercher(true, QStringLiteral("ZZ"));
+    ASSERT_EQ(lignes(), 0);
+    f->cmdok->click();
+    f->DataGrid1->doubleCliquerLigne(0);
+    EXPECT_FALSE(f->Valide);
+    EXPECT_TRUE(f->isVisible());
+
+    f->cmdend->click();
+    EXPECT_EQ(lignes(), 6);
+    EXPECT_EQ(f->cherchedit->text(), QStringLiteral("ZZ"));
+}
+
+TEST_F(FrmInsNumSal, LeTriPorteSurLaDerniereRecherche)
+{
+    chercher(false, QStringLiteral("79"));
+    const int colNum = f->DataGrid1->champs().indexOf(QStringLiteral("num_salarie"));
+    const int colPrenom = f->DataGrid1->champs().indexOf(QStringLiteral("prenom"));
+    f->DataGrid1->cliquerEntete(colPrenom);
+    EXPECT_EQ(colonne(QStringLiteral("prenom")),
+              (QStringList{QStringLiteral("DEUX"), QStringLiteral("TROIS"), QStringLiteral("UN")}));
+    f->DataGrid1->cliquerEntete(colNum);
+    EXPECT_EQ(colonne(QStringLiteral("nom")), (QStringList{QStringLiteral("B%X"), QStringLiteral("BAX"), QStringLiteral("B_Y")}));
+    // A refresh drops both the search and the sort.
+    f->cmdend->click();
+    EXPECT_EQ(colonne(QStringLiteral("nom")).first(), QStringLiteral("BENALI"));
+    EXPECT_EQ(lignes(), 6);
+}
+
+TEST_F(FrmInsNumSal, InsererRendLeSalarieChoisi)
+{
+    chercher(true, QStringLiteral("DUP"));
+    ASSERT_EQ(lignes(), 1);
+    f->cmdok->click();
+    EXPECT_TRUE(f->Valide);
+    EXPECT_EQ(f->NumSal, QStringLiteral("000000000000"));
+    EXPECT_EQ(f->CptZ, 2);
+    EXPECT_EQ(f->NomSal, QStringLiteral("DUPONT"));
+    EXPECT_EQ(f->PrenomSal, QStringLiteral("MARC"));
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(f->result(), int(QDialog::Accepted));
+    // The window's record set is released with it.
+    EXPECT_EQ(f->DataGrid1->jeu(), nullptr);
+
+    // A second use resets the choice but keeps the names.
+    f->init();
+    EXPECT_FALSE(f->Valide);
+    EXPECT_TRUE(f->NumSal.isEmpty());
+    EXPECT_EQ(f->CptZ, 1);
+    EXPECT_EQ(f->NomSal, QStringLiteral("DUPONT"));
+    EXPECT_EQ(f->PrenomSal, QStringLiteral("MARC"));
+    EXPECT_EQ(lignes(), 6);
+}
+
+TEST_F(FrmInsNumSal, DoubleClicSurUneLigne)
+{
+    f->DataGrid1->doubleCliquerLigne(1);
+    EXPECT_TRUE(f->Valide);
+    EXPECT_EQ(f->NumSal, QStringLiteral("000000000000"));
+    EXPECT_EQ(f->CptZ, 1);
+    EXPECT_EQ(f->NomSal, QStringLiteral("D'ALI"));
+    EXPECT_FALSE(f->isVisible());
+}
+
+TEST_F(FrmInsNumSal, AnnulerOuFermerNeConfirmeRien)
+{
+    f->DataGrid1->cliquerLigne(2);
+    f->cmdanul->click();
+    EXPECT_FALSE(f->Valide);
+    EXPECT_TRUE(f->NumSal.isEmpty());
+    EXPECT_EQ(f->CptZ, 1);
+    EXPECT_FALSE(f->isVisible());
+
+    f->init();
+    f->show();
+    f->close();
+    EXPECT_FALSE(f->Valide);
+    EXPECT_EQ(f->DataGrid1->jeu(), nullptr);
+}
+
+TEST_F(FrmInsNumSal, UtiliseModalementParUnAppelant)
+{
+    f->hide();
+    f->init();
+    QTimer::singleShot(0, f.get(), [this] {
+        f->DataGrid1->cliquerLigne(0);
+        f->cmdok->click();
+    });
+    EXPECT_EQ(f->exec(), int(QDialog::Accepted));
+    EXPECT_TRUE(f->Valide);
+    EXPECT_EQ(f->NumSal, QStringLiteral("851234567826"));
+    EXPECT_EQ(f->CptZ, 1);
+}
