@@ -1,0 +1,94 @@
+// Time of an employee file import: a generated file of 100,000 employees is
+// read and written into a fresh database in one transaction.
+#include <QCoreApplication>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include "core/Schema.h"
+#include "employees/ImportSalaries.h"
+#include "platform/Connexion.h"
+#include "platform/FichierTexte.h"
+
+namespace {
+
+QString champ(const QString& texte, int largeur) { return texte.leftJustified(largeur, QLatin1Char(' '), true); }
+
+// The employee file: its two first lines and n employees with distinct SS
+// numbers, each line 210 columns wide.
+QStringList genererFichier(int n)
+{
+    QStringList lignes{EnteteFichierSalaries,
+                       champ(QStringLiteral("12345678"), 8) + champ(QStringLiteral("SOCIETE DE BATIMENT"), 40)
+                           + champ(QStringLiteral("12 RUE DES FRERES BOUADOU"), 40)};
+    lignes.reserve(n + 2);
+    for (int i = 0; i < n; ++i) {
+        const QString date = QStringLiteral("%1/%2/%3")
+                                 .arg(i % 28 + 1, 2, 10, QLatin1Char('0'))
+                                 .arg(i % 12 + 1, 2, 10, QLatin1Char('0'))
+                                 .arg(1950 + i % 50);
+        lignes << champ(QStringLiteral("%1").arg(100000000000LL + i, 12, 10, QLatin1Char('0')), 12)
+                + champ(QStringLiteral("NOM%1").arg(i), 15) + champ(QStringLiteral("PRENOM%1").arg(i), 15)
+                + champ(i % 2 ? QStringLiteral("M") : QStringLiteral("C"), 1) + champ(date, 10)
+                + champ(QStringLiteral("LIEU DE NAISSANCE"), 40) + champ(QStringLiteral("ADRESSE %1 RUE").arg(i), 40)
+                + champ(QStringLiteral("MACON"), 20) + champ(QStringLiteral("ALGER"), 50)
+                + champ(QStringLiteral("16000"), 5) + QStringLiteral("NN");
+    }
+    return lignes;
+}
+
+void BM_ImportSalaries(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("salaries.txt"));
+    if (!ecrireFichierTexte(chemin, genererFichier(n))) {
+        state.SkipWithError("fichier non écrit");
+        return;
+    }
+    int tour = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString base = dossier.filePath(QStringLiteral("das%1.db").arg(tour));
+        Connexion cn(QStringLiteral("bench%1").arg(tour++));
+        if (!cn.ouvrirOuCreer(base) || !Schema::creerBaseLivree(cn)) {
+            state.SkipWithError("base non créée");
+            return;
+        }
+        for (const Schema::Groupe& g : Schema::groupes())
+            for (const QString& sql : g.creations)
+                cn.executer(sql);
+        Schema::creerIndex(cn);
+        state.ResumeTiming();
+
+        FichierSalaries fichier;
+        ErreurImport erreur;
+        if (!lireFichierSalaries(chemin, &fichier, &erreur)) {
+            state.SkipWithError(erreur.texte().toStdString().c_str());
+            return;
+        }
+        const ResultatImportSalaries r = importerSalaries(cn, fichier);
+        if (!r.reussi || r.ajoutes != n) {
+            state.SkipWithError(r.erreur.texte().toStdString().c_str());
+            return;
+        }
+        state.PauseTiming();
+        cn.fermer();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_ImportSalaries)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
