@@ -9,10 +9,27 @@
 
 void brancherCore()
 {
-    enregistrerOuverture(QStringLiteral("wImp"), [](MDI_princ* p) { Frm_imp::afficher(p); });
-    enregistrerOuverture(QStringLiteral("wbnq"), [](MDI_princ* p) { Frm_BNQ::afficher(p); });
-    enregistrerOuverture(QStringLiteral("wannee"), [](MDI_princ* p) { frmannee::afficher(p); });
-    enregistrerOuverture(QStringLiteral("wPeriode"), [](MDI_princ* p) { frmPeriode::afficher(p); });
+    // The lists' own loads grey their entries and disable "Modifier" and
+    // "Supprimer" on an empty table; the entries do it as well, as designed.
+    enregistrerOuverture(QStringLiteral("wImp"), [](MDI_princ* p) {
+        Frm_imp* liste = Frm_imp::afficher(p);
+        if (p->rsEmployeur->nombre() == 0)
+            liste->activerBoutonsLigne(false);
+    });
+    enregistrerOuverture(QStringLiteral("wbnq"), [](MDI_princ* p) {
+        Frm_BNQ* liste = Frm_BNQ::afficher(p);
+        if (p->rsBanque->nombre() == 0)
+            liste->activerBoutonsLigne(false);
+        p->griser(QStringLiteral("wbnq"));
+    });
+    enregistrerOuverture(QStringLiteral("wannee"), [](MDI_princ* p) {
+        frmannee::afficher(p);
+        p->griser(QStringLiteral("wannee"));
+    });
+    enregistrerOuverture(QStringLiteral("wPeriode"), [](MDI_princ* p) {
+        frmPeriode::afficher(p);
+        p->griser(QStringLiteral("wPeriode"));
+    });
     // The key generator is a window of its own, outside the main window's
     // area, and greys no menu entry.
     enregistrerOuverture(QStringLiteral("wGen"), [](MDI_princ* p) { FrmGenCle::afficher(p); });

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -60,6 +61,7 @@ Frm_imp::Frm_imp(QWidget* parent) : QWidget(parent)
     connect(cmdclose, &QPushButton::clicked, this, &Frm_imp::cmdclose_Click);
     connect(DataGrid1, &GrilleDonnees::ligneDoubleCliquee, this, &Frm_imp::DataGrid1_DblClick);
     connect(DataGrid1, &GrilleDonnees::enteteClique, this, &Frm_imp::DataGrid1_HeadClick);
+    DataGrid1->viewport()->installEventFilter(this);
 
     charger();
 }
@@ -113,6 +115,21 @@ void Frm_imp::closeEvent(QCloseEvent* e)
 {
     decharger();
     e->accept();
+}
+
+// A double click where the grid shows no row (an empty list, or below the
+// last row) still opens the modification dialog; the grid itself reports
+// only double clicks on rows.
+bool Frm_imp::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (objet == DataGrid1->viewport() && evenement->type() == QEvent::MouseButtonDblClick) {
+        const auto* souris = static_cast<QMouseEvent*>(evenement);
+        if (!DataGrid1->indexAt(souris->position().toPoint()).isValid()) {
+            DataGrid1_DblClick();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objet, evenement);
 }
 
 void Frm_imp::activerBoutonsLigne(bool actifs)

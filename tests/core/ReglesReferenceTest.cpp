@@ -60,7 +60,7 @@ TEST(ReglesReference, RegleCleEmployeur)
     ASSERT_EQ(CalculCle("12345678"), "47");
     const CasCle cas[] = {
         {"numéro et clé justes", "12345678", "47", true},
-        {"blancs autour du numéro", " 12345678", "47", false},
+        {"blanc dans le numéro", "1234 678", CalculCle("1234678"), false},
         {"mauvaise clé", "12345678", "48", false},
         {"clé sur un chiffre", "12345678", "47 ", false},
         {"numéro à moitié saisi", "1234____", "47", false},

@@ -1,0 +1,73 @@
+#pragma once
+
+// Small helpers shared by the tests of the employer, bank, campaign and
+// period windows.
+
+#include <QAction>
+#include <QApplication>
+#include <QWidget>
+#include <ostream>
+#include <gtest/gtest.h>
+
+#include "core/MDI_princ.h"
+#include "platform/ChampMasque.h"
+#include "platform/GrilleDonnees.h"
+#include "support/Environnement.h"
+
+// Texts shown as texts in the failure messages.
+inline void PrintTo(const QString& texte, std::ostream* os) { *os << '"' << texte.toStdString() << '"'; }
+inline void PrintTo(const QStringList& textes, std::ostream* os)
+{
+    *os << '{';
+    for (qsizetype i = 0; i < textes.size(); ++i) {
+        if (i)
+            *os << ", ";
+        PrintTo(textes[i], os);
+    }
+    *os << '}';
+}
+
+namespace reference {
+
+// The main window shown and active, so that focus moves as for a user.
+inline void montrer(EnvironnementTest& env)
+{
+    env.principale()->show();
+    QApplication::setActiveWindow(env.principale());
+}
+
+inline bool actif(EnvironnementTest& env, const char* entree)
+{
+    QAction* a = env.principale()->entree(QString::fromUtf8(entree));
+    EXPECT_NE(a, nullptr) << entree;
+    return a && a->isEnabled();
+}
+
+// A control of a window by its object name; fails the test when missing.
+template <class T> T* controle(QWidget* fenetre, const char* nom)
+{
+    EXPECT_NE(fenetre, nullptr) << nom;
+    if (!fenetre)
+        return nullptr;
+    T* c = fenetre->findChild<T*>(QString::fromUtf8(nom));
+    EXPECT_NE(c, nullptr) << nom;
+    return c;
+}
+
+// The name of the control that holds the focus ("" when none).
+inline QString focus()
+{
+    QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName() : QString();
+}
+
+// Texts of every row of a query, joined per row by "|".
+inline QStringList rangees(EnvironnementTest& env, const QString& sql, const QVariantList& valeurs = {})
+{
+    QStringList r;
+    for (const QStringList& l : env.lignes(sql, valeurs))
+        r << l.join(QLatin1Char('|'));
+    return r;
+}
+
+} // namespace reference
