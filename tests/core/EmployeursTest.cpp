@@ -338,6 +338,20 @@ TEST_F(ModificationEmployeur, DoubleClicRemplitEtRemplitDeNouveau)
     EXPECT_EQ(env.valeur("select adresse from employeur where num_emp = '33333333'").toString(), "Médéa");
 }
 
+TEST_F(ModificationEmployeur, UnEnregistrementRouvreLaListeFermee)
+{
+    mod_emp* d = modifierLigne(0);
+    cliquer(Frm_imp::ouverte(), "cmdclose");
+    env.traiterEvenements();
+    ASSERT_EQ(Frm_imp::ouverte(), nullptr);
+    ASSERT_EQ(mod_emp::ouvert(), d);
+    controle<QPlainTextEdit>(d, "AdresseEdit")->setPlainText("Annaba");
+    cliquer(d, "OKButton");
+    EXPECT_NE(Frm_imp::ouverte(), nullptr);
+    EXPECT_FALSE(actif(env, "wImp"));
+    EXPECT_EQ(env.valeur("select adresse from employeur where num_emp = '11111111'").toString(), "Annaba");
+}
+
 struct CasEnregistrer {
     const char* nom;
     QString rais, adr, tel, mail;
