@@ -7,6 +7,8 @@
 #include "platform/Connexion.h"
 #include "platform/JeuEnregistrements.h"
 
+static void PrintTo(const QString& texte, std::ostream* os) { *os << '"' << texte.toStdString() << '"'; }
+
 namespace {
 
 // A database with every table of the system and a few employees, no window.
@@ -213,13 +215,17 @@ TEST_P(SuppressionRefusee, LignesDeChaqueDeclaration)
     const QString t = QString::fromLatin1(c.table);
     // Lines of a neighbour (same number, other counter) never count.
     ASSERT_TRUE(cn.executer(QStringLiteral("insert into ligne_das (num_salarie, cpt_z) values ('000000000000', 2)")));
+    QString sql;
     if (t == QLatin1String("das"))
-        ASSERT_TRUE(cn.executer(QStringLiteral("insert into ligne_das (num_salarie, cpt_z) values ('000000000000', 1)")));
-    if (t == QLatin1String("dac"))
-        ASSERT_TRUE(cn.executer(QStringLiteral("insert into Ligne_Dac (NumSalarie, cpt_z, Periode, Type_dac, NumEmployeur) "
-                                               "values ('000000000000', 1, '202001', 1, '1')")));
-    if (t == QLatin1String("ci"))
-        ASSERT_TRUE(cn.executer(QStringLiteral("insert into Detail_CI (N_Identif, N_SecSoc, Cpt_z) values ('1', '000000000000', 1)")));
+        sql = QStringLiteral("insert into ligne_das (num_salarie, cpt_z) values ('000000000000', 1)");
+    else if (t == QLatin1String("dac"))
+        sql = QStringLiteral("insert into Ligne_Dac (NumSalarie, cpt_z, Periode, Type_dac, NumEmployeur) "
+                             "values ('000000000000', 1, '202001', 1, '1')");
+    else if (t == QLatin1String("ci"))
+        sql = QStringLiteral("insert into Detail_CI (N_Identif, N_SecSoc, Cpt_z) values ('1', '000000000000', 1)");
+    if (!sql.isEmpty()) {
+        ASSERT_TRUE(cn.executer(sql)) << cn.derniereErreur().toStdString();
+    }
     const LignesDuSalarie l = lignesNommant(cn, QStringLiteral("000000000000"), 1);
     EXPECT_EQ(l, c.attendu);
     EXPECT_EQ(messageSuppressionRefusee(l), QString::fromUtf8(c.message));
