@@ -300,6 +300,15 @@ int frm_add_sal::afficherModal()
     return resultat;
 }
 
+void frm_add_sal::showEvent(QShowEvent* e)
+{
+    // An opener that shows the window without afficherModal still gets the
+    // nationalities.
+    if (CmbNationalite->count() == 0)
+        remplirNationalites();
+    QDialog::showEvent(e);
+}
+
 // --- What the checks read ---------------------------------------------------------
 
 QString frm_add_sal::codeNationaliteChoisie() const

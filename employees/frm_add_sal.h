@@ -106,6 +106,7 @@ private slots:
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void construire();
