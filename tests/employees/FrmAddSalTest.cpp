@@ -550,3 +550,73 @@ TEST(FrmAddSalOuverture, ListeRempliePourLesLibellesSeulement)
     f.CmbNationalite->setCurrentIndex(1);
     EXPECT_EQ(f.codeNationaliteChoisie(), QStringLiteral("012"));
 }
+
+TEST(FrmAddSalDepuisLaListe, AjouterCreeEtFermerRechargeLaListe)
+{
+    EnvironnementTest env;
+    env.executer(QStringLiteral("insert into Nationalite (ID, Libelle) values ('004', 'ALGERIENNE')"));
+    env.relireJeux();
+    env.principale()->entree(QStringLiteral("wsal"))->trigger();
+    QWidget* liste = env.fenetre<QWidget>(QStringLiteral("frmsalarie"));
+    ASSERT_NE(liste, nullptr);
+    auto* cmdmodif = liste->findChild<QPushButton*>(QStringLiteral("cmdmodif"));
+    ASSERT_NE(cmdmodif, nullptr);
+    EXPECT_FALSE(cmdmodif->isEnabled());
+
+    bool fenetreTrouvee = false;
+    QTimer::singleShot(0, [&] {
+        auto* f = env.fenetre<frm_add_sal>(QStringLiteral("frm_add_sal"));
+        if (!f)
+            return;
+        fenetreTrouvee = f->isModal();
+        f->blancCheck->setChecked(true);
+        f->nomedit->setText(QStringLiteral("SAIDI"));
+        f->prenomedit->setText(QStringLiteral("KARIM"));
+        f->mskdate->definirTexte(QStringLiteral("01/01/1990"));
+        f->CmbSexe->setCurrentIndex(0);
+        f->MskNin->definirTexte(QString(18, QLatin1Char('0')));
+        f->CmbWilaya->setCurrentIndex(0);
+        f->CmbCommune->setCurrentIndex(0);
+        f->profesedit->setText(QStringLiteral("PEINTRE"));
+        f->PrenomPere->setText(QStringLiteral("ALI"));
+        f->NomMere->setText(QStringLiteral("BENALI"));
+        f->PrenomMere->setText(QStringLiteral("AICHA"));
+        f->adredit->setPlainText(QStringLiteral("CITE 100 LOGEMENTS"));
+        f->num_cpt_ccpedit->setText(QStringLiteral("123456768"));
+        f->cmdok->click();
+        // The list knows it now holds an employee.
+        if (auto* modif = env.fenetre<QWidget>(QStringLiteral("frmsalarie"))->findChild<QPushButton*>(
+                QStringLiteral("cmdmodif")))
+            EXPECT_TRUE(modif->isEnabled());
+        f->cmdanul->click();
+    });
+    liste->findChild<QPushButton*>(QStringLiteral("cmdajt"))->click();
+    EXPECT_TRUE(fenetreTrouvee);
+    EXPECT_EQ(env.boites.derniere().texte, QStringLiteral("Salarié Ajouté Avec Succès!"));
+    EXPECT_EQ(env.valeur(QStringLiteral("select count(*) from salarie")).toInt(), 1);
+
+    // Closing the creation window loads the list afresh, without waiting.
+    env.traiterEvenements();
+    QWidget* nouvelle = env.fenetre<QWidget>(QStringLiteral("frmsalarie"));
+    ASSERT_NE(nouvelle, nullptr);
+    EXPECT_NE(nouvelle, liste);
+    EXPECT_FALSE(nouvelle->isHidden());
+    EXPECT_TRUE(nouvelle->findChild<QPushButton*>(QStringLiteral("cmdmodif"))->isEnabled());
+    EXPECT_EQ(env.principale()->rsSalarie->nombre(), 1);
+}
+
+TEST(FrmAddSalDepuisLaListe, FermerEnModeLigneNeTouchePasALaListe)
+{
+    EnvironnementTest env;
+    env.executer(QStringLiteral("insert into Nationalite (ID, Libelle) values ('004', 'ALGERIENNE')"));
+    env.relireJeux();
+    env.principale()->entree(QStringLiteral("wsal"))->trigger();
+    QWidget* liste = env.fenetre<QWidget>(QStringLiteral("frmsalarie"));
+    ASSERT_NE(liste, nullptr);
+    frm_add_sal f;
+    f.preparerLigneDeclaration(QStringLiteral("8512345678"), QStringLiteral("26"));
+    QTimer::singleShot(0, &f, [&] { f.cmdanul->click(); });
+    f.afficherModal();
+    env.traiterEvenements();
+    EXPECT_EQ(env.fenetre<QWidget>(QStringLiteral("frmsalarie")), liste);
+}
