@@ -1,5 +1,6 @@
 #include "validation/OutilsVerification.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -27,15 +28,39 @@ QString rogner(QStringView texte)
     return texte.sliced(debut, fin - debut).toString();
 }
 
-QString gauche(const QString& texte, qsizetype n) { return n <= 0 ? QString() : texte.left(n); }
+QStringView gauche(QStringView texte, qsizetype n) { return texte.first(std::clamp<qsizetype>(n, 0, texte.size())); }
 
-QString droite(const QString& texte, qsizetype n) { return n <= 0 ? QString() : texte.right(n); }
+QStringView droite(QStringView texte, qsizetype n) { return texte.last(std::clamp<qsizetype>(n, 0, texte.size())); }
 
-QString milieu(const QString& texte, qsizetype debut, qsizetype n)
+QStringView milieu(QStringView texte, qsizetype debut, qsizetype n)
 {
     if (debut < 1 || n <= 0 || debut > texte.size())
-        return QString();
-    return texte.mid(debut - 1, n);
+        return {};
+    return texte.sliced(debut - 1, std::min(n, texte.size() - (debut - 1)));
+}
+
+void majuscules(QString& texte)
+{
+    bool ascii = true;
+    bool minuscule = false;
+    for (QChar c : std::as_const(texte)) {
+        const char16_t u = c.unicode();
+        if (u >= 128) {
+            ascii = false;
+            break;
+        }
+        if (u >= u'a' && u <= u'z')
+            minuscule = true;
+    }
+    if (!ascii) {
+        texte = texte.toUpper();
+        return;
+    }
+    if (!minuscule)
+        return;
+    for (QChar& c : texte)
+        if (c.unicode() >= u'a' && c.unicode() <= u'z')
+            c = QChar(c.unicode() - (u'a' - u'A'));
 }
 
 bool seulementParmi(QStringView texte, QStringView permis)
@@ -185,11 +210,15 @@ double nombreOuAnomalie(QStringView texte)
 {
     if (!estNombre(texte))
         anomalieExecution("nombre non convertible");
-    QString t = rogner(texte);
-    t.replace(u',', u'.');
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
+    // estNombre leaves only blanks, a sign, digits and one decimal mark.
+    std::string s;
+    s.reserve(size_t(texte.size()));
+    for (QChar c : texte)
+        if (c != u' ')
+            s += c == u',' ? '.' : char(c.unicode());
+    char* fin = nullptr;
+    const double v = std::strtod(s.c_str(), &fin);
+    if (fin != s.c_str() + s.size() || !std::isfinite(v))
         anomalieExecution("nombre non convertible");
     return v;
 }

@@ -31,9 +31,14 @@ private:
 QString rogner(QStringView texte);
 // The first n characters, the last n characters, and n characters from the
 // 1-based position debut; each gives what there is when the text is shorter.
-QString gauche(const QString& texte, qsizetype n);
-QString droite(const QString& texte, qsizetype n);
-QString milieu(const QString& texte, qsizetype debut, qsizetype n);
+// They view the text they are given, which must outlive the result.
+QStringView gauche(QStringView texte, qsizetype n);
+QStringView droite(QStringView texte, qsizetype n);
+QStringView milieu(QStringView texte, qsizetype debut, qsizetype n);
+
+// Replaces a text by its upper-case form, in place (the common case of a text
+// already in capitals costs no copy).
+void majuscules(QString& texte);
 
 // Whether every character is one of the given ones (the empty text passes).
 bool seulementParmi(QStringView texte, QStringView permis);

@@ -1,6 +1,8 @@
 #include "validation/VerificationFichier.h"
 
+#include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "core/Main1.h"
 #include "platform/ParametresRegionaux.h"
@@ -169,6 +171,13 @@ private:
     QString h_[6];                 // header fields, 1-based
     QString f_[NombreChamps + 1];  // fields of the current line, 1-based
     QString periodeCampagne_;
+    std::optional<QDate> debutPeriode_, finPeriode_, lendemainCampagne_, premierJourCampagne_;
+    static QDate dateDuRun(const std::optional<QDate>& d)
+    {
+        if (!d)
+            anomalieExecution("date non convertible");
+        return *d;
+    }
     qint64 n_ = 0;
     Monnaie totalLignes_;
     qint64 nbLignes_ = 0;
@@ -267,6 +276,14 @@ bool VerificationDas::lireEntete(const QString& nomFichier)
 
     periodeCampagne_ = QStringLiteral("01/07/") + ParametresRegionaux::texteNombre(nombreEnTete(h_[2]) - 1)
         + QStringLiteral("-30/06/") + h_[2];
+    // The campaign's dates, the same for every line; a text that is no date
+    // faults only when a line needs it.
+    debutPeriode_ = lireDate(gauche(periodeCampagne_, 10));
+    finPeriode_ = lireDate(droite(periodeCampagne_, 10));
+    lendemainCampagne_ = lireDate(QString(QStringLiteral("01/07/") + h_[2]));
+    premierJourCampagne_.reset();
+    if (estNombre(h_[2]) && std::abs(nombreOuAnomalie(h_[2])) < 1e6)
+        premierJourCampagne_ = lireDate(QString(QStringLiteral("01/07/") + QString::number(qRound64(nombreOuAnomalie(h_[2])) - 1)));
 
     const QString constats = verifEnteteDas();
     if (!constats.isEmpty()) {
@@ -358,23 +375,28 @@ void VerificationDas::verifierLigne()
 void VerificationDas::verifDateDas(QString& valeur, const QString& libelle)
 {
     if (libelle == LibDateNaiss) {
-        const std::optional<QDate> date = lireDate(valeur);
-        const double y = nombreEnTete(h_[2]);
-        const double b = nombreEnTete(droite(valeur, 4));
-        const QString nonValide = prefixeNomme() + QStringLiteral("  -  ") + libelle + QStringLiteral(" = ") + valeur
-            + QStringLiteral(" est Non Valide");
-        const QString corps = libelle + QStringLiteral(" = ") + valeur;
-        if (rogner(valeur).isEmpty())
+        if (rogner(valeur).isEmpty()) {
             rejet(QStringLiteral("Ligne N°: ") + n() + QStringLiteral("  -  N° SS: ") + f_[NumSalarie]
                       + QStringLiteral("  -  Nom : ") + f_[Nom] + QLatin1Char(' ') + f_[Prenom] + QStringLiteral("  -  ")
                       + libelle + QStringLiteral(" est Vide"),
                   libelle + QStringLiteral(" est Vide"));
-        else if (date && y - 16 < b)
-            rejet(nonValide, corps + QStringLiteral(" age de moins de 15 ans"));
+            return;
+        }
+        const bool date = lireDate(valeur).has_value();
+        const double y = nombreEnTete(h_[2]);
+        const double b = nombreEnTete(droite(valeur, 4));
+        const char* queue = nullptr;
+        if (date && y - 16 < b)
+            queue = " age de moins de 15 ans";
         else if (date && y - 85 > b)
-            rejet(nonValide, corps + QStringLiteral(" age de plus de 85 ans"));
+            queue = " age de plus de 85 ans";
         else if (!date)
-            rejet(nonValide, corps + QStringLiteral(" est Non Valide"));
+            queue = " est Non Valide";
+        if (queue) {
+            const QString corps = libelle + QStringLiteral(" = ") + valeur;
+            rejet(prefixeNomme() + QStringLiteral("  -  ") + corps + QStringLiteral(" est Non Valide"),
+                  corps + QString::fromUtf8(queue));
+        }
     } else if (libelle == LibDateEs) {
         if (rogner(valeur).isEmpty())
             rejet(prefixeNomme() + QStringLiteral("  -  ") + libelle + QStringLiteral(" est Vide"),
@@ -422,7 +444,7 @@ void VerificationDas::verifNombreDas(QString& valeur, const QString& libelle)
         }
         // The key is computed on digits only: a sign or a decimal mark among
         // the first ten characters cannot be converted.
-        const QString dix = gauche(ss, 10);
+        const QString dix = gauche(ss, 10).toString();
         if (!seulementChiffres(dix))
             anomalieExecution("clé non calculable");
         if (CalculCle(dix) != droite(ss, 2)) {
@@ -470,7 +492,7 @@ void VerificationDas::verifNombreDas(QString& valeur, const QString& libelle)
 
 void VerificationDas::verifCodeDas(QString& valeur, const QString& libelle)
 {
-    valeur = valeur.toUpper();
+    majuscules(valeur);
     if (libelle == LibSf) {
         if (valeur != M && valeur != C) {
             tolereQueue(valeur, libelle, QStringLiteral(" est Différente de M(Marié) ou C(Célibataire)"));
@@ -502,7 +524,7 @@ void VerificationDas::verifCodeDas(QString& valeur, const QString& libelle)
             tolereQueue(valeur, libelle, QStringLiteral(" est Différent de O(Oui) ou N(Non)"));
             valeur = N;
         } else if (valeur == O) {
-            const double code = nombreEnTete(rogner(f_[IdNat]));
+            const double code = nombreEnTete(f_[IdNat]);
             if (code < 1 || code > 246 || code == 4)
                 rejet(prefixeNomme() + QStringLiteral("  -  ") + libelle + QStringLiteral(" = ") + valeur
                           + QStringLiteral(" code nationalité incorrecte"),
@@ -535,11 +557,11 @@ void VerificationDas::verifCodeDas(QString& valeur, const QString& libelle)
             rejet(prefixeNomme() + QStringLiteral("  Nombre de jour travaillé ou Date entrée/sortie non valide "),
                   libelle + QStringLiteral(" date incorrecte"));
         const QDate date = dateOuAnomalie(f_[DateEs]);
-        if (valeur == E && date > dateOuAnomalie(droite(periodeCampagne_, 10))) {
+        if (valeur == E && date > dateDuRun(finPeriode_)) {
             tolere(prefixeNomme() + QStringLiteral("  -  Date Entrée = ") + f_[DateEs] + QStringLiteral(" est > Période Campagne"),
                    QStringLiteral("Date Entrée = ") + f_[DateEs] + QStringLiteral(" est > Période Campagne"));
             f_[DateEs] = QStringLiteral("01/01/1900");
-        } else if (valeur == S && date < dateOuAnomalie(gauche(periodeCampagne_, 10))) {
+        } else if (valeur == S && date < dateDuRun(debutPeriode_)) {
             tolere(prefixeNomme() + QStringLiteral("  -  Date Sortie = ") + f_[DateEs] + QStringLiteral(" est < Période Campagne"),
                    QStringLiteral("Date Sortie = ") + f_[DateEs] + QStringLiteral(" est < Période Campagne"));
             f_[DateEs] = QStringLiteral("01/01/1900");
@@ -555,10 +577,11 @@ bool VerificationDas::dureeDansPeriode() const
     const QDate date = dateOuAnomalie(f_[DateEs]);
     qint64 disponibles;
     if (f_[TypeDateEs] == E) {
-        disponibles = date.daysTo(dateOuAnomalie(QStringLiteral("01/07/") + h_[2]));
+        disponibles = date.daysTo(dateDuRun(lendemainCampagne_));
     } else {
-        const qint64 annee = qRound64(nombreOuAnomalie(h_[2]));
-        disponibles = dateOuAnomalie(QStringLiteral("01/07/") + QString::number(annee - 1)).daysTo(date);
+        if (!estNombre(h_[2]))
+            anomalieExecution("année non convertible");
+        disponibles = dateDuRun(premierJourCampagne_).daysTo(date);
     }
     const QString& unite = f_[TypeDure];
     if (unite == M)
@@ -572,22 +595,22 @@ bool VerificationDas::dureeDansPeriode() const
 
 void VerificationDas::verifPresenceDas(QString& valeur, QString& second, const QString& libelle)
 {
-    valeur = valeur.toUpper();
-    second = second.toUpper();
-    const QString debut = QStringLiteral("Ligne N°:") + n() + QStringLiteral("  -  N° SS: ") + f_[NumSalarie];
+    majuscules(valeur);
+    majuscules(second);
+    auto debut = [this] { return QStringLiteral("Ligne N°:") + n() + QStringLiteral("  -  N° SS: ") + f_[NumSalarie]; };
     if (libelle == LibNom || libelle == LibPrenom) {
         if (valeur.isEmpty() || !VerifAlphabetique(valeur))
-            rejet(debut + QStringLiteral("  -  Nom : ") + f_[Nom] + QStringLiteral("  - Prénom: ") + f_[Prenom]
+            rejet(debut() + QStringLiteral("  -  Nom : ") + f_[Nom] + QStringLiteral("  - Prénom: ") + f_[Prenom]
                       + QStringLiteral("  -  ") + libelle + QStringLiteral(" est Vide ou incorrecte"),
                   libelle + QStringLiteral(" est Vide"));
     } else if (libelle == LibPrenomPere || libelle == LibNomMere || libelle == LibPrenomMere) {
         if (valeur.isEmpty() || !VerifAlphabetique(valeur))
-            tolere(debut + QStringLiteral("  -  Prenom Pére : ") + f_[PrenomPere] + QStringLiteral("  -  ") + libelle
+            tolere(debut() + QStringLiteral("  -  Prenom Pére : ") + f_[PrenomPere] + QStringLiteral("  -  ") + libelle
                        + QStringLiteral(" est Vide ou incorrecte"),
                    libelle + QStringLiteral(" est Vide"), f_[PrenomPere]);
     } else if (libelle == LibAdresse) {
         if (valeur.isEmpty() || rogner(valeur).size() < 15)
-            rejet(debut + QStringLiteral("  -  Adresse : ") + valeur + QStringLiteral("  Vide ou non valide"),
+            rejet(debut() + QStringLiteral("  -  Adresse : ") + valeur + QStringLiteral("  Vide ou non valide"),
                   libelle + QStringLiteral(" Vide ou non valide"), true, valeur);
     } else if (libelle == LibNationalite) {
         if (valeur.isEmpty()) {

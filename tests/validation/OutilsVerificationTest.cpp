@@ -78,12 +78,21 @@ TEST(OutilsVerification, DecouperChampsRogneEtExigeChaqueSeparateur)
     EXPECT_THROW(decouperChamps(u"", champs, 1), AnomalieExecution);
 }
 
+TEST(OutilsVerification, Majuscules)
+{
+    for (const char* cas : {"", "BENALI", "benali", "Ben Ali-2", "élodie", "a.b@mail.com"}) {
+        QString t = QString::fromUtf8(cas);
+        majuscules(t);
+        EXPECT_EQ(t, QString::fromUtf8(cas).toUpper()) << cas;
+    }
+}
+
 TEST(OutilsVerification, MorceauxDeTexte)
 {
-    EXPECT_EQ(gauche(QStringLiteral("abc"), 5), QStringLiteral("abc"));
-    EXPECT_EQ(droite(QStringLiteral("abc"), 2), QStringLiteral("bc"));
-    EXPECT_EQ(milieu(QStringLiteral("12345678_DAS_2019.TXT"), 14, 4), QStringLiteral("2019"));
-    EXPECT_EQ(milieu(QStringLiteral("abc"), 5, 2), QString());
+    EXPECT_EQ(gauche(QStringLiteral("abc"), 5).toString(), QStringLiteral("abc"));
+    EXPECT_EQ(droite(QStringLiteral("abc"), 2).toString(), QStringLiteral("bc"));
+    EXPECT_EQ(milieu(QStringLiteral("12345678_DAS_2019.TXT"), 14, 4).toString(), QStringLiteral("2019"));
+    EXPECT_EQ(milieu(QStringLiteral("abc"), 5, 2).toString(), QString());
     EXPECT_EQ(rogner(u"\t a \t"), QStringLiteral("\t a \t"));
     EXPECT_EQ(rogner(u"  a b  "), QStringLiteral("a b"));
 }
