@@ -60,7 +60,12 @@ int BoiteMessage(const QString& texte, int style, const QString& titre)
 
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(boite.titre);
-    box.setText(texte);
+    // The messages end their lines with a carriage return alone, which a Qt
+    // label does not break on.
+    QString affiche = texte;
+    affiche.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    affiche.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    box.setText(affiche);
     switch (boite.icone()) {
     case IconeCritique: box.setIcon(QMessageBox::Critical); break;
     case IconeQuestion: box.setIcon(QMessageBox::Question); break;
