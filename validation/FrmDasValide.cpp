@@ -29,8 +29,11 @@ FrmDasValide::FrmDasValide(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Validation Déclaration Annuelle des Salaires (D.A.S)"));
 
     auto* principal = new QVBoxLayout(this);
+    principal->setSpacing(4);
 
-    // File choice.
+    // File choice and header on the left, totals and messages on the right.
+    auto* haut = new QHBoxLayout;
+    auto* gauche = new QVBoxLayout;
     auto* cadreFichier = new QGroupBox(QStringLiteral("Veuillez Sélectionner le Fichier à Valider S.V.P :"), this);
     cadreFichier->setObjectName(QStringLiteral("FrameFichier"));
     auto* lFichier = new QHBoxLayout(cadreFichier);
@@ -38,11 +41,9 @@ FrmDasValide::FrmDasValide(QWidget* parent) : QWidget(parent)
     extraire->setObjectName(QStringLiteral("CmdExtFichier"));
     lFichier->addWidget(extraire);
     lFichier->addStretch();
-    principal->addWidget(cadreFichier);
-
-    // Header, totals and messages.
-    auto* haut = new QHBoxLayout;
+    gauche->addWidget(cadreFichier);
     auto* entete = new QGridLayout;
+    entete->setVerticalSpacing(2);
     const char* const lignesEntete[][3] = {
         {"LblEmpl", "N° Employeur :", "LabEmpl"},       {"LblAnn", "Année :", "LabAnn"},
         {"LblNumDAS", "Num. DAS :", "LabNumDAS"},       {"LblSalDAS", "Mt Salaires (Entête) :", "LabSalDAS"},
@@ -50,28 +51,41 @@ FrmDasValide::FrmDasValide(QWidget* parent) : QWidget(parent)
     };
     int rang = 0;
     for (const auto& l : lignesEntete) {
-        QLabel* legende = etiquette(QString::fromUtf8(l[0]), QString::fromUtf8(l[1]));
-        entete->addWidget(legende, rang, 0);
-        entete->addWidget(etiquette(QString::fromUtf8(l[2])), rang, 1);
+        entete->addWidget(etiquette(QString::fromUtf8(l[0]), QString::fromUtf8(l[1])), rang, 0);
+        QLabel* valeur = etiquette(QString::fromUtf8(l[2]));
+        valeur->setMinimumWidth(130);
+        entete->addWidget(valeur, rang, 1);
         ++rang;
     }
-    haut->addLayout(entete);
+    entete->setColumnStretch(1, 1);
+    gauche->addLayout(entete);
+    gauche->addStretch();
+    haut->addLayout(gauche);
 
     auto* cadreTotaux = new QGroupBox(this);
     cadreTotaux->setObjectName(QStringLiteral("FrameTotaux"));
     auto* lTotaux = new QGridLayout(cadreTotaux);
+    lTotaux->setVerticalSpacing(2);
     lTotaux->addWidget(etiquette(QStringLiteral("LabelTot"), QStringLiteral("Mt Total Salaires Lignes :")), 0, 0);
     lTotaux->addWidget(etiquette(QStringLiteral("LabTotSalaires")), 0, 1);
     lTotaux->addWidget(etiquette(QStringLiteral("LabelTotNbSal"), QStringLiteral("Nb Total Salariés :")), 1, 0);
     lTotaux->addWidget(etiquette(QStringLiteral("LabTotSalaries")), 1, 1);
-    lTotaux->addWidget(etiquette(QStringLiteral("LabDAS")), 2, 0, 1, 2);
-    lTotaux->addWidget(etiquette(QStringLiteral("LabDAS2")), 3, 0, 1, 2);
+    for (const char* nom : {"LabDAS", "LabDAS2"}) {
+        QLabel* message = etiquette(QString::fromLatin1(nom));
+        message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        message->setWordWrap(true);
+        lTotaux->addWidget(message, lTotaux->rowCount(), 0, 1, 2);
+    }
+    lTotaux->setRowStretch(lTotaux->rowCount() - 1, 1);
+    lTotaux->setColumnStretch(1, 1);
     haut->addWidget(cadreTotaux, 1);
     principal->addLayout(haut);
 
     auto* cadreAide = new QGroupBox(QStringLiteral("Vous Pouvez Procéder à : "), this);
     cadreAide->setObjectName(QStringLiteral("FrameAide"));
     auto* lAide = new QVBoxLayout(cadreAide);
+    lAide->setSpacing(0);
+    lAide->setContentsMargins(6, 2, 6, 2);
     lAide->addWidget(etiquette(QStringLiteral("LblOnglet1"),
                                QStringLiteral("1° Onglet :                                   L' impression des Erreurs de Rejet de Votre DAS")));
     lAide->addWidget(etiquette(QStringLiteral("LblOnglet2"),
@@ -129,6 +143,7 @@ QListView* FrmDasValide::liste(const QString& nom)
     vue->setModel(new QStringListModel(vue));
     vue->setUniformItemSizes(true);
     vue->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    vue->setMinimumHeight(40);
     return vue;
 }
 
@@ -176,6 +191,7 @@ QWidget* FrmDasValide::creerOngletDac()
             // The quarter's box stands a little lower than its months' boxes.
             grille->addWidget(saisie, q, 2 * k + 1, k == 3 ? Qt::AlignBottom : Qt::AlignVCenter);
         }
+        grille->setRowMinimumHeight(q, boitesDac_.value(BoitesDac[4 * q])->sizeHint().height() + 8);
     }
     l->addLayout(grille);
     auto* total = new QHBoxLayout;
