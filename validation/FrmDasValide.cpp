@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -302,8 +303,13 @@ bool FrmDasValide::eventFilter(QObject* objet, QEvent* e)
     if (boite && boitesDac_.value(boite->objectName()) == boite) {
         if (e->type() == QEvent::FocusIn)
             QTimer::singleShot(0, boite, &QLineEdit::selectAll);
-        else if (e->type() == QEvent::FocusOut)
-            Txt_LostFocus(boite);
+        else if (e->type() == QEvent::FocusOut) {
+            // Only a move of the focus inside the program leaves a box; the
+            // window losing its activation or a menu opening does not.
+            const Qt::FocusReason raison = static_cast<QFocusEvent*>(e)->reason();
+            if (raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason)
+                Txt_LostFocus(boite);
+        }
     }
     return QWidget::eventFilter(objet, e);
 }

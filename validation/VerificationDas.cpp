@@ -1,3 +1,6 @@
+// The texts of the findings are built from many pieces: joined in one
+// allocation each.
+#define QT_USE_QSTRINGBUILDER
 #include "validation/VerificationFichier.h"
 
 #include <cmath>
@@ -134,7 +137,13 @@ private:
     void verifPresenceDas(QString& valeur, QString& second, const QString& libelle);
 
     // Entries of the current line.
-    QString n() const { return QString::number(n_); }
+    // The line number's text, made once for all the entries of the line.
+    const QString& n() const
+    {
+        if (nTexte_.isNull())
+            nTexte_ = QString::number(n_);
+        return nTexte_;
+    }
     QString prefixeNomme() const
     {
         return QStringLiteral("Ligne N°:") + n() + QStringLiteral("  -  N° SS: ") + f_[NumSalarie]
@@ -179,6 +188,7 @@ private:
         return *d;
     }
     qint64 n_ = 0;
+    mutable QString nTexte_;
     Monnaie totalLignes_;
     qint64 nbLignes_ = 0;
     qint64 nbNonEtrangers_ = 0;
@@ -211,6 +221,7 @@ ResultatVerification VerificationDas::executer(const QString& chemin)
         while (!cadre_.finFichier()) {
             const QString ligne = cadre_.lireLigne();
             n_ = cadre_.numeroLigneEmploye();
+            nTexte_.clear();
             decouperLigneDas(ligne);
             verifierLigne();
             const Monnaie salaire = salaireDeLigne(f_[SalAnnuel]);
@@ -597,7 +608,7 @@ void VerificationDas::verifPresenceDas(QString& valeur, QString& second, const Q
 {
     majuscules(valeur);
     majuscules(second);
-    auto debut = [this] { return QStringLiteral("Ligne N°:") + n() + QStringLiteral("  -  N° SS: ") + f_[NumSalarie]; };
+    auto debut = [this]() -> QString { return QStringLiteral("Ligne N°:") + n() + QStringLiteral("  -  N° SS: ") + f_[NumSalarie]; };
     if (libelle == LibNom || libelle == LibPrenom) {
         if (valeur.isEmpty() || !VerifAlphabetique(valeur))
             rejet(debut() + QStringLiteral("  -  Nom : ") + f_[Nom] + QStringLiteral("  - Prénom: ") + f_[Prenom]
