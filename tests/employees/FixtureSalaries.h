@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -134,6 +134,10 @@ protected:
         QTimer::singleShot(0, &contexte, [&] {
             fait = true;
             pendant();
+            // A window left open (a failed expectation, a refused save)
+            // must not keep the test waiting.
+            if (QWidget* modale = QApplication::activeModalWidget())
+                modale->close();
         });
         ouvrir();
         EXPECT_TRUE(fait) << "la fenêtre modale n'a pas été montrée";

@@ -342,3 +342,26 @@ TEST_F(FrmSalarie, ModifierRevientALaLigneCliquee)
     EXPECT_EQ(rs()->position(), 2);
     EXPECT_EQ(frmsalarie::modificationOuverte(), nullptr);
 }
+
+TEST_F(FrmSalarie, ModifierEnregistrePuisRevientALaLigneCliquee)
+{
+    registre();
+    frmsalarie* l = ouvrirListe();
+    l->DataGrid1->cliquerLigne(1);
+    pendantModal([&] { l->cmdmodif->click(); },
+                 [&] {
+                     auto* f = env.fenetre<frm_mod_sal>(QStringLiteral("frm_mod_sal"));
+                     ASSERT_NE(f, nullptr);
+                     f->profesedit->setText(QStringLiteral("plombier"));
+                     f->cmdok->click();
+                     // A refused save leaves the window open: close it so
+                     // that the test goes on.
+                     if (f->isVisible())
+                         f->close();
+                 });
+    EXPECT_EQ(env.boites.derniere().texte, QStringLiteral("Salarié Modifié avec Succès!"));
+    EXPECT_EQ(env.valeur(QStringLiteral("select profes from salarie where nom = 'DUP_ONT'")).toString(),
+              QStringLiteral("PLOMBIER"));
+    EXPECT_EQ(rs()->position(), 2);
+    EXPECT_EQ(l->lab4->text(), QStringLiteral("PLOMBIER"));
+}
