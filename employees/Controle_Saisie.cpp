@@ -252,7 +252,7 @@ IssueControle Controle_Saisie(const SaisieSalarie& saisie, const OptionsControle
         BoiteMessage(QStringLiteral("Il est préférable d'affecté à cet employé son numéro de sécurité sociale!"),
                      BoutonOK | IconeInformation);
         if (BoiteMessage(QStringLiteral("Voulez vous effectuer ces changements pour cet employé, même sans numéro SS ?"),
-                         BoutonsOuiNon | IconeQuestion)
+                         BoutonsOuiNon | IconeQuestion | BoutonDefaut2)
             != RepOui)
             return {};
     }

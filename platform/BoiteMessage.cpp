@@ -8,15 +8,31 @@ const QString TitreApplication = QStringLiteral("DAS TREVAQUIN");
 namespace {
 ScriptBoites* scriptCourant = nullptr;
 
-int reponseParDefaut(int boutons)
+struct Bouton {
+    QMessageBox::StandardButton qt;
+    int rep;
+};
+
+// The buttons of a box, in the order they are shown.
+QList<Bouton> boutonsDe(int boutons)
 {
     switch (boutons) {
-    case BoutonsOuiNon:
-    case BoutonsOuiNonAnnuler: return RepOui;
-    case BoutonsReessayerAnnuler: return RepReessayer;
-    case BoutonsAbandonReessayerIgnorer: return RepAbandon;
-    default: return RepOK;
+    case BoutonsOKAnnuler: return {{QMessageBox::Ok, RepOK}, {QMessageBox::Cancel, RepAnnuler}};
+    case BoutonsAbandonReessayerIgnorer:
+        return {{QMessageBox::Abort, RepAbandon}, {QMessageBox::Retry, RepReessayer}, {QMessageBox::Ignore, RepIgnorer}};
+    case BoutonsOuiNonAnnuler: return {{QMessageBox::Yes, RepOui}, {QMessageBox::No, RepNon}, {QMessageBox::Cancel, RepAnnuler}};
+    case BoutonsOuiNon: return {{QMessageBox::Yes, RepOui}, {QMessageBox::No, RepNon}};
+    case BoutonsReessayerAnnuler: return {{QMessageBox::Retry, RepReessayer}, {QMessageBox::Cancel, RepAnnuler}};
+    default: return {{QMessageBox::Ok, RepOK}};
     }
+}
+
+// The default button; a style naming a button the box does not have falls
+// back on the first one.
+const Bouton& boutonParDefaut(const QList<Bouton>& boutons, const BoiteMontree& boite)
+{
+    const int i = boite.boutonDefaut();
+    return i < boutons.size() ? boutons[i] : boutons.first();
 }
 } // namespace
 
@@ -49,7 +65,7 @@ int ScriptBoites::montrer(const BoiteMontree& boite)
     boites_.append(boite);
     if (!reponses_.isEmpty())
         return reponses_.takeFirst();
-    return reponseParDefaut(boite.boutons());
+    return boutonParDefaut(boutonsDe(boite.boutons()), boite).rep;
 }
 
 int BoiteMessage(const QString& texte, int style, const QString& titre)
@@ -73,25 +89,12 @@ int BoiteMessage(const QString& texte, int style, const QString& titre)
     case IconeInformation: box.setIcon(QMessageBox::Information); break;
     default: box.setIcon(QMessageBox::NoIcon); break;
     }
-    struct Bouton { QMessageBox::StandardButton qt; int rep; };
-    QList<Bouton> boutons;
-    switch (boite.boutons()) {
-    case BoutonsOKAnnuler: boutons = {{QMessageBox::Ok, RepOK}, {QMessageBox::Cancel, RepAnnuler}}; break;
-    case BoutonsAbandonReessayerIgnorer:
-        boutons = {{QMessageBox::Abort, RepAbandon}, {QMessageBox::Retry, RepReessayer}, {QMessageBox::Ignore, RepIgnorer}};
-        break;
-    case BoutonsOuiNonAnnuler:
-        boutons = {{QMessageBox::Yes, RepOui}, {QMessageBox::No, RepNon}, {QMessageBox::Cancel, RepAnnuler}};
-        break;
-    case BoutonsOuiNon: boutons = {{QMessageBox::Yes, RepOui}, {QMessageBox::No, RepNon}}; break;
-    case BoutonsReessayerAnnuler: boutons = {{QMessageBox::Retry, RepReessayer}, {QMessageBox::Cancel, RepAnnuler}}; break;
-    default: boutons = {{QMessageBox::Ok, RepOK}}; break;
-    }
+    const QList<Bouton> boutons = boutonsDe(boite.boutons());
     QMessageBox::StandardButtons ensemble;
     for (const auto& b : boutons)
         ensemble |= b.qt;
     box.setStandardButtons(ensemble);
-    box.setDefaultButton(boutons.first().qt);
+    box.setDefaultButton(boutonParDefaut(boutons, boite).qt);
     const int choisi = box.exec();
     for (const auto& b : boutons)
         if (b.qt == choisi)

@@ -18,6 +18,8 @@ enum StyleBoite : int {
     IconeQuestion = 32,
     IconeExclamation = 48,
     IconeInformation = 64,
+    BoutonDefaut2 = 256,   // the second button is the default one
+    BoutonDefaut3 = 512,
 };
 
 // The button the user pressed.
@@ -45,11 +47,14 @@ struct BoiteMontree {
     QString titre;      // the title actually shown
     int boutons() const { return style & 15; }
     int icone() const { return style & 112; }
+    // 0 for the first button, 1 for the second, 2 for the third.
+    int boutonDefaut() const { return (style & 768) >> 8; }
 };
 
 // While an instance lives, BoiteMessage shows nothing: it records the box and
 // answers from the queue of scripted answers; with the queue empty it answers
-// the default button (OK, Yes, Retry or Abort as the buttons go). Instances nest.
+// the default button of the box (its first button unless the style names
+// another). Instances nest.
 class ScriptBoites {
 public:
     ScriptBoites();

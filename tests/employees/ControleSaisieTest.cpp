@@ -404,7 +404,7 @@ TEST(ConclusionControle, ModificationSansNumeroDemandeDAbord)
         EXPECT_EQ(boites.boites()[0].style, Info);
         EXPECT_EQ(boites.boites()[1].texte,
                   QStringLiteral("Voulez vous effectuer ces changements pour cet employé, même sans numéro SS ?"));
-        EXPECT_EQ(boites.boites()[1].style, BoutonsOuiNon | IconeQuestion);
+        EXPECT_EQ(boites.boites()[1].style, BoutonsOuiNon | IconeQuestion | BoutonDefaut2);
     }
     // The creation window asks nothing of the kind.
     ScriptBoites boites;
