@@ -181,6 +181,24 @@ bool JeuEnregistrements::allerA(int position)
     return true;
 }
 
+qint64 JeuEnregistrements::cleLigne() const
+{
+    if (bof() || eof() || tableBase_.isEmpty())
+        return -1;
+    return rowids_[courant_];
+}
+
+bool JeuEnregistrements::allerACle(qint64 cle)
+{
+    if (tableBase_.isEmpty() || cle < 0)
+        return false;
+    const qsizetype i = rowids_.indexOf(cle);
+    if (i < 0)
+        return false;
+    placer(int(i));
+    return true;
+}
+
 void JeuEnregistrements::premier() { placer(lignes_.isEmpty() ? -1 : 0); }
 void JeuEnregistrements::dernier() { placer(lignes_.isEmpty() ? -1 : nombre() - 1); }
 void JeuEnregistrements::suivant() { placer(std::min(courant_ + 1, nombre())); }

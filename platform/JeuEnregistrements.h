@@ -57,6 +57,13 @@ public:
     int position() const { return (bof() || eof()) ? 0 : courant_ + 1; }
     // Stands on the row at that position; false (and nothing moves) outside 1..nombre().
     bool allerA(int position);
+    // The key of the current row in its table (its rowid); -1 when there is
+    // no current row or the set is read only. A window that edits a row keeps
+    // it to find exactly that row again.
+    qint64 cleLigne() const;
+    // Stands on the row with that key; false (and nothing moves) when the set
+    // holds no such row.
+    bool allerACle(qint64 cle);
     void premier();
     void suivant();
     void precedent();

@@ -470,3 +470,23 @@ TEST_F(JeuTest, DeplacementEcritLaLigneEnCours)
     EXPECT_EQ(brut(QStringLiteral("select nbj from salarie where N_SecSoc = '1'")).toInt(), 12);
     EXPECT_EQ(rs.position(), 2);
 }
+
+TEST_F(JeuTest, CleDeLigneRetrouveLaLigneApresUnTri)
+{
+    troisLignes();
+    JeuEnregistrements rs(&cn);
+    ASSERT_TRUE(rs.ouvrirTable(QStringLiteral("salarie")));
+    ASSERT_TRUE(rs.allerA(2));
+    const qint64 cle = rs.cleLigne();
+    EXPECT_GE(cle, 0);
+    ASSERT_TRUE(rs.ouvrir(QStringLiteral("select * from salarie order by nom desc")));
+    ASSERT_TRUE(rs.allerACle(cle));
+    EXPECT_EQ(rs.texte(QStringLiteral("nom")), QStringLiteral("BACHIR"));
+    EXPECT_FALSE(rs.allerACle(cle + 100));
+    EXPECT_EQ(rs.texte(QStringLiteral("nom")), QStringLiteral("BACHIR"));
+
+    JeuEnregistrements lecture(&cn);
+    ASSERT_TRUE(lecture.ouvrir(QStringLiteral("select count(*) as n from salarie")));
+    EXPECT_EQ(lecture.cleLigne(), -1);
+    EXPECT_FALSE(lecture.allerACle(cle));
+}
