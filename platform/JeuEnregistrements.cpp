@@ -61,8 +61,12 @@ bool JeuEnregistrements::ouvrir(const QString& sql, const QVariantList& valeurs)
                        "\\s*(?:$|where\\b|order\\b|limit\\b)"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     const auto m = simple.match(sql);
-    if (m.hasMatch() && !sql.contains(QRegularExpression(QStringLiteral("\\b(join|group\\s+by|union)\\b"),
-                                                         QRegularExpression::CaseInsensitiveOption))) {
+    // An aggregate gives rows that stand for no row of the table.
+    static const QRegularExpression agregat(QStringLiteral("\\b(count|sum|max|min|avg|total|group_concat)\\s*\\("),
+                                            QRegularExpression::CaseInsensitiveOption);
+    if (m.hasMatch() && !agregat.match(m.captured(1)).hasMatch()
+        && !sql.contains(QRegularExpression(QStringLiteral("\\b(join|group\\s+by|union)\\b"),
+                                            QRegularExpression::CaseInsensitiveOption))) {
         const QString table = m.captured(2);
         const QString alias = m.captured(3).isEmpty() ? table : m.captured(3);
         const qsizetype debut = m.capturedStart(1);
