@@ -3,15 +3,9 @@
 #include <QDialog>
 #include <QString>
 
-#include "employees/Controle_Saisie.h"
+#include "employees/ChampsSalarie.h"
 
-class ChampMasque;
-class QCheckBox;
-class QComboBox;
 class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class MDI_princ;
 
 // The employee creation window ("AFFILIATION SALARIE"): a dialog, always shown
 // modally, that adds employees to salarie one after the other until "Fermer".
@@ -31,9 +25,10 @@ class MDI_princ;
 //   f.afficherModal();
 //
 // The controls are public, as the openers fill some of them directly; each
-// carries its own name as objectName. The nationality list holds the Libelle of
+// carries its own name as objectName (the fields it shares with the
+// modification window come from ChampsSalarie). The nationality list holds the Libelle of
 // each Nationalite row with its ID as item data: what is stored in IdNat.
-class frm_add_sal : public QDialog {
+class frm_add_sal : public QDialog, public ChampsSalarie {
     Q_OBJECT
 public:
     explicit frm_add_sal(QWidget* parent = nullptr);
@@ -57,43 +52,8 @@ public:
     // the window is not.
     int afficherModal();
 
-    // The values the checks read, taken from the controls.
-    SaisieSalarie saisie() const;
-    // The code of the chosen nationality (three digits), empty when none.
-    QString codeNationaliteChoisie() const;
-
-    // --- Controls ---------------------------------------------------------------
-    QCheckBox* blancCheck;
-    ChampMasque* num_salmask;
-    ChampMasque* clemask;
-    QLineEdit* nomedit;
-    QLineEdit* prenomedit;
-    ChampMasque* mskdate;
-    QCheckBox* presumeCheck;
-    QComboBox* sfedit;
-    QComboBox* CmbSexe;
-    QCheckBox* etrangerCheck;
-    QComboBox* CmbNationalite;
-    QLineEdit* profesedit;
-    QPlainTextEdit* adredit;
-    QLineEdit* villeEdit;
-    QLineEdit* c_postalEdit;
-    ChampMasque* MskNTel;
-    QLineEdit* TxtEmail;
-    QLineEdit* TxtPIN;
-    ChampMasque* MskNumActeNaiss;
-    ChampMasque* MskNin;
-    QComboBox* CmbWilaya;
-    QComboBox* CmbCommune;
-    QLineEdit* PrenomPere;
-    QLineEdit* NomMere;
-    QLineEdit* PrenomMere;
-    QLineEdit* num_cpt_ccpedit;
-    ChampMasque* cle_ccpmask;
-    ChampMasque* num_cpt_bancedit;
+    // --- Controls of this window only (the shared ones come from ChampsSalarie)
     QLineEdit* lieu_naissedit;
-    QPushButton* cmdok;
-    QPushButton* cmdanul;
 
 public slots:
     void cmdok_Click();
@@ -109,20 +69,14 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    void construire();
     void charger();
     bool CmbCommune_Click();
-    void mskdate_LostFocus();
-    void selectionnerNational();
-    void focaliser(ChampSalarie champ);
     void viderPourSuivant();
     void rafraichirListeSalaries();
     void rouvrirListeSalaries();
     bool enregistrer(const QString& numero, int cptZ, const QString& codeNat);
 
-    MDI_princ* principale_;
     bool modeLigneDeclaration_ = false;
     bool enAffichageModal_ = false;
     bool rouvrirListe_ = false;
-    bool fermeture_ = false;
 };

@@ -3,18 +3,10 @@
 #include <QDialog>
 #include <QString>
 
-#include "employees/CascadeSalarie.h"
-#include "employees/Controle_Saisie.h"
+#include "employees/ChampsSalarie.h"
 
-class ChampMasque;
 class JeuEnregistrements;
-class MDI_princ;
-class QCheckBox;
-class QComboBox;
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 
 // The employee modification window ("MODIFICATION AFFILIATION SALARIE"): a
 // dialog that corrects one employee of the register and carries a changed SS
@@ -31,7 +23,7 @@ class QPushButton;
 // The window remembers the employee it was filled for (his row, number, key
 // and counter) at each filling; "Enregistrer" writes into that employee only,
 // whatever row the list stands on by then.
-class frm_mod_sal : public QDialog {
+class frm_mod_sal : public QDialog, public ChampsSalarie {
     Q_OBJECT
 public:
     explicit frm_mod_sal(QWidget* parent = nullptr);
@@ -42,43 +34,8 @@ public:
     // The employee the last filling captured.
     const SalarieCapture& salarie() const { return salarie_; }
 
-    // The values the checks read, taken from the controls.
-    SaisieSalarie saisie() const;
-    // The ID of the chosen nationality (three digits), empty when none.
-    QString codeNationaliteChoisie() const;
-
-    // --- Controls ---------------------------------------------------------------
-    QCheckBox* blancCheck;
-    ChampMasque* num_salmask;
-    ChampMasque* clemask;
+    // --- Controls of this window only (the shared ones come from ChampsSalarie)
     QLabel* LblCpt_z;
-    QLineEdit* nomedit;
-    QLineEdit* prenomedit;
-    ChampMasque* mskdate;
-    QCheckBox* presumeCheck;
-    QComboBox* sfedit;
-    QComboBox* CmbSexe;
-    QCheckBox* etrangerCheck;
-    QComboBox* CmbNationalite;
-    QLineEdit* profesedit;
-    QPlainTextEdit* adredit;
-    QLineEdit* villeEdit;
-    QLineEdit* c_postalEdit;
-    ChampMasque* MskNTel;
-    QLineEdit* TxtEmail;
-    QLineEdit* TxtPIN;
-    ChampMasque* MskNumActeNaiss;
-    ChampMasque* MskNin;
-    QComboBox* CmbWilaya;
-    QComboBox* CmbCommune;
-    QLineEdit* PrenomPere;
-    QLineEdit* NomMere;
-    QLineEdit* PrenomMere;
-    QLineEdit* num_cpt_ccpedit;
-    ChampMasque* cle_ccpmask;
-    ChampMasque* num_cpt_bancedit;
-    QPushButton* cmdok;
-    QPushButton* cmdanul;
 
 public slots:
     void cmdok_Click();
@@ -93,20 +50,13 @@ protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
-    void construire();
     void charger();
     void selectionnerNaissance(const QString& communeNaiss);
     void remplirNationalites(const JeuEnregistrements& rs);
-    void selectionnerNational();
     void num_salmask_GotFocus();
     void CmbCommune_GotFocus();
-    void mskdate_LostFocus();
-    void focaliser(ChampSalarie champ);
     void restaurerNumero();
-    ValeursSalarie valeursAStocker(const QString& codeNat) const;
     void relireJeuxPartages();
 
-    MDI_princ* principale_;
     SalarieCapture salarie_;
-    bool fermeture_ = false;
 };
