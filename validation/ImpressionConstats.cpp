@@ -55,10 +55,12 @@ IssueImpression imprimerConstats(QWidget* parent, const ListesConstats& listes, 
     const QStringList textes = textesCopie(listes, titre);
     for (int copie = 1; copie <= std::max(1, choix.copies); ++copie) {
         imprimante.definirTaillePolice(12);
-        for (const QString& t : textes)
+        // A line the printer refuses ends the printing there.
+        for (const QString& t : textes) {
             imprimante.imprimerLigne(t);
-        if (!imprimante.erreur().isEmpty())
-            return echec(imprimante.erreur());
+            if (!imprimante.erreur().isEmpty())
+                return echec(imprimante.erreur());
+        }
     }
     if (!imprimante.terminer())
         return echec(imprimante.erreur().isEmpty() ? QStringLiteral("le document n'a pas pu être envoyé") : imprimante.erreur());

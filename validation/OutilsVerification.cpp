@@ -79,148 +79,131 @@ bool seulementChiffres(QStringView texte)
     return true;
 }
 
-double nombreEnTete(QStringView texte)
+namespace {
+// How a number written in a text is read: which characters may serve as its
+// decimal mark, and whether blanks are skipped wherever they stand (the
+// leading number) or only around the number (a text that is a number).
+struct Lecture {
+    QStringView marques;
+    bool blancsPartout;
+    bool (*blanc)(QChar);
+};
+bool estEspace(QChar c) { return c == u' '; }
+const Lecture LecturePoint{u".", true, estBlanc};
+const Lecture LectureMontant{u".,", true, estBlanc};
+// A text that is a number may have spaces around it, nothing else.
+const Lecture LectureNombre{u".,", false, estEspace};
+
+// The number at the start of a text, as the readings above see it.
+struct NombreLu {
+    std::string ecrit;      // the sign, digits and "." as decimal mark, as read
+    bool chiffre = false;   // at least one digit
+    bool nonNul = false;    // a digit other than 0
+    bool negatif = false;   // a "-" sign
+    bool complet = false;   // nothing but blanks follows the number
+};
+
+// The one scan of a number that every reading shares: blanks, an optional
+// sign, digits with at most one decimal mark; it stops at the first other
+// character.
+NombreLu lireNombre(QStringView texte, const Lecture& lecture)
 {
-    std::string s;
-    bool point = false;
+    NombreLu r;
+    r.ecrit.reserve(size_t(std::min<qsizetype>(texte.size(), 32)));
     bool debut = true;
-    for (QChar c : texte) {
-        if (estBlanc(c))
-            continue;
+    bool separateur = false;
+    qsizetype i = 0;
+    const qsizetype n = texte.size();
+    while (i < n && lecture.blanc(texte[i]))
+        ++i;
+    for (; i < n; ++i) {
+        const QChar c = texte[i];
+        if (lecture.blanc(c)) {
+            if (lecture.blancsPartout)
+                continue;
+            break;
+        }
         if (debut && (c == u'-' || c == u'+')) {
-            s += char(c.unicode());
+            r.negatif = c == u'-';
+            if (r.negatif)
+                r.ecrit += '-';
             debut = false;
             continue;
         }
         debut = false;
         if (estChiffre(c)) {
-            s += char(c.unicode());
-        } else if (c == u'.' && !point) {
-            point = true;
-            s += '.';
+            r.chiffre = true;
+            r.nonNul = r.nonNul || c != u'0';
+            r.ecrit += char(c.unicode());
+        } else if (!separateur && lecture.marques.contains(c)) {
+            separateur = true;
+            r.ecrit += '.';
         } else {
             break;
         }
     }
-    if (s.empty())
+    while (i < n && lecture.blanc(texte[i]))
+        ++i;
+    r.complet = i == n;
+    return r;
+}
+
+double valeurDe(const NombreLu& lu)
+{
+    if (!lu.chiffre)
         return 0.0;
     char* fin = nullptr;
-    const double v = std::strtod(s.c_str(), &fin);
-    return fin == s.c_str() ? 0.0 : v;
+    return std::strtod(lu.ecrit.c_str(), &fin);
 }
+} // namespace
+
+double nombreEnTete(QStringView texte) { return valeurDe(lireNombre(texte, LecturePoint)); }
 
 bool enTeteNegatif(QStringView texte)
 {
-    bool debut = true;
-    bool negatif = false;
-    bool separateur = false;
-    for (QChar c : texte) {
-        if (estBlanc(c))
-            continue;
-        if (debut && (c == u'-' || c == u'+')) {
-            negatif = c == u'-';
-            debut = false;
-            continue;
-        }
-        debut = false;
-        if (estChiffre(c)) {
-            if (c != u'0')
-                return negatif;
-        } else if ((c == u'.' || c == u',') && !separateur) {
-            separateur = true;
-        } else {
-            break;
-        }
-    }
-    return false;
+    const NombreLu lu = lireNombre(texte, LectureMontant);
+    return lu.negatif && lu.nonNul;
 }
 
 Monnaie montantEnTete(QStringView texte)
 {
+    // A hundredth of the type's range, so that the sum of the few amounts of
+    // one comparison cannot overflow.
     constexpr std::int64_t plafond = INT64_MAX / 100;
-    bool debut = true;
-    bool negatif = false;
-    bool separateur = false;
-    int decimales = 0;
-    std::int64_t v = 0;   // ten-thousandths once the decimals are in
-    std::int64_t entier = 0;
-    std::int64_t fraction = 0;
-    bool sature = false;
-    for (QChar c : texte) {
-        if (estBlanc(c))
-            continue;
-        if (debut && (c == u'-' || c == u'+')) {
-            negatif = c == u'-';
-            debut = false;
-            continue;
-        }
-        debut = false;
-        if (estChiffre(c)) {
-            const int d = c.unicode() - u'0';
-            if (!separateur) {
-                if (entier > (plafond / 10000 - d) / 10)
-                    sature = true;
-                else
-                    entier = entier * 10 + d;
-            } else if (decimales < 4) {
-                fraction = fraction * 10 + d;
-                ++decimales;
-            } else if (decimales == 4) {
-                if (d >= 5)
-                    ++fraction;
-                ++decimales;
-            }
-        } else if ((c == u'.' || c == u',') && !separateur) {
-            separateur = true;
-        } else {
-            break;
-        }
-    }
-    for (int k = decimales; k < 4; ++k)
-        fraction *= 10;
-    v = sature ? plafond : entier * 10000 + fraction;
-    return Monnaie::depuisDixMilliemes(negatif ? -v : v);
+    const NombreLu lu = lireNombre(texte, LectureMontant);
+    if (!lu.chiffre)
+        return Monnaie();
+    const std::optional<Monnaie> m = Monnaie::lire(QString::fromLatin1(lu.ecrit));
+    std::int64_t v = m ? m->dixMilliemes() : (lu.negatif ? -plafond : plafond);
+    v = std::clamp(v, -plafond, plafond);
+    return Monnaie::depuisDixMilliemes(v);
 }
 
 bool estNombre(QStringView texte)
 {
-    qsizetype i = 0;
-    qsizetype n = texte.size();
-    while (i < n && texte[i] == u' ')
-        ++i;
-    while (n > i && texte[n - 1] == u' ')
-        --n;
-    if (i < n && (texte[i] == u'-' || texte[i] == u'+'))
-        ++i;
-    bool chiffre = false;
-    bool separateur = false;
-    for (; i < n; ++i) {
-        const QChar c = texte[i];
-        if (estChiffre(c))
-            chiffre = true;
-        else if ((c == u'.' || c == u',') && !separateur)
-            separateur = true;
-        else
-            return false;
-    }
-    return chiffre;
+    const NombreLu lu = lireNombre(texte, LectureNombre);
+    return lu.chiffre && lu.complet;
 }
 
 double nombreOuAnomalie(QStringView texte)
 {
-    if (!estNombre(texte))
+    const NombreLu lu = lireNombre(texte, LectureNombre);
+    if (!lu.chiffre || !lu.complet)
         anomalieExecution("nombre non convertible");
-    // estNombre leaves only blanks, a sign, digits and one decimal mark.
-    std::string s;
-    s.reserve(size_t(texte.size()));
-    for (QChar c : texte)
-        if (c != u' ')
-            s += c == u',' ? '.' : char(c.unicode());
-    char* fin = nullptr;
-    const double v = std::strtod(s.c_str(), &fin);
-    if (fin != s.c_str() + s.size() || !std::isfinite(v))
+    const double v = valeurDe(lu);
+    if (!std::isfinite(v))
         anomalieExecution("nombre non convertible");
     return v;
+}
+
+std::optional<Monnaie> entierEnTete(QStringView texte, bool* negatif)
+{
+    const NombreLu lu = lireNombre(texte, Lecture{QStringView(), true, estBlanc});
+    if (negatif)
+        *negatif = lu.negatif;
+    if (!lu.chiffre)
+        return Monnaie();
+    return Monnaie::lire(QString::fromLatin1(lu.ecrit));
 }
 
 std::optional<QDate> lireDate(QStringView texte)

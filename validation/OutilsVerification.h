@@ -56,6 +56,13 @@ bool enTeteNegatif(QStringView texte);
 // number. Never fails: an amount too large for the currency type saturates.
 Monnaie montantEnTete(QStringView texte);
 
+// The leading whole number of a text as an amount: blanks skipped, an
+// optional sign and digits, reading stops at the first other character (a
+// decimal mark included); 0 when the text does not begin with digits,
+// nullopt when the number is too large for the currency type. negatif, when
+// given, tells whether a "-" sign was read (so that "-0" is known negative).
+std::optional<Monnaie> entierEnTete(QStringView texte, bool* negatif = nullptr);
+
 // Whether a text is a number: blanks around it, an optional sign, digits with
 // at most one decimal mark ("." or ","), at least one digit.
 bool estNombre(QStringView texte);

@@ -71,37 +71,13 @@ Monnaie salaireDeLigne(const QString& champ)
             centimes += (k == 1 ? 10 : 1) * (c.unicode() - u'0');
         }
     }
+    // Beyond the currency's range the sum cannot be made.
     bool negatif = false;
-    bool debut = true;
-    std::int64_t unites = 0;
-    for (QChar c : entier) {
-        if (c == u' ' || c == u'\t')
-            continue;
-        if (debut && (c == u'-' || c == u'+')) {
-            negatif = c == u'-';
-            debut = false;
-            continue;
-        }
-        debut = false;
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            break;
-        // Beyond a hundred thousand billion the sum would leave the currency's range.
-        if (unites > 99'999'999'999'999LL)
-            anomalieExecution("dépassement de capacité");
-        unites = unites * 10 + (c.unicode() - u'0');
-    }
-    const std::int64_t v = unites * 10000 + centimes * 100;
-    return Monnaie::depuisDixMilliemes(negatif ? -v : v);
-}
-
-// An amount rounded to the cents, as a value formatted with two decimals and
-// read back.
-Monnaie auCentime(Monnaie m)
-{
-    const std::int64_t v = m.dixMilliemes();
-    const std::int64_t a = v < 0 ? -v : v;
-    const std::int64_t r = (a + 50) / 100 * 100;
-    return Monnaie::depuisDixMilliemes(v < 0 ? -r : r);
+    const std::optional<Monnaie> unites = entierEnTete(entier, &negatif);
+    if (!unites)
+        anomalieExecution("dépassement de capacité");
+    const std::int64_t cents = centimes * 100;
+    return Monnaie::depuisDixMilliemes(unites->dixMilliemes() + (negatif ? -cents : cents));
 }
 
 class VerificationDas {
@@ -680,7 +656,12 @@ void VerificationDas::afficherTotaux()
     cadre_.etiquette(QStringLiteral("LabSalDAS"), entete ? FormatNombre(*entete, FormatTotal) : h_[4]);
     if (!entete)
         anomalieExecution("montant d'entête non convertible");
-    const Monnaie difference = totalLignes_ - auCentime(*entete);
+    // The difference is made on the two amounts as they are shown, read back.
+    const std::optional<Monnaie> totalAffiche = Monnaie::lire(cadre_.etiquette(QStringLiteral("LabTotSalaires")));
+    const std::optional<Monnaie> enteteAffiche = Monnaie::lire(cadre_.etiquette(QStringLiteral("LabSalDAS")));
+    if (!totalAffiche || !enteteAffiche)
+        anomalieExecution("montant affiché non convertible");
+    const Monnaie difference = *totalAffiche - *enteteAffiche;
     const int signe = difference < Monnaie() ? -1 : difference == Monnaie() ? 0 : 1;
     QString texte = CadreVerification::texteComparaison(QStringLiteral("Total Lignes DAS"), QStringLiteral("Entête DAS"),
                                                         signe, ParametresRegionaux::texteNombre(difference));

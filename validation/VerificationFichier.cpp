@@ -68,9 +68,11 @@ bool CadreVerification::ouvrir(const QString& chemin, QString* nomMajuscules)
 
 int CadreVerification::verifierPremiereLigne()
 {
-    QString ligne = lecteur_.lireLigne();
+    // The blanks are trimmed before the TAB characters are removed, so a
+    // blank that stood inside a TAB at either end stays and the line differs.
+    QString ligne = rogner(lecteur_.lireLigne());
     ligne.remove(QLatin1Char('\t'));
-    ligne = rogner(ligne).toUpper();
+    ligne = ligne.toUpper();
     const int index = int(t_.premieresLignes.indexOf(ligne));
     if (index < 0)
         boite(t_.messagePremiereLigne + QLatin1Char('\r') + QStringLiteral("Veuillez corriger SVP !!!"), BoutonOK,

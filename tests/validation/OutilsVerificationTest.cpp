@@ -57,6 +57,28 @@ TEST(OutilsVerification, EnTeteNegatifEtMontantEnTete)
         EXPECT_EQ(montantEnTete(QString::fromUtf8(c.texte)).dixMilliemes(), c.dixMilliemes) << c.texte;
 }
 
+TEST(OutilsVerification, EntierEnTeteSArreteALaMarqueDecimale)
+{
+    struct Cas {
+        const char* texte;
+        qint64 unites;
+        bool negatif;
+    };
+    const Cas cas[] = {
+        {"1500", 1500, false}, {"1 500", 1500, false}, {"-0", 0, true},   {"-", 0, true},
+        {"abc", 0, false},     {"", 0, false},         {"12.5", 12, false}, {"-7x", -7, true},
+    };
+    for (const Cas& c : cas) {
+        bool negatif = false;
+        const std::optional<Monnaie> m = entierEnTete(QString::fromUtf8(c.texte), &negatif);
+        ASSERT_TRUE(m.has_value()) << c.texte;
+        EXPECT_EQ(m->dixMilliemes(), c.unites * 10000) << c.texte;
+        EXPECT_EQ(negatif, c.negatif) << c.texte;
+    }
+    // Beyond the currency's range: no value, rather than one wrapped round.
+    EXPECT_FALSE(entierEnTete(u"99999999999999999999").has_value());
+}
+
 TEST(OutilsVerification, LireDateJourMoisAnnee)
 {
     EXPECT_EQ(lireDate(u"01/07/2019"), QDate(2019, 7, 1));

@@ -171,10 +171,27 @@ TEST_F(VerificationDasTest, FichierRefuseAvantLaLecture)
 
 TEST_F(VerificationDasTest, PremiereLigneEnMinusculesEntoureeDeBlancsEtTabulations)
 {
-    const QString chemin = ecrire({QStringLiteral(" \t das trevaquin ver 3.0\t  "), ligne(entete()), ligne(employe())});
-    const ResultatVerification r = verifierFichierDas(chemin, QDate(2019, 9, 1));
-    EXPECT_TRUE(r.verdictRendu);
-    EXPECT_EQ(textes(r.boites), QStringList{resume(0, 0)});
+    // The blanks at both ends are trimmed first, then every TAB is removed: a
+    // blank that stands inside a TAB stays in the line.
+    struct Cas {
+        const char* premiere;
+        bool acceptee;
+    };
+    const Cas cas[] = {
+        {"  das trevaquin ver 3.0  ", true},
+        {"\tdas trevaquin ver 3.0\t\t", true},
+        {" \tDas Trevaquin Ver 3.0\t  ", true},
+        {"DAS\tTREVAQUIN VER 3.0", false},
+        {"\t das trevaquin ver 3.0", false},
+        {"das trevaquin ver 3.0 \t", false},
+    };
+    const QString mauvaise = QStringLiteral("Erreur Première Ligne différente de   DAS TREVAQUIN VER 3.0   \rVeuillez corriger SVP !!!");
+    for (const Cas& c : cas) {
+        const QString chemin = ecrire({QString::fromUtf8(c.premiere), ligne(entete()), ligne(employe())});
+        const ResultatVerification r = verifierFichierDas(chemin, QDate(2019, 9, 1));
+        EXPECT_EQ(r.verdictRendu, c.acceptee) << c.premiere;
+        EXPECT_EQ(textes(r.boites), QStringList{c.acceptee ? resume(0, 0) : mauvaise}) << c.premiere;
+    }
 }
 
 TEST_F(VerificationDasTest, RegleDuNomDuFichier)
@@ -684,6 +701,11 @@ TEST_F(VerificationDasTest, TotalDesSalaires)
     EXPECT_EQ(r.etiquettes.value(QStringLiteral("LabTotSalaries")), QStringLiteral("4"));
     EXPECT_EQ(r.etiquettes.value(QStringLiteral("LabDAS2")),
               QStringLiteral("Total Lignes DAS < Entête DAS de  -100.25\rTotal Nb Salariés Lignes DAS = Entête DAS"));
+
+    // A wage below one unit keeps its sign on its cents too.
+    const ResultatVerification moinsDUnDinar = verifier({employe({{17, "10"}}), employe({{17, "-0,50"}})}, entete("9.50", "2"));
+    EXPECT_EQ(moinsDUnDinar.etiquettes.value(QStringLiteral("LabTotSalaires")), FormatNombre(9.5, QStringLiteral("## ### ### ### ###.00")));
+    EXPECT_TRUE(moinsDUnDinar.etiquettes.value(QStringLiteral("LabDAS2")).startsWith(QStringLiteral("Total Lignes DAS = Entête DAS\r")));
 
     const ResultatVerification plus = verifier({employe()}, entete("240000", "1"));
     EXPECT_EQ(plus.etiquettes.value(QStringLiteral("LabDAS2")),
