@@ -1,5 +1,6 @@
 #include "employees/CascadeSalarie.h"
 
+#include "core/Main1.h"
 #include "employees/Controle_Saisie.h"
 #include "platform/Connexion.h"
 #include "platform/JeuEnregistrements.h"
@@ -20,6 +21,12 @@ const TableLignes tablesLignes[] = {
 };
 
 } // namespace
+
+QString SalarieCapture::numeroAffiche() const
+{
+    QString dix = numero.left(qMax<qsizetype>(0, numero.size() - 2));
+    return CompleterBlancs(dix);
+}
 
 SalarieCapture capturerSalarie(Connexion& cn, const JeuEnregistrements& rs)
 {

@@ -23,8 +23,15 @@ struct SalarieCapture {
     QVariant cptZ;          // cpt_z as stored (Null for an old row without one)
 
     bool valide() const { return rowid >= 0; }
+    // The first ten characters, which the lines of the declarations begin
+    // with.
     QString dixChiffres() const { return numero.left(10); }
     QString cle() const { return numero.mid(10, 2); }
+    // The number and key as the modification window shows them: the stored
+    // number without its last two characters (a shorter one completed with
+    // blanks, as CompleterBlancs does), and those two characters.
+    QString numeroAffiche() const;
+    QString cleAffichee() const { return numero.right(2); }
     qint64 compteur() const { return cptZ.toLongLong(); }
 };
 

@@ -92,10 +92,8 @@ void frm_mod_sal::chargerSalarie(const JeuEnregistrements& rs)
     selectionnerNaissance(rs.texte(QStringLiteral("CommuneNaiss")));
 
     LblCpt_z->setText(rs.texte(QStringLiteral("cpt_z")));
-    QString numero = rs.texte(QStringLiteral("num_salarie"));
-    QString dix = numero.left(qMax<qsizetype>(0, numero.size() - 2));
-    num_salmask->definirTexte(CompleterBlancs(dix));
-    clemask->definirTexte(numero.right(2));
+    num_salmask->definirTexte(salarie_.numeroAffiche());
+    clemask->definirTexte(salarie_.cleAffichee());
     nomedit->setText(rs.texte(QStringLiteral("nom")));
     prenomedit->setText(rs.texte(QStringLiteral("prenom")));
     sfedit->setCurrentIndex(-1);
@@ -232,8 +230,8 @@ void frm_mod_sal::cmdanul_Click()
 
 void frm_mod_sal::restaurerNumero()
 {
-    num_salmask->definirTexte(salarie_.dixChiffres());
-    clemask->definirTexte(salarie_.cle());
+    num_salmask->definirTexte(salarie_.numeroAffiche());
+    clemask->definirTexte(salarie_.cleAffichee());
 }
 
 void frm_mod_sal::cmdok_Click()
@@ -266,7 +264,8 @@ void frm_mod_sal::cmdok_Click()
     // An employee without number is always "000000000000", whatever the key
     // field holds, so that his counter tells him apart.
     const QString numero = sansNumero ? NumeroSalarieVide : numSS.trimmed() + clemask->texte();
-    const QString ancienDix = salarie_.dixChiffres();
+    // The former number as the window showed it when it was filled.
+    const QString ancienDix = salarie_.numeroAffiche();
     bool verifierUnicite = false;
     if (numSS == ancienDix) {
         // Same ten digits: only a changed key can make the number collide.

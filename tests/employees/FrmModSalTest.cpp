@@ -364,3 +364,41 @@ TEST_F(FrmModSal, ModifierAvecUneFenetreDejaOuverte)
     EXPECT_EQ(f->nomedit->text(), QStringLiteral("SECOND"));
     f->cmdanul->click();
 }
+
+// The number field is the first of the tab order: it has the focus when the
+// window opens, and the number and key shown then are recorded as the former
+// ones.
+TEST_F(FrmModSal, LeNumeroALeFocusALOuverture)
+{
+    salarie(numeroValide(), 1, QStringLiteral("BENALI"));
+    frm_mod_sal* f = doubleClic(0);
+    ASSERT_NE(f, nullptr);
+    EnvironnementTest::traiterEvenements();
+    EXPECT_EQ(f->focusWidget(), f->num_salmask);
+    EXPECT_EQ(AncienNumSS, numeroValide().left(10));
+    EXPECT_EQ(AncienneCle, numeroValide().right(2));
+    f->cmdanul->click();
+}
+
+// A number stored shorter than twelve characters shows its digits completed
+// with blanks and its last two characters as the key; a refused change puts
+// exactly that back.
+TEST_F(FrmModSal, NumeroCourtRemisTelQuAffiche)
+{
+    salarie(QStringLiteral("8012345612"), 1, QStringLiteral("BENALI"));
+    salarie(numeroValide(QStringLiteral("4444")), 1, QStringLiteral("AUTRE"));
+    frm_mod_sal* f = doubleClic(0);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->num_salmask->texte(), QStringLiteral("80123456  "));
+    ASSERT_EQ(f->clemask->texte(), QStringLiteral("12"));
+    f->num_salmask->definirTexte(numeroValide(QStringLiteral("4444")).left(10));
+    f->clemask->definirTexte(numeroValide(QStringLiteral("4444")).right(2));
+    env.boites.vider();
+    env.boites.repondre(RepOui);
+    f->cmdok->click();
+    EnvironnementTest::traiterEvenements();
+    EXPECT_EQ(env.boites.textes(), (QStringList{ConfirmerChangement, Doublon}));
+    EXPECT_EQ(f->num_salmask->texte(), QStringLiteral("80123456  "));
+    EXPECT_EQ(f->clemask->texte(), QStringLiteral("12"));
+    f->cmdanul->click();
+}
