@@ -186,3 +186,21 @@ int chercherPosition(JeuEnregistrements& rs, const QString& champ, const QString
     }
     return 0;
 }
+
+int retrouverLigne(JeuEnregistrements& rs, const QString& champ, const QString& valeur)
+{
+    if (valeur.isEmpty() || rs.nombre() == 0)
+        return 0;
+    const int avant = rs.position();
+    const int position = chercherPosition(rs, champ, valeur);
+    if (position == 0 && avant > 0)
+        rs.allerA(avant);
+    return position;
+}
+
+int chercherAutrePosition(JeuEnregistrements& rs, const QString& champ, const QString& valeur, int positionEditee)
+{
+    const int autre = chercherPosition(rs, champ, valeur, positionEditee);
+    rs.allerA(positionEditee);
+    return autre;
+}

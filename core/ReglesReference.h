@@ -78,3 +78,11 @@ QString requeteTriee(const QString& base, const QString& champ, const QStringLis
 // position found, the set standing on it, or 0 (the set then stands on its
 // last row).
 int chercherPosition(JeuEnregistrements& rs, const QString& champ, const QString& valeur, int positionExclue = 0);
+// The row an edit dialog was filled from, found again by its key: its
+// position, the set standing on it; 0 when the key is empty or no longer in
+// the set, the set then back on the row it stood on.
+int retrouverLigne(JeuEnregistrements& rs, const QString& champ, const QString& valeur);
+// The uniqueness walk of an edit dialog: the position of a row other than
+// the edited one that holds the value, or 0; the set is put back on the
+// edited row in both outcomes.
+int chercherAutrePosition(JeuEnregistrements& rs, const QString& champ, const QString& valeur, int positionEditee);

@@ -1,27 +1,18 @@
 #pragma once
 
-#include <QWidget>
-
-class QLineEdit;
-class QPushButton;
-class ChampMasque;
-class MDI_princ;
+#include "core/DialogueBanque.h"
 
 // The add-bank dialog: checks the typed bank and appends it to the shared
 // record set of banks. Shown without waiting as a child of the main window.
-class add_bnq : public QWidget {
+class add_bnq : public DialogueBanque {
     Q_OBJECT
 public:
     explicit add_bnq(QWidget* parent = nullptr);
-    ~add_bnq() override;
 
     static add_bnq* ouvert();
     static add_bnq* afficher(MDI_princ* principale);
 
     void vider();
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
 
 private slots:
     void CodeBnq_LostFocus();
@@ -29,11 +20,6 @@ private slots:
     void Command2_Click();
 
 private:
-    void fermer();
-
-    ChampMasque* CodeBnq;
-    QLineEdit* AbreviatBnq;
-    QLineEdit* LibelleBnq;
     QPushButton* Command1;
     QPushButton* Command2;
 };

@@ -1,40 +1,40 @@
 #include "core/frmPeriode.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QDate>
 #include <QGridLayout>
 #include <QLabel>
-#include <QMdiSubWindow>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/MDI_princ.h"
-#include "core/Main1.h"
 #include "core/ReglesReference.h"
 #include "platform/BoiteMessage.h"
 #include "platform/GrilleDonnees.h"
+#include "platform/JeuEnregistrements.h"
 
 namespace {
-QPointer<frmPeriode> fenetreOuverte;
-}
+QPointer<frmPeriode> fenetreOuvertePeriode;
 
-frmPeriode::frmPeriode(QWidget* parent) : QWidget(parent)
+DescriptionTable description()
 {
-    setObjectName(QStringLiteral("frmPeriode"));
-    setWindowTitle(QStringLiteral("Periode"));
+    DescriptionTable d;
+    d.nom = QStringLiteral("frmPeriode");
+    d.titre = QStringLiteral("Periode");
+    d.largeurTwips = 2480;
+    d.hauteurTwips = 3570;
+    d.nombreAnnees = 11;
+    d.requete = QStringLiteral("select * from periode");
+    d.entree = QStringLiteral("wPeriode");
+    d.jeu = &MDI_princ::rsPeriode;
+    return d;
+}
+} // namespace
 
-    cmbannee = new QComboBox(this);
-    cmbannee->setObjectName(QStringLiteral("cmbannee"));
+frmPeriode::frmPeriode(QWidget* parent) : TableReference(description(), parent)
+{
     CmbMois = new QComboBox(this);
     CmbMois->setObjectName(QStringLiteral("CmbMois"));
-    cmb_add = new QPushButton(QStringLiteral("&Ajouter"), this);
-    cmb_add->setObjectName(QStringLiteral("cmb_add"));
-    Command1 = new QPushButton(QStringLiteral("&Fermer"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    DataGrid1 = new GrilleDonnees(this);
-    DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
+    CmbMois->addItems({QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("T3"), QStringLiteral("T4")});
+    CmbMois->setCurrentIndex(-1);
 
     auto* saisie = new QGridLayout;
     auto* etiquetteAnnee = new QLabel(QStringLiteral("Année :"), this);
@@ -50,61 +50,14 @@ frmPeriode::frmPeriode(QWidget* parent) : QWidget(parent)
     auto* colonne = new QVBoxLayout(this);
     colonne->addLayout(saisie);
     colonne->addWidget(DataGrid1, 1);
-
-    connect(cmb_add, &QPushButton::clicked, this, &frmPeriode::cmb_add_Click);
-    connect(Command1, &QPushButton::clicked, this, &frmPeriode::Command1_Click);
-    connect(DataGrid1, &GrilleDonnees::enteteClique, this, &frmPeriode::DataGrid1_HeadClick);
-
-    charger();
+    setTabOrder(cmbannee, CmbMois);
+    setTabOrder(CmbMois, cmb_add);
+    setTabOrder(cmb_add, Command1);
 }
 
-frmPeriode::~frmPeriode() { decharger(); }
+frmPeriode* frmPeriode::ouverte() { return fenetreOuverte(fenetreOuvertePeriode); }
 
-frmPeriode* frmPeriode::ouverte() { return fenetreOuverte.data(); }
-
-frmPeriode* frmPeriode::afficher(MDI_princ* principale)
-{
-    frmPeriode* f = fenetreOuverte.data();
-    const bool nouvelle = f == nullptr;
-    if (nouvelle) {
-        f = new frmPeriode;
-        fenetreOuverte = f;
-    }
-    principale->afficherEnfant(f);
-    if (nouvelle)
-        CentrerForm(f);
-    return f;
-}
-
-void frmPeriode::charger()
-{
-    MDI_princ* p = MDI_princ::instance();
-    DataGrid1->definirColonnes({});
-    DataGrid1->lier(p->rsPeriode);
-    definirTailleTwips(this, 2480, 3570);
-    cmbannee->addItems(anneesProposees(QDate::currentDate().year(), 11));
-    cmbannee->setCurrentIndex(0);
-    CmbMois->addItems({QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("T3"), QStringLiteral("T4")});
-    CmbMois->setCurrentIndex(-1);
-    p->griser(QStringLiteral("wPeriode"));
-}
-
-void frmPeriode::decharger()
-{
-    if (decharge_)
-        return;
-    decharge_ = true;
-    if (fenetreOuverte == this)
-        fenetreOuverte = nullptr;
-    if (MDI_princ* p = MDI_princ::instance())
-        p->activer(QStringLiteral("wPeriode"));
-}
-
-void frmPeriode::closeEvent(QCloseEvent* e)
-{
-    decharger();
-    e->accept();
-}
+frmPeriode* frmPeriode::afficher(MDI_princ* principale) { return afficherFenetre(fenetreOuvertePeriode, principale); }
 
 // A quarter is created whole or not at all: its three months and the
 // quarter itself go in one transaction, so that a refused row (a month that
@@ -112,7 +65,7 @@ void frmPeriode::closeEvent(QCloseEvent* e)
 void frmPeriode::cmb_add_Click()
 {
     MDI_princ* p = MDI_princ::instance();
-    JeuEnregistrements* rs = p->rsPeriode;
+    JeuEnregistrements* rs = jeu();
     if (cmbannee->currentIndex() < 0) {
         BoiteMessage(QStringLiteral("Veuillez selectionner l'exercice SVP"), IconeExclamation);
         cmbannee->setFocus();
@@ -134,12 +87,10 @@ void frmPeriode::cmb_add_Click()
     if (ecrit) {
         for (const QString& code : codesTrimestre(annee, trimestre)) {
             rs->ajouter();
-            ecrit = rs->definir(QStringLiteral("Code"), code) && rs->definir(QStringLiteral("Etat"), QStringLiteral("N"))
-                && rs->mettreAJour();
-            if (!ecrit) {
-                rs->annulerModification();
+            ecrit = ecrireLigne(*rs, {{QStringLiteral("Code"), code}, {QStringLiteral("Etat"), QStringLiteral("N")}},
+                                false);
+            if (!ecrit)
                 break;
-            }
         }
         if (ecrit)
             ecrit = p->cn.validerTransaction();
@@ -151,28 +102,4 @@ void frmPeriode::cmb_add_Click()
     rs->relire();
     if (!ecrit)
         BoiteMessage(QStringLiteral("Veuillez une autre période"), IconeExclamation);
-}
-
-void frmPeriode::DataGrid1_HeadClick(const QString& champ)
-{
-    MDI_princ* p = MDI_princ::instance();
-    QStringList colonnes = DataGrid1->champs();
-    if (colonnes.isEmpty())
-        colonnes = p->rsPeriode->nomsChamps();
-    const QString requete = requeteTriee(QStringLiteral("select * from periode"), champ, colonnes);
-    if (requete.isEmpty())
-        return;
-    p->rsPeriode->fermer();
-    if (!p->rsPeriode->ouvrir(requete))
-        BoiteMessage(p->rsPeriode->derniereErreur(), IconeExclamation);
-    DataGrid1->lier(p->rsPeriode);
-    DataGrid1->definirColonnes({});
-}
-
-void frmPeriode::Command1_Click()
-{
-    if (auto* cadre = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        cadre->close();
-    else
-        close();
 }

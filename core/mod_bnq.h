@@ -1,21 +1,16 @@
 #pragma once
 
 #include <QString>
-#include <QWidget>
 
-class QLineEdit;
-class QPushButton;
-class ChampMasque;
-class MDI_princ;
+#include "core/DialogueBanque.h"
 
 // The modify-bank dialog. It writes into the bank it was last filled from,
 // found again by the code it was filled with, whatever bank the list has
 // moved to since; its code can be changed.
-class mod_bnq : public QWidget {
+class mod_bnq : public DialogueBanque {
     Q_OBJECT
 public:
     explicit mod_bnq(QWidget* parent = nullptr);
-    ~mod_bnq() override;
 
     static mod_bnq* ouvert();
     static mod_bnq* afficher(MDI_princ* principale);
@@ -23,19 +18,11 @@ public:
     void remplir(const QString& code, const QString& abreviation, const QString& libelle);
     QString codeEdite() const { return codeOrigine_; }
 
-protected:
-    void closeEvent(QCloseEvent* e) override;
-
 private slots:
     void OKButton_Click();
     void CancelButton_Click();
 
 private:
-    void fermer();
-
-    ChampMasque* CodeBnq;
-    QLineEdit* AbreviatBnq;
-    QLineEdit* LibelleBnq;
     QPushButton* OKButton;
     QPushButton* CancelButton;
     QString codeOrigine_;

@@ -1,24 +1,18 @@
 #pragma once
 
 #include <QString>
-#include <QWidget>
 
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class ChampMasque;
-class MDI_princ;
+#include "core/DialogueEmployeur.h"
 
 // The employer modification dialog. It is filled by the employer list and
 // writes into the employer it was filled from, found again by its number
 // when "Enregistrer" is pressed, whatever row the list has moved to since.
 // The number and its key are shown, not typed: a changed number would leave
 // the employer's declarations filed under the old one.
-class mod_emp : public QWidget {
+class mod_emp : public DialogueEmployeur {
     Q_OBJECT
 public:
     explicit mod_emp(QWidget* parent = nullptr);
-    ~mod_emp() override;
 
     static mod_emp* ouvert();
     static mod_emp* afficher(MDI_princ* principale);
@@ -29,25 +23,12 @@ public:
     // The number of the employer being edited ("" when never filled).
     QString numeroEdite() const { return numeroOrigine_; }
 
-protected:
-    void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* objet, QEvent* evenement) override;
-
 private slots:
     void clemask_LostFocus();
-    void telEdit_GotFocus();
     void OKButton_Click();
     void CancelButton_Click();
 
 private:
-    void fermer();
-
-    ChampMasque* num_empmask;
-    ChampMasque* clemask;
-    QPlainTextEdit* Rais_SocEdit;
-    QPlainTextEdit* AdresseEdit;
-    QLineEdit* telEdit;
-    QLineEdit* mailEdit;
     QPushButton* OKButton;
     QPushButton* CancelButton;
     QString numeroOrigine_;

@@ -88,6 +88,26 @@ TEST_F(Banques, TableVideLaPremiereBanqueActiveModifierEtSupprimer)
     EXPECT_TRUE(controle<QPushButton>(l, "suppBtn")->isEnabled());
 }
 
+// Enabling the list's buttons after an add brings back a list closed
+// meanwhile, as the employer dialog does.
+TEST_F(Banques, UnAjoutRouvreLaListeFermee)
+{
+    add_bnq* d = ouvrirAjout();
+    ASSERT_NE(d, nullptr);
+    cliquer(Frm_BNQ::ouverte(), "cmdclose");
+    env.traiterEvenements();
+    ASSERT_EQ(Frm_BNQ::ouverte(), nullptr);
+    EXPECT_TRUE(actif(env, "wbnq"));
+    ASSERT_EQ(add_bnq::ouvert(), d);
+    saisir(d, "010", "CPA", "Crédit Populaire d'Algérie");
+    cliquer(d, "Command1");
+    EXPECT_EQ(env.boites.textes(), QStringList({"Banque ajoutée avec succès!"}));
+    ASSERT_NE(Frm_BNQ::ouverte(), nullptr);
+    EXPECT_FALSE(actif(env, "wbnq"));
+    EXPECT_TRUE(controle<QPushButton>(Frm_BNQ::ouverte(), "Command1")->isEnabled());
+    EXPECT_EQ(banques().size(), 3);
+}
+
 struct CasCreer {
     const char* nom;
     QString code, abreviation, libelle;

@@ -199,6 +199,61 @@ TEST_F(BaseReference, LaRechercheParcourtEtSArreteAuPremier)
     EXPECT_EQ(chercherPosition(vide, "num_emp", "0"), 0);
 }
 
+struct CasRetrouver {
+    const char* nom;
+    int positionAvant;      // where the set stands before the search
+    const char* valeur;     // the key the dialog was filled with
+    int trouvee;            // the position returned
+    int positionApres;      // where the set stands after it
+};
+
+// An edit dialog finds its row again by the key it was filled with; when that
+// row has gone, the set stays where it stood.
+TEST_F(BaseReference, UnDialogueRetrouveSaLigneParSaCle)
+{
+    const CasRetrouver cas[] = {
+        {"ligne présente", 1, "33333333", 3, 3},
+        {"première de deux égales", 4, "22222222", 2, 2},
+        {"ligne disparue", 3, "44444444", 0, 3},
+        {"jamais rempli", 1, "", 0, 1},
+    };
+    JeuEnregistrements rs(&cn);
+    ASSERT_TRUE(rs.ouvrirTable("employeur"));
+    for (const CasRetrouver& c : cas) {
+        ASSERT_TRUE(rs.allerA(c.positionAvant)) << c.nom;
+        EXPECT_EQ(retrouverLigne(rs, "num_emp", c.valeur), c.trouvee) << c.nom;
+        EXPECT_EQ(rs.position(), c.positionApres) << c.nom;
+    }
+    JeuEnregistrements vide(&cn);
+    ASSERT_TRUE(vide.ouvrir("select * from employeur where num_emp = ?", {"0"}));
+    EXPECT_EQ(retrouverLigne(vide, "num_emp", "11111111"), 0);
+}
+
+struct CasAutre {
+    const char* nom;
+    const char* valeur;
+    int positionEditee;
+    int autre;
+};
+
+// The uniqueness walk of an edit dialog skips the edited row and leaves the
+// set on it whatever it finds.
+TEST_F(BaseReference, LUniciteDUneModificationIgnoreLaLigneEditee)
+{
+    const CasAutre cas[] = {
+        {"son propre numéro", "11111111", 1, 0},
+        {"le numéro d'une autre", "33333333", 1, 3},
+        {"un doublon de la ligne éditée", "22222222", 2, 4},
+        {"un numéro libre", "44444444", 3, 0},
+    };
+    JeuEnregistrements rs(&cn);
+    ASSERT_TRUE(rs.ouvrirTable("employeur"));
+    for (const CasAutre& c : cas) {
+        EXPECT_EQ(chercherAutrePosition(rs, "num_emp", c.valeur, c.positionEditee), c.autre) << c.nom;
+        EXPECT_EQ(rs.position(), c.positionEditee) << c.nom;
+    }
+}
+
 struct CasRefus {
     const char* nom;
     const char* sql;

@@ -1,0 +1,87 @@
+#include "core/FenetreReference.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "core/ReglesReference.h"
+#include "platform/BoiteMessage.h"
+#include "platform/JeuEnregistrements.h"
+
+FenetreReference::FenetreReference(const QString& nom, const QString& titre, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(nom);
+    setWindowTitle(titre);
+}
+
+void FenetreReference::fermer()
+{
+    // The window stops being the open one at once, before its frame goes.
+    terminer();
+    if (auto* cadre = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        cadre->close();
+    else
+        close();
+}
+
+void FenetreReference::terminer()
+{
+    if (fermee_)
+        return;
+    fermee_ = true;
+    decharger();
+}
+
+void FenetreReference::closeEvent(QCloseEvent* e)
+{
+    terminer();
+    e->accept();
+}
+
+QPushButton* creerBouton(const QString& nom, const QString& legende, const QString& bulle, QWidget* parent)
+{
+    auto* b = new QPushButton(legende, parent);
+    b->setObjectName(nom);
+    if (!bulle.isEmpty())
+        b->setToolTip(bulle);
+    return b;
+}
+
+namespace {
+// Both kinds of text box have a clear() slot, so one refusal serves them.
+bool refuserSiBlanc(QWidget* champ, const QString& texte, const QString& message)
+{
+    if (!estBlanc(texte))
+        return true;
+    BoiteMessage(message, IconeExclamation);
+    QMetaObject::invokeMethod(champ, "clear");
+    champ->setFocus();
+    return false;
+}
+} // namespace
+
+bool champRempli(QLineEdit* champ, const QString& message) { return refuserSiBlanc(champ, champ->text(), message); }
+
+bool champRempli(QPlainTextEdit* champ, const QString& message)
+{
+    return refuserSiBlanc(champ, champ->toPlainText(), message);
+}
+
+bool ecrireLigne(JeuEnregistrements& rs, const ValeursChamps& valeurs, bool montrerErreur)
+{
+    bool ecrit = true;
+    for (const auto& [champ, valeur] : valeurs)
+        if (!(ecrit = rs.definir(champ, valeur)))
+            break;
+    if (ecrit)
+        ecrit = rs.mettreAJour();
+    if (ecrit)
+        return true;
+    const QString erreur = rs.derniereErreur();
+    rs.annulerModification();
+    if (montrerErreur)
+        BoiteMessage(erreur, IconeExclamation);
+    return false;
+}
