@@ -128,11 +128,22 @@ int frm_add_sal::afficherModal()
 
 void frm_add_sal::showEvent(QShowEvent* e)
 {
-    // An opener that shows the window without afficherModal still gets the
-    // nationalities.
-    if (CmbNationalite->count() == 0)
-        remplirNationalites();
     QDialog::showEvent(e);
+    // An opener that shows the window without afficherModal still gets the
+    // nationalities, or the same refusal when there are none.
+    if (CmbNationalite->count() > 0 || remplirNationalites())
+        return;
+    BoiteMessage(QStringLiteral("Veuillez importer la table nationalité en premier"), BoutonOK | IconeExclamation);
+    // Queued: a modal loop started by exec() is only running once the show
+    // is over, and it is that loop the refusal must end.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            fermeture_ = true;
+            done(QDialog::Rejected);
+            fermeture_ = false;
+        },
+        Qt::QueuedConnection);
 }
 
 // --- Handlers ------------------------------------------------------------------------

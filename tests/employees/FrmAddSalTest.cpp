@@ -539,6 +539,24 @@ TEST(FrmAddSalOuverture, SansNationaliteLaFenetreNeSAffichePas)
     EXPECT_FALSE(f.isVisible());
 }
 
+// An opener that shows the window by itself, without afficherModal, gets the
+// same refusal: the window closes again at once.
+TEST(FrmAddSalOuverture, SansNationaliteLAffichageDirectSeReferme)
+{
+    EnvironnementTest env;
+    frm_add_sal f;
+    bool encoreOuverte = false;
+    // Would close a window left open, so that the test never waits.
+    QTimer::singleShot(200, &f, [&] {
+        encoreOuverte = f.isVisible();
+        f.reject();
+    });
+    EXPECT_EQ(f.exec(), int(QDialog::Rejected));
+    EXPECT_FALSE(encoreOuverte);
+    EXPECT_EQ(env.boites.textes(), QStringList{QStringLiteral("Veuillez importer la table nationalité en premier")});
+    EXPECT_EQ(env.boites.derniere().style, BoutonOK | IconeExclamation);
+}
+
 TEST(FrmAddSalOuverture, ListeRempliePourLesLibellesSeulement)
 {
     // An opener that fills the list with labels alone still gets the row's code.
