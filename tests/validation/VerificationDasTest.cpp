@@ -670,6 +670,15 @@ TEST_F(VerificationDasTest, TauxDeComptesEtDeNin)
     EXPECT_EQ(r.boites.last().style, IconeInformation);
     EXPECT_EQ(r.boites.last().titre, QStringLiteral("DAS TREVAQUIN"));
 
+    // One of ten is exactly 10 %: not above the limit, still accepted.
+    QList<QStringList> dix(9, employe());
+    dix << employe({{13, ""}});
+    r = verifier(dix, entete("2400005", "10"));
+    EXPECT_EQ(r.rejets.taille(), 1);
+    ASSERT_EQ(r.boites.size(), 2);
+    EXPECT_EQ(r.boites[0].texte, resume(1, 0));
+    EXPECT_EQ(r.boites[1].style, IconeInformation);
+
     // Two of eleven (18.18 %): the rate message and the verdict.
     employes[0] = employe({{13, ""}});
     r = verifier(employes, entete("2640005,50", "11"));
