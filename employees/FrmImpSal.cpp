@@ -132,8 +132,8 @@ void FrmImpSal::CmdImport_Click()
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     sablier_ = true;
-    ProgressBar1->setValue(1);
     ProgressBar1->show();
+    ProgressBar1->setValue(1);
     const ResultatImportSalaries r = importerSalaries(p->cn, fichier, [this] { avancerProgression(); });
     if (!r.reussi) {
         echouer(r.erreur);

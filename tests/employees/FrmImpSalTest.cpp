@@ -197,6 +197,35 @@ TEST_F(FenetreImpSal, FichiersRefuses)
     }
 }
 
+// The bar only shows activity: set to 1 before the employee lines, then after
+// each line back to 0 and up by one once it stands at 5. While the lines are
+// read it is visible and the pointer is the hourglass. Each import starts at 1
+// again, whatever the previous one left.
+TEST_F(FenetreImpSal, BarreDeProgressionPendantLaLecture)
+{
+    auto* barre = controle<QProgressBar>("ProgressBar1");
+    ASSERT_EQ(barre->maximum(), 5);
+    QList<int> valeurs;
+    bool visibleEtSablier = true;
+    QObject::connect(barre, &QProgressBar::valueChanged, barre, [&](int v) {
+        valeurs << v;
+        const QCursor* c = QApplication::overrideCursor();
+        visibleEtSablier = visibleEtSablier && barre->isVisible() && c && c->shape() == Qt::WaitCursor;
+    });
+    QStringList salaries;
+    for (int i = 1; i <= 6; ++i)
+        salaries << salarie(QStringLiteral("80123456789%1").arg(i)).ligne();
+    importer(fichier(QStringLiteral("12345678"), salaries));
+    EXPECT_EQ(valeurs, (QList<int>{1, 2, 3, 4, 5, 0, 1, 2}));
+    EXPECT_TRUE(visibleEtSablier);
+    verifierFinDImport();
+
+    valeurs.clear();
+    importer(fichier(QStringLiteral("12345678"), {salarie(QStringLiteral("651111111122")).ligne()}));
+    EXPECT_EQ(valeurs, (QList<int>{1, 2}));
+    EXPECT_EQ(texte("LabTot"), q("1"));
+}
+
 TEST_F(FenetreImpSal, FermerFermeLaFenetre)
 {
     controle<QPushButton>("Command1")->click();
