@@ -148,10 +148,12 @@ TEST_F(FrmAddSal, CasesACocher)
     EXPECT_EQ(f->clemask->texte(), QStringLiteral("00"));
     EXPECT_TRUE(f->num_salmask->isReadOnly());
     EXPECT_TRUE(f->clemask->isReadOnly());
+    EXPECT_EQ(f->focusWidget(), f->nomedit);
     f->blancCheck->setChecked(false);
     EXPECT_EQ(f->num_salmask->texte(), QString(10, QLatin1Char(' ')));
     EXPECT_EQ(f->clemask->texte(), QStringLiteral("  "));
     EXPECT_FALSE(f->num_salmask->isReadOnly());
+    EXPECT_EQ(f->focusWidget(), f->num_salmask);
 
     f->CmbWilaya->setCurrentIndex(0);
     f->CmbCommune->setCurrentIndex(0);
@@ -166,6 +168,7 @@ TEST_F(FrmAddSal, CasesACocher)
     EXPECT_EQ(f->CmbCommune->currentIndex(), -1);
     EXPECT_FALSE(f->CmbWilaya->isEnabled());
     EXPECT_FALSE(f->CmbCommune->isEnabled());
+    EXPECT_EQ(f->focusWidget(), f->profesedit);
 
     f->etrangerCheck->setChecked(false);
     EXPECT_FALSE(f->CmbNationalite->isEnabled());

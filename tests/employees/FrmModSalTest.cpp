@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -400,5 +401,43 @@ TEST_F(FrmModSal, NumeroCourtRemisTelQuAffiche)
     EXPECT_EQ(env.boites.textes(), (QStringList{ConfirmerChangement, Doublon}));
     EXPECT_EQ(f->num_salmask->texte(), QStringLiteral("80123456  "));
     EXPECT_EQ(f->clemask->texte(), QStringLiteral("12"));
+    f->cmdanul->click();
+}
+
+// Fields left: the same upper-casing as the creation window except for the
+// address, which only the save upper-cases; the birth date cannot be left
+// wrong. Ticking "Étranger" leaves the focus where it is.
+TEST_F(FrmModSal, ChampsQuittesEtCaseEtranger)
+{
+    salarie(numeroValide(), 1, QStringLiteral("BENALI"));
+    frm_mod_sal* f = doubleClic(0);
+    ASSERT_NE(f, nullptr);
+    auto quitter = [](QWidget* w) {
+        QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(w, &e);
+    };
+    for (QLineEdit* e : {f->nomedit, f->prenomedit, f->profesedit, f->villeEdit, f->PrenomPere, f->NomMere,
+                         f->PrenomMere}) {
+        e->setText(QStringLiteral("saïdi"));
+        quitter(e);
+        EXPECT_EQ(e->text(), QStringLiteral("SAÏDI")) << e->objectName().toStdString();
+    }
+    f->TxtEmail->setText(QStringLiteral("a.benali@mail.dz"));
+    quitter(f->TxtEmail);
+    EXPECT_EQ(f->TxtEmail->text(), QStringLiteral("a.benali@mail.dz"));
+    f->adredit->setPlainText(QStringLiteral("rue de la paix"));
+    quitter(f->adredit);
+    EXPECT_EQ(f->adredit->toPlainText(), QStringLiteral("rue de la paix"));
+
+    env.boites.vider();
+    f->mskdate->definirTexte(QStringLiteral("__/__/____"));
+    quitter(f->mskdate);
+    EXPECT_EQ(env.boites.textes(), QStringList{QStringLiteral("Veuillez saisir une date correcte SVP")});
+
+    f->nomedit->setFocus();
+    EnvironnementTest::traiterEvenements();
+    f->etrangerCheck->setChecked(true);
+    EnvironnementTest::traiterEvenements();
+    EXPECT_EQ(f->focusWidget(), f->nomedit);
     f->cmdanul->click();
 }
