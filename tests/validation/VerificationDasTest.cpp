@@ -711,6 +711,11 @@ TEST_F(VerificationDasTest, TotalDesSalaires)
     EXPECT_EQ(r.etiquettes.value(QStringLiteral("LabDAS2")),
               QStringLiteral("Total Lignes DAS < Entête DAS de  -100.25\rTotal Nb Salariés Lignes DAS = Entête DAS"));
 
+    // The header amount is compared as it is shown, rounded to the cent.
+    const ResultatVerification arrondi = verifier({employe({{17, "100.01"}})}, entete("100.005", "1"));
+    EXPECT_EQ(arrondi.etiquettes.value(QStringLiteral("LabSalDAS")), FormatNombre(100.01, QStringLiteral("## ### ### ### ###.00")));
+    EXPECT_TRUE(arrondi.etiquettes.value(QStringLiteral("LabDAS2")).startsWith(QStringLiteral("Total Lignes DAS = Entête DAS\r")));
+
     // A wage below one unit keeps its sign on its cents too.
     const ResultatVerification moinsDUnDinar = verifier({employe({{17, "10"}}), employe({{17, "-0,50"}})}, entete("9.50", "2"));
     EXPECT_EQ(moinsDUnDinar.etiquettes.value(QStringLiteral("LabTotSalaires")), FormatNombre(9.5, QStringLiteral("## ### ### ### ###.00")));
