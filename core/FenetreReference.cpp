@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "core/ReglesReference.h"
+#include "platform/ChampMasque.h"
 #include "platform/BoiteMessage.h"
 #include "platform/JeuEnregistrements.h"
 
@@ -67,6 +68,14 @@ bool champRempli(QLineEdit* champ, const QString& message) { return refuserSiBla
 bool champRempli(QPlainTextEdit* champ, const QString& message)
 {
     return refuserSiBlanc(champ, champ->toPlainText(), message);
+}
+
+bool debutSansBlanc(const ChampMasque* champ)
+{
+    if (!champ->texte().startsWith(QLatin1Char(' ')))
+        return true;
+    BoiteMessage(QStringLiteral("Veuillez à ne pas insérer de blancs au début "), IconeExclamation);
+    return false;
 }
 
 bool ecrireLigne(JeuEnregistrements& rs, const ValeursChamps& valeurs, bool montrerErreur)

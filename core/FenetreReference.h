@@ -10,6 +10,7 @@
 #include "core/MDI_princ.h"
 #include "core/Main1.h"
 
+class ChampMasque;
 class QCloseEvent;
 class QLineEdit;
 class QPlainTextEdit;
@@ -70,6 +71,11 @@ QPushButton* creerBouton(const QString& nom, const QString& legende, const QStri
 // the field and puts the focus on it. True when the field holds a text.
 bool champRempli(QLineEdit* champ, const QString& message);
 bool champRempli(QPlainTextEdit* champ, const QString& message);
+
+// A code typed into a masked field must not begin with a blank: when it
+// does, "Veuillez à ne pas insérer de blancs au début " is shown and false
+// returned; the caller resets the field as it must.
+bool debutSansBlanc(const ChampMasque* champ);
 
 using ValeursChamps = QList<std::pair<QString, QVariant>>;
 // Sets the fields of the row being added or edited and writes it. On a

@@ -51,9 +51,8 @@ void add_bnq::vider()
 
 void add_bnq::CodeBnq_LostFocus()
 {
-    if (!CodeBnq->texte().startsWith(QLatin1Char(' ')))
+    if (debutSansBlanc(CodeBnq))
         return;
-    BoiteMessage(QStringLiteral("Veuillez à ne pas insérer de blancs au début "), IconeExclamation);
     CodeBnq->vider();
     CodeBnq->setFocus();
 }

@@ -62,9 +62,8 @@ void add_emp::vider()
 
 void add_emp::num_empmask_LostFocus()
 {
-    if (!num_empmask->texte().startsWith(QLatin1Char(' ')))
+    if (debutSansBlanc(num_empmask))
         return;
-    BoiteMessage(QStringLiteral("Veuillez à ne pas insérer de blancs au début "), IconeExclamation);
     num_empmask->definirTexte(QString(8, QLatin1Char(' ')));
     num_empmask->setFocus();
 }

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPushButton>
 #include <QWidget>
 #include <ostream>
 #include <gtest/gtest.h>
@@ -52,6 +53,13 @@ template <class T> T* controle(QWidget* fenetre, const char* nom)
     T* c = fenetre->findChild<T*>(QString::fromUtf8(nom));
     EXPECT_NE(c, nullptr) << nom;
     return c;
+}
+
+// Clicks a button of a window by its object name.
+inline void cliquer(QWidget* fenetre, const char* bouton)
+{
+    if (auto* b = controle<QPushButton>(fenetre, bouton))
+        b->click();
 }
 
 // The name of the control that holds the focus ("" when none).

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "AideFenetresReference.h"
+#include "core/FenetreReference.h"
 #include "core/Frm_BNQ.h"
 #include "core/add_bnq.h"
 #include "core/mod_bnq.h"
@@ -26,7 +27,6 @@ protected:
         return l;
     }
     GrilleDonnees* grille() { return controle<GrilleDonnees>(Frm_BNQ::ouverte(), "DataGrid1"); }
-    void cliquer(QWidget* f, const char* bouton) { controle<QPushButton>(f, bouton)->click(); }
     void saisir(QWidget* d, const QString& code, const QString& abreviation, const QString& libelle)
     {
         controle<ChampMasque>(d, "CodeBnq")->definirTexte(code);
@@ -322,3 +322,24 @@ TEST_F(Banques, TriParDesignation)
 }
 
 } // namespace
+
+// The refusal of a leading blank that both add dialogs make when their code
+// field is left; the masks let only digits in, so the rule is checked on a
+// plain field.
+TEST(FenetresReference, UnCodeQuiCommenceParUnBlancEstRefuse)
+{
+    ScriptBoites boites;
+    ChampMasque champ;
+    const struct {
+        const char* texte;
+        bool accepte;
+    } cas[] = {{" 12", false}, {"  ", false}, {"1 2", true}, {"___", true}, {"", true}};
+    for (const auto& c : cas) {
+        boites.vider();
+        champ.setText(QString::fromUtf8(c.texte));
+        EXPECT_EQ(debutSansBlanc(&champ), c.accepte) << c.texte;
+        EXPECT_EQ(boites.textes(),
+                  c.accepte ? QStringList() : QStringList({"Veuillez à ne pas insérer de blancs au début "}))
+            << c.texte;
+    }
+}

@@ -49,7 +49,6 @@ protected:
         return l;
     }
     GrilleDonnees* grille() { return controle<GrilleDonnees>(Frm_imp::ouverte(), "DataGrid1"); }
-    void cliquer(QWidget* fenetre, const char* bouton) { controle<QPushButton>(fenetre, bouton)->click(); }
 
     add_emp* ouvrirAjout()
     {
