@@ -14,7 +14,7 @@ TEST(OutilsVerification, NombreEnTeteLitLeNombreDuDebut)
     const Cas cas[] = {
         {"2019", 2019},      {"  12.5abc", 12.5}, {"1 234,56", 1234}, {"", 0},        {"abc", 0},
         {"-3", -3},          {"+7", 7},           {"1.2.3", 1.2},     {"/1990", 0},   {"1990", 1990},
-        {"0.", 0},           {"- 5", -5},
+        {"0.", 0},           {"- 5", -5},         {"\t12", 12},       {"12,5", 12},   {"1e5", 1},
     };
     for (const Cas& c : cas)
         EXPECT_DOUBLE_EQ(nombreEnTete(QString::fromUtf8(c.texte)), c.attendu) << c.texte;
@@ -30,6 +30,7 @@ TEST(OutilsVerification, EstNombreAccepteLePointOuLaVirgule)
         {"123", true},   {"1500.75", true}, {"1500,75", true}, {"-1", true},   {" 12 ", true},
         {"", false},     {"12a", false},    {"1.2.3", false},  {"1,2.3", false}, {"12 34", false},
         {"-", false},    {".", false},      {".5", true},      {"000000000000", true},
+        {"\t12", false}, {"- 1", false},    {"+5", true},      {"1.", true},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(estNombre(QString::fromUtf8(c.texte)), c.attendu) << c.texte;
@@ -51,7 +52,7 @@ TEST(OutilsVerification, EnTeteNegatifEtMontantEnTete)
     const Cas cas[] = {
         {"1500.75", 15007500}, {"1500,75", 15007500},   {"150abc", 1500000}, {"", 0},
         {"  1 000 000.00", 10000000000LL},                {"-5", -50000},      {"1.23456", 12346},
-        {"1,500.75", 15000},   {"abc", 0},
+        {"1,500.75", 15000},   {"abc", 0},             {"\t-0,5", -5000},   {"99999999999999999999", INT64_MAX / 100},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(montantEnTete(QString::fromUtf8(c.texte)).dixMilliemes(), c.dixMilliemes) << c.texte;
