@@ -441,3 +441,29 @@ TEST_F(FrmModSal, ChampsQuittesEtCaseEtranger)
     EXPECT_EQ(f->focusWidget(), f->nomedit);
     f->cmdanul->click();
 }
+
+// Entering the commune list before a wilaya is chosen sends the user back to
+// the wilaya list, with this window's own message.
+TEST_F(FrmModSal, CommuneAvantLaWilaya)
+{
+    salarie(numeroValide(), 1, QStringLiteral("BENALI"), {{QStringLiteral("CommuneNaiss"), QVariant()}});
+    frm_mod_sal* f = doubleClic(0);
+    ASSERT_NE(f, nullptr);
+    EnvironnementTest::traiterEvenements();
+    ASSERT_EQ(f->CmbWilaya->currentIndex(), -1);
+    env.boites.vider();
+    f->CmbCommune->setFocus(Qt::TabFocusReason);
+    EnvironnementTest::traiterEvenements();
+    EXPECT_EQ(env.boites.textes(), QStringList{QStringLiteral("Veuillez sélectionnez la wilaya en premier !")});
+    EXPECT_EQ(env.boites.derniere().icone(), int(IconeInformation));
+    EXPECT_EQ(f->focusWidget(), f->CmbWilaya);
+
+    // Once a wilaya is chosen the communes are offered without a word.
+    env.boites.vider();
+    f->CmbWilaya->setCurrentIndex(f->CmbWilaya->findText(QStringLiteral("16   Alger")));
+    f->CmbCommune->setFocus(Qt::TabFocusReason);
+    EnvironnementTest::traiterEvenements();
+    EXPECT_TRUE(env.boites.boites().isEmpty());
+    EXPECT_GT(f->CmbCommune->count(), 0);
+    f->cmdanul->click();
+}
