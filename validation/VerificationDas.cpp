@@ -151,6 +151,18 @@ private:
         const QString corps = libelle + QStringLiteral(" = ") + valeur + queue;
         tolere(prefixeNomme() + QStringLiteral("  -  ") + corps, corps);
     }
+    // A code that is neither of its two accepted values: a tolerated finding
+    // that shows the code as read, then the field takes its default. True
+    // when the code was replaced.
+    bool remplacerCode(QString& valeur, const QString& libelle, const QString& un, const QString& autre,
+                       const QString& queue, const QString& defaut)
+    {
+        if (valeur == un || valeur == autre)
+            return false;
+        tolereQueue(valeur, libelle, queue);
+        valeur = defaut;
+        return true;
+    }
 
     CadreVerification cadre_;
     QString h_[6];                 // header fields, 1-based
@@ -481,15 +493,9 @@ void VerificationDas::verifCodeDas(QString& valeur, const QString& libelle)
 {
     majuscules(valeur);
     if (libelle == LibSf) {
-        if (valeur != M && valeur != C) {
-            tolereQueue(valeur, libelle, QStringLiteral(" est Différente de M(Marié) ou C(Célibataire)"));
-            valeur = C;
-        }
+        remplacerCode(valeur, libelle, M, C, QStringLiteral(" est Différente de M(Marié) ou C(Célibataire)"), C);
     } else if (libelle == LibCategorie) {
-        if (valeur != M && valeur != F) {
-            tolereQueue(valeur, libelle, QStringLiteral(" est Différente de M(Masculin) ou F(Féminin)"));
-            valeur = M;
-        }
+        remplacerCode(valeur, libelle, M, F, QStringLiteral(" est Différente de M(Masculin) ou F(Féminin)"), M);
     } else if (libelle == LibTypeDuree) {
         if (valeur != M && valeur != J && valeur != H) {
             rejetQueue(valeur, libelle, QStringLiteral(" est Différent de M(Mois), J(Jour) ou H(Heure)"));
@@ -502,15 +508,9 @@ void VerificationDas::verifCodeDas(QString& valeur, const QString& libelle)
                                + QStringLiteral(" Se Trouvant en dehors de l'Intervalle Autorisé"));
         }
     } else if (libelle == LibPresume) {
-        if (valeur != O && valeur != N) {
-            tolereQueue(valeur, libelle, QStringLiteral(" est Différent de O(Oui) ou N(Non)"));
-            valeur = N;
-        }
+        remplacerCode(valeur, libelle, O, N, QStringLiteral(" est Différent de O(Oui) ou N(Non)"), N);
     } else if (libelle == LibEtranger) {
-        if (valeur != O && valeur != N) {
-            tolereQueue(valeur, libelle, QStringLiteral(" est Différent de O(Oui) ou N(Non)"));
-            valeur = N;
-        } else if (valeur == O) {
+        if (!remplacerCode(valeur, libelle, O, N, QStringLiteral(" est Différent de O(Oui) ou N(Non)"), N) && valeur == O) {
             const double code = nombreEnTete(f_[IdNat]);
             if (code < 1 || code > 246 || code == 4)
                 rejet(prefixeNomme() + QStringLiteral("  -  ") + libelle + QStringLiteral(" = ") + valeur
@@ -535,11 +535,8 @@ void VerificationDas::verifCodeDas(QString& valeur, const QString& libelle)
         if (!EmailValide(QString(valeur)))
             tolereQueue(valeur, libelle, QStringLiteral(" est incorrecte"));
     } else if (libelle == LibTypeEs) {
-        if (valeur != E && valeur != S) {
-            tolereQueue(valeur, libelle, QStringLiteral(" est Différent de E(Entrée) ou S(Sortie)"));
-            valeur = E;
+        if (remplacerCode(valeur, libelle, E, S, QStringLiteral(" est Différent de E(Entrée) ou S(Sortie)"), E))
             return;
-        }
         if (!dureeDansPeriode())
             rejet(prefixeNomme() + QStringLiteral("  Nombre de jour travaillé ou Date entrée/sortie non valide "),
                   libelle + QStringLiteral(" date incorrecte"));
