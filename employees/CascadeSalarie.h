@@ -32,7 +32,10 @@ struct SalarieCapture {
     // blanks, as CompleterBlancs does), and those two characters.
     QString numeroAffiche() const;
     QString cleAffichee() const { return numero.right(2); }
-    qint64 compteur() const { return cptZ.toLongLong(); }
+    // The counter the save writes: an old row stored without one gets 1, the
+    // counter of an employee with a number, which the search of salarie
+    // (coalesce(cpt_z, 1)) already gives him.
+    qint64 compteur() const { return cptZ.isNull() ? 1 : cptZ.toLongLong(); }
 };
 
 // The employee on the current row of a record set over salarie; an invalid

@@ -467,3 +467,20 @@ TEST_F(FrmModSal, CommuneAvantLaWilaya)
     EXPECT_GT(f->CmbCommune->count(), 0);
     f->cmdanul->click();
 }
+
+// An old row stored without a counter is saved with the counter of an
+// employee with a number, 1, which the declaration-line dialogs look him up
+// with; his lines follow.
+TEST_F(FrmModSal, SalarieSansCompteurEnRecoitUn)
+{
+    salarie(numeroValide(), 1, QStringLiteral("BENALI"), {{QStringLiteral("cpt_z"), QVariant()}});
+    ASSERT_TRUE(env.executer(QStringLiteral("insert into ligne_das (num_salarie, cpt_z, annee, num_emp, type_das) "
+                                            "values (?, null, 2020, '11111111', 1)"),
+                             {numeroValide()}));
+    frm_mod_sal* f = doubleClic(0);
+    ASSERT_NE(f, nullptr);
+    enregistrer(f);
+    EXPECT_EQ(env.boites.textes(), QStringList{Succes});
+    EXPECT_EQ(env.valeur(QStringLiteral("select cpt_z from salarie")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(lignesDas(), QStringList{numeroValide() + QStringLiteral("/1")});
+}
