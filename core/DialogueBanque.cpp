@@ -38,11 +38,7 @@ DialogueBanque::DialogueBanque(const DescriptionDialogueBanque& d, QWidget* pare
 
 void DialogueBanque::placerBoutons(QPushButton* valider, QPushButton* fermerSansEcrire)
 {
-    auto* boutons = new QHBoxLayout;
-    boutons->addStretch();
-    boutons->addWidget(valider);
-    boutons->addWidget(fermerSansEcrire);
-    static_cast<QVBoxLayout*>(layout())->addLayout(boutons);
+    placerBoutonsEnBas(static_cast<QVBoxLayout*>(layout()), valider, fermerSansEcrire);
 }
 
 bool DialogueBanque::codeAccepte()

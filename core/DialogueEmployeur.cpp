@@ -86,11 +86,7 @@ DialogueEmployeur::DialogueEmployeur(const DescriptionDialogueEmployeur& d, QWid
 
 void DialogueEmployeur::placerBoutons(QPushButton* valider, QPushButton* fermerSansEcrire)
 {
-    auto* boutons = new QHBoxLayout;
-    boutons->addStretch();
-    boutons->addWidget(valider);
-    boutons->addWidget(fermerSansEcrire);
-    static_cast<QVBoxLayout*>(layout())->addLayout(boutons);
+    placerBoutonsEnBas(static_cast<QVBoxLayout*>(layout()), valider, fermerSansEcrire);
     setTabOrder(mailEdit, valider);
     setTabOrder(valider, fermerSansEcrire);
 }

@@ -1,5 +1,6 @@
 #include "core/FenetreReference.h"
 
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -8,6 +9,7 @@
 
 #include "core/ReglesReference.h"
 #include "platform/ChampMasque.h"
+#include "platform/GrilleDonnees.h"
 #include "platform/BoiteMessage.h"
 #include "platform/JeuEnregistrements.h"
 
@@ -39,6 +41,57 @@ void FenetreReference::closeEvent(QCloseEvent* e)
 {
     terminer();
     e->accept();
+}
+
+FenetreJeu::FenetreJeu(const QString& nom, const QString& titre, const QString& entree, const QString& requete,
+                       JeuEnregistrements* MDI_princ::*jeu, QWidget* parent)
+    : FenetreReference(nom, titre, parent), entree_(entree), requete_(requete), jeu_(jeu)
+{
+    DataGrid1 = new GrilleDonnees(this);
+    DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
+    connect(DataGrid1, &GrilleDonnees::enteteClique, this, &FenetreJeu::trier);
+}
+
+FenetreJeu::~FenetreJeu() { terminer(); }
+
+JeuEnregistrements* FenetreJeu::jeu() const { return MDI_princ::instance()->*jeu_; }
+
+void FenetreJeu::lierGrille(const QStringList& champs, const QStringList& legendes)
+{
+    DataGrid1->definirColonnes(champs, legendes);
+    DataGrid1->lier(jeu());
+}
+
+void FenetreJeu::griserEntree() { MDI_princ::instance()->griser(entree_); }
+
+void FenetreJeu::decharger()
+{
+    if (MDI_princ* p = MDI_princ::instance())
+        p->activer(entree_);
+}
+
+void FenetreJeu::trier(const QString& champ)
+{
+    JeuEnregistrements* rs = jeu();
+    QStringList colonnes = DataGrid1->champs();
+    if (colonnes.isEmpty())
+        colonnes = rs->nomsChamps();
+    const QString requete = requeteTriee(requete_, champ, colonnes);
+    if (requete.isEmpty())
+        return;
+    rs->fermer();
+    if (!rs->ouvrir(requete))
+        BoiteMessage(rs->derniereErreur(), IconeExclamation);
+    DataGrid1->lier(rs);
+}
+
+void placerBoutonsEnBas(QBoxLayout* colonne, QPushButton* valider, QPushButton* fermerSansEcrire)
+{
+    auto* boutons = new QHBoxLayout;
+    boutons->addStretch();
+    boutons->addWidget(valider);
+    boutons->addWidget(fermerSansEcrire);
+    colonne->addLayout(boutons);
 }
 
 QPushButton* creerBouton(const QString& nom, const QString& legende, const QString& bulle, QWidget* parent)

@@ -15,7 +15,9 @@ class QCloseEvent;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class GrilleDonnees;
 class JeuEnregistrements;
+class QBoxLayout;
 
 // What the windows of the reference tables (employers, banks, campaigns,
 // periods) have in common: at most one of each is open, as a child of the
@@ -43,6 +45,35 @@ private:
     bool fermee_ = false;
 };
 
+// A reference window whose grid `DataGrid1` shows a shared record set of the
+// main window: its menu entry is greyed while it is open, and a header
+// click orders the set on that column of the grid.
+class FenetreJeu : public FenetreReference {
+    Q_OBJECT
+protected:
+    FenetreJeu(const QString& nom, const QString& titre, const QString& entree, const QString& requete,
+               JeuEnregistrements* MDI_princ::*jeu, QWidget* parent = nullptr);
+    ~FenetreJeu() override;
+
+    JeuEnregistrements* jeu() const;
+    // Binds the grid to the set with those columns (none: the set's fields).
+    void lierGrille(const QStringList& champs, const QStringList& legendes);
+    // The last step of a load: greys the window's menu entry.
+    void griserEntree();
+    // The unload gives the entry back.
+    void decharger() override;
+    // Re-opens the set on the base query ordered by the field of a grid
+    // column (never any other text), and binds the grid to it again.
+    virtual void trier(const QString& champ);
+
+    GrilleDonnees* DataGrid1;
+
+private:
+    QString entree_;
+    QString requete_;
+    JeuEnregistrements* MDI_princ::*jeu_;
+};
+
 // The open window of a kind, or nullptr.
 template <class T> T* fenetreOuverte(const QPointer<T>& fenetre)
 {
@@ -64,6 +95,9 @@ template <class T> T* afficherFenetre(QPointer<T>& fenetre, MDI_princ* principal
         CentrerForm(f);
     return f;
 }
+
+// Puts the confirm and close buttons of a dialog in a row at the bottom.
+void placerBoutonsEnBas(QBoxLayout* colonne, QPushButton* valider, QPushButton* fermerSansEcrire);
 
 QPushButton* creerBouton(const QString& nom, const QString& legende, const QString& bulle, QWidget* parent);
 

@@ -6,17 +6,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/ReglesReference.h"
 #include "platform/BoiteMessage.h"
 #include "platform/GrilleDonnees.h"
 
 ListeReference::ListeReference(const DescriptionListe& d, QWidget* parent)
-    : FenetreReference(d.nom, d.titre, parent), jeu_(d.jeu)
+    : FenetreJeu(d.nom, d.titre, d.entree, d.requeteBase, d.jeu, parent)
 {
     auto* legende = new QLabel(d.legende, this);
     legende->setObjectName(QStringLiteral("LblLegende"));
-    DataGrid1 = new GrilleDonnees(this);
-    DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
     DataGrid1->definirLegende(d.legende);
     ajouterBtn = creerBouton(QStringLiteral("ajouterBtn"), QStringLiteral("Ajouter"), d.bulles.value(0), this);
     Command1 = creerBouton(QStringLiteral("Command1"), QStringLiteral("Modifier"), d.bulles.value(1), this);
@@ -36,34 +33,20 @@ ListeReference::ListeReference(const DescriptionListe& d, QWidget* parent)
     connect(suppBtn, &QPushButton::clicked, this, &ListeReference::suppBtn_Click);
     connect(cmdclose, &QPushButton::clicked, this, &ListeReference::cmdclose_Click);
     connect(DataGrid1, &GrilleDonnees::ligneDoubleCliquee, this, &ListeReference::DataGrid1_DblClick);
-    connect(DataGrid1, &GrilleDonnees::enteteClique, this, &ListeReference::DataGrid1_HeadClick);
     DataGrid1->viewport()->installEventFilter(this);
 
     charger(d);
 }
 
-ListeReference::~ListeReference() { terminer(); }
-
-JeuEnregistrements* ListeReference::jeu() const { return MDI_princ::instance()->*jeu_; }
-
 bool ListeReference::surUneLigne() const { return !jeu()->bof() && !jeu()->eof(); }
 
 void ListeReference::charger(const DescriptionListe& d)
 {
-    DataGrid1->definirColonnes(d.champs, d.legendes);
-    DataGrid1->lier(jeu());
+    lierGrille(d.champs, d.legendes);
     definirTailleTwips(this, d.largeurTwips, d.hauteurTwips);
     if (jeu()->nombre() == 0)
         activerBoutonsLigne(false);
-    requeteBase_ = d.requeteBase;
-    entree_ = d.entree;
-    MDI_princ::instance()->griser(entree_);
-}
-
-void ListeReference::decharger()
-{
-    if (MDI_princ* p = MDI_princ::instance())
-        p->activer(entree_);
+    griserEntree();
 }
 
 // A double click where the grid shows no row (an empty list, or below the
@@ -77,7 +60,7 @@ bool ListeReference::eventFilter(QObject* objet, QEvent* evenement)
             return true;
         }
     }
-    return FenetreReference::eventFilter(objet, evenement);
+    return FenetreJeu::eventFilter(objet, evenement);
 }
 
 void ListeReference::activerBoutonsLigne(bool actifs)
@@ -102,18 +85,6 @@ bool ListeReference::supprimerLigneCourante()
     if (rs->nombre() == 0)
         activerBoutonsLigne(false);
     return true;
-}
-
-void ListeReference::DataGrid1_HeadClick(const QString& champ)
-{
-    const QString requete = requeteTriee(requeteBase_, champ, DataGrid1->champs());
-    if (requete.isEmpty())
-        return;
-    JeuEnregistrements* rs = jeu();
-    rs->fermer();
-    if (!rs->ouvrir(requete))
-        BoiteMessage(rs->derniereErreur(), IconeExclamation);
-    DataGrid1->lier(rs);
 }
 
 void ListeReference::cmdclose_Click() { fermer(); }

@@ -4,8 +4,6 @@
 
 #include "core/FenetreReference.h"
 
-class GrilleDonnees;
-
 // What a list window shows and where it keeps its rows.
 struct DescriptionListe {
     QString nom;
@@ -26,7 +24,7 @@ struct DescriptionListe {
 // "Fermer" under it. The grid's rows are the set's rows, its current row the
 // set's; a header click orders the set on that column. Each list says what
 // its buttons and its double click do.
-class ListeReference : public FenetreReference {
+class ListeReference : public FenetreJeu {
     Q_OBJECT
 public:
     // Enables or disables "Modifier" and "Supprimer" together.
@@ -34,9 +32,7 @@ public:
 
 protected:
     explicit ListeReference(const DescriptionListe& description, QWidget* parent = nullptr);
-    ~ListeReference() override;
 
-    JeuEnregistrements* jeu() const;
     // Whether the set stands on a row (it may not, right after some moves).
     bool surUneLigne() const;
     // "confirmer la suppression?": true on Yes.
@@ -52,10 +48,8 @@ protected:
     // A double click on the grid, on a row or where it shows none.
     virtual void DataGrid1_DblClick() = 0;
 
-    void decharger() override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
-    GrilleDonnees* DataGrid1;
     QPushButton* ajouterBtn;
     QPushButton* Command1;
     QPushButton* suppBtn;
@@ -64,9 +58,4 @@ protected:
 private:
     void charger(const DescriptionListe& description);
     void cmdclose_Click();
-    void DataGrid1_HeadClick(const QString& champ);
-
-    QString requeteBase_;
-    QString entree_;
-    JeuEnregistrements* MDI_princ::*jeu_;
 };

@@ -5,7 +5,6 @@
 #include "core/FenetreReference.h"
 
 class QComboBox;
-class GrilleDonnees;
 
 // What a table window shows and where it keeps its rows.
 struct DescriptionTable {
@@ -27,27 +26,19 @@ struct DescriptionTable {
 // shared record set of the main window, which a header click orders on that
 // column, taking the grid's columns again from the set. Each window lays
 // its controls out and says what "&Ajouter" does.
-class TableReference : public FenetreReference {
+class TableReference : public FenetreJeu {
     Q_OBJECT
 protected:
     explicit TableReference(const DescriptionTable& description, QWidget* parent = nullptr);
-    ~TableReference() override;
-
-    JeuEnregistrements* jeu() const;
     virtual void cmb_add_Click() = 0;
-    void decharger() override;
+    // After the sort the grid takes its columns again from the set's fields.
+    void trier(const QString& champ) override;
 
     QComboBox* cmbannee;
     QPushButton* cmb_add;
     QPushButton* Command1;
-    GrilleDonnees* DataGrid1;
 
 private:
     void charger(const DescriptionTable& description);
     void Command1_Click();
-    void DataGrid1_HeadClick(const QString& champ);
-
-    QString requete_;
-    QString entree_;
-    JeuEnregistrements* MDI_princ::*jeu_;
 };

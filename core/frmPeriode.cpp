@@ -52,7 +52,6 @@ frmPeriode::frmPeriode(QWidget* parent) : TableReference(description(), parent)
     colonne->addWidget(DataGrid1, 1);
     setTabOrder(cmbannee, CmbMois);
     setTabOrder(CmbMois, cmb_add);
-    setTabOrder(cmb_add, Command1);
 }
 
 frmPeriode* frmPeriode::ouverte() { return fenetreOuverte(fenetreOuvertePeriode); }
