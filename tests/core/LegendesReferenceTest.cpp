@@ -114,3 +114,46 @@ TEST(LegendesReference, ChaqueFenetreMontreSesTextes)
 }
 
 } // namespace
+
+namespace {
+
+struct Tabulation {
+    const char* fenetre;
+    std::function<QWidget*(MDI_princ*)> ouvrir;
+    QStringList ordre;
+};
+
+TEST(LegendesReference, OrdreDeTabulation)
+{
+    EnvironnementTest env;
+    const QStringList champsEmployeur = {"num_empmask", "clemask", "Rais_SocEdit", "AdresseEdit", "telEdit",
+                                         "mailEdit"};
+    const Tabulation cas[] = {
+        {"Frm_imp", [](MDI_princ* p) -> QWidget* { return Frm_imp::afficher(p); },
+         {"ajouterBtn", "Command1", "suppBtn", "cmdclose"}},
+        {"add_emp", [](MDI_princ* p) -> QWidget* { return add_emp::afficher(p); },
+         champsEmployeur + QStringList{"Command1", "Command2"}},
+        {"mod_emp", [](MDI_princ* p) -> QWidget* { return mod_emp::afficher(p); },
+         champsEmployeur + QStringList{"OKButton", "CancelButton"}},
+        {"add_bnq", [](MDI_princ* p) -> QWidget* { return add_bnq::afficher(p); },
+         {"CodeBnq", "AbreviatBnq", "LibelleBnq", "Command1", "Command2"}},
+        {"frmannee", [](MDI_princ* p) -> QWidget* { return frmannee::afficher(p); },
+         {"cmbannee", "cmb_add", "Command1", "DataGrid1"}},
+        {"frmPeriode", [](MDI_princ* p) -> QWidget* { return frmPeriode::afficher(p); },
+         {"cmbannee", "CmbMois", "cmb_add", "Command1", "DataGrid1"}},
+    };
+    for (const Tabulation& c : cas) {
+        QWidget* f = c.ouvrir(env.principale());
+        ASSERT_NE(f, nullptr) << c.fenetre;
+        // The chain is a ring: start it from the first control expected.
+        QWidget* premier = f->findChild<QWidget*>(c.ordre.first());
+        ASSERT_NE(premier, nullptr) << c.fenetre;
+        QStringList ordre{c.ordre.first()};
+        for (QWidget* w = premier->nextInFocusChain(); w && w != premier; w = w->nextInFocusChain())
+            if (c.ordre.contains(w->objectName()) && !ordre.contains(w->objectName()) && f->isAncestorOf(w))
+                ordre << w->objectName();
+        EXPECT_EQ(ordre, c.ordre) << c.fenetre;
+    }
+}
+
+} // namespace
