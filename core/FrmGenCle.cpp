@@ -17,16 +17,6 @@
 
 namespace {
 
-bool queDesChiffres(const QString& texte)
-{
-    if (texte.isEmpty())
-        return false;
-    for (QChar c : texte)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
-
 // The number that the leading digits of the account form is 0 (twenty zeros,
 // the state after "Réinitialiser").
 bool sansValeur(const QString& compte)

@@ -22,14 +22,6 @@ int valeurChiffre(QChar c)
     return c.unicode() - '0';
 }
 
-bool queDesChiffres(const QString& texte)
-{
-    for (QChar c : texte)
-        if (!estChiffre(c))
-            return false;
-    return true;
-}
-
 // Reads a piece of Modulo97 as a whole number: digits only, at least one.
 bool lireEntier(const QString& texte, qint64* valeur)
 {
@@ -74,6 +66,17 @@ void avertir(const QString& texte)
 }
 
 } // namespace
+
+bool queDesChiffres(const QString& texte)
+{
+    if (texte.isEmpty())
+        return false;
+    for (QChar c : texte)
+        if (!estChiffre(c))
+            return false;
+    return true;
+}
+
 
 // --- Check keys and accounts ----------------------------------------------
 

@@ -33,6 +33,8 @@ bool CompteCcpValide(QString& compte);
 bool CompteBancaireValide(const QString& compte);
 
 // --- Text checks and padding ------------------------------------------------
+// True when the text is not empty and holds ASCII digits only.
+bool queDesChiffres(const QString& texte);
 bool VerifChiffres(const QString& texte);
 bool VerifAlphabetique(const QString& texte);
 QString CompleterBlancs(QString& texte);

@@ -4,18 +4,6 @@
 #include "platform/Connexion.h"
 #include "platform/JeuEnregistrements.h"
 
-namespace {
-bool queDesChiffres(const QString& texte)
-{
-    if (texte.isEmpty())
-        return false;
-    for (QChar c : texte)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
-} // namespace
-
 bool estBlanc(const QString& texte) { return texte.trimmed().isEmpty(); }
 
 QString texteSurUneLigne(const QString& texte)
