@@ -51,14 +51,10 @@ void BM_ImportSalaries(benchmark::State& state)
         state.PauseTiming();
         const QString base = dossier.filePath(QStringLiteral("das%1.db").arg(tour));
         Connexion cn(QStringLiteral("bench%1").arg(tour++));
-        if (!cn.ouvrirOuCreer(base) || !Schema::creerBaseLivree(cn)) {
+        if (!cn.ouvrirOuCreer(base) || !Schema::creerBaseComplete(cn)) {
             state.SkipWithError("base non créée");
             return;
         }
-        for (const Schema::Groupe& g : Schema::groupes())
-            for (const QString& sql : g.creations)
-                cn.executer(sql);
-        Schema::creerIndex(cn);
         state.ResumeTiming();
 
         FichierSalaries fichier;

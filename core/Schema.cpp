@@ -92,6 +92,18 @@ bool creerBaseLivree(Connexion& cn)
     return cn.validerTransaction();
 }
 
+bool creerBaseComplete(Connexion& cn)
+{
+    if (!creerBaseLivree(cn))
+        return false;
+    for (const Groupe& g : groupes())
+        for (const QString& sql : g.creations)
+            if (!cn.executer(sql))
+                return false;
+    creerIndex(cn);
+    return true;
+}
+
 bool mettreANiveauSalarie(Connexion& cn, int n, QString* erreur)
 {
     int depuis;

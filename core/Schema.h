@@ -21,6 +21,10 @@ const QList<Groupe>& groupes();
 // Creates the five delivered tables in an empty database file.
 bool creerBaseLivree(Connexion& cn);
 
+// Creates all fourteen tables and their indexes at once in an empty database
+// file, as eight starts would (tests and benchmarks start from it).
+bool creerBaseComplete(Connexion& cn);
+
 // Brings salarie to its 28 columns from 17, 18 or 22. Returns false with
 // *erreur empty for any other column count ("Format fichier incorrecte !"),
 // and with *erreur set when a statement failed.

@@ -213,11 +213,7 @@ protected:
     {
         ASSERT_TRUE(dossier.isValid());
         ASSERT_TRUE(cn.ouvrirOuCreer(dossier.filePath(QStringLiteral("das.db"))));
-        ASSERT_TRUE(Schema::creerBaseLivree(cn)) << cn.derniereErreur().toStdString();
-        for (const Schema::Groupe& g : Schema::groupes())
-            for (const QString& sql : g.creations)
-                ASSERT_TRUE(cn.executer(sql)) << cn.derniereErreur().toStdString();
-        Schema::creerIndex(cn);
+        ASSERT_TRUE(Schema::creerBaseComplete(cn)) << cn.derniereErreur().toStdString();
     }
 
     ResultatImportSalaries importer(const QStringList& lignes)

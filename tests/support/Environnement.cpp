@@ -53,13 +53,10 @@ void EnvironnementTest::preparer(const Options& options)
     }
     {
         Connexion cn(QStringLiteral("preparation"));
-        if (!cn.ouvrirOuCreer(Chemins::base()) || !Schema::creerBaseLivree(cn))
+        const bool creee = cn.ouvrirOuCreer(Chemins::base())
+            && (options.baseComplete ? Schema::creerBaseComplete(cn) : Schema::creerBaseLivree(cn));
+        if (!creee)
             ADD_FAILURE() << "base non créée : " << cn.derniereErreur().toStdString();
-        if (options.baseComplete)
-            for (const Schema::Groupe& g : Schema::groupes())
-                for (const QString& sql : g.creations)
-                    if (!cn.executer(sql))
-                        ADD_FAILURE() << cn.derniereErreur().toStdString();
     }
     if (options.charger) {
         const auto fin = redemarrer();
