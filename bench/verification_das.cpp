@@ -11,20 +11,12 @@
 #include <map>
 #include <string>
 
+#include "core/Main1.h"
 #include "platform/FichierTexte.h"
 #include "validation/OutilsVerification.h"
 #include "validation/VerificationFichier.h"
 
 namespace {
-
-QString cle(const QString& dix)
-{
-    int somme = 0;
-    for (int i = 0; i < dix.size(); ++i)
-        somme += (i % 2 == 0 ? 2 : 1) * (dix[i].unicode() - '0');
-    const int k = 99 - somme;
-    return k < 10 ? QStringLiteral("0") + QString::number(k) : QString::number(k);
-}
 
 // A surname of letters only, different for each line.
 QString nom(int i)
@@ -51,7 +43,7 @@ QStringList genererFichier(int n)
         // check key is a two-digit number.
         const QString acte = QString::number(i % 2000).rightJustified(4, QLatin1Char('0'));
         const QString dix = yy + acte + QStringLiteral("0000");
-        const QString ss = dix + cle(dix);
+        const QString ss = dix + CalculCle(dix);
         const QString date = QStringLiteral("%1/%2/%3")
                                  .arg(i % 28 + 1, 2, 10, QLatin1Char('0'))
                                  .arg(i % 12 + 1, 2, 10, QLatin1Char('0'))
