@@ -2,6 +2,7 @@
 
 #include "core/Main1.h"
 #include "platform/Connexion.h"
+#include "platform/GrilleDonnees.h"
 #include "platform/JeuEnregistrements.h"
 
 bool estBlanc(const QString& texte) { return texte.trimmed().isEmpty(); }
@@ -151,11 +152,9 @@ QStringList codesTrimestre(const QString& annee, const QString& trimestre)
 
 QString requeteTriee(const QString& base, const QString& champ, const QStringList& champsGrille)
 {
-    for (const QString& c : champsGrille)
-        if (!c.isEmpty() && c.compare(champ, Qt::CaseInsensitive) == 0)
-            // The grid's own spelling goes into the query, not the caller's.
-            return base + QStringLiteral(" order by ") + c;
-    return QString();
+    // The grid's own spelling goes into the query, not the caller's.
+    const QString c = colonneAutorisee(champ, champsGrille);
+    return c.isEmpty() ? QString() : base + QStringLiteral(" order by ") + c;
 }
 
 int chercherPosition(JeuEnregistrements& rs, const QString& champ, const QString& valeur, int positionExclue)

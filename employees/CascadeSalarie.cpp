@@ -3,6 +3,7 @@
 #include "core/Main1.h"
 #include "employees/Controle_Saisie.h"
 #include "platform/Connexion.h"
+#include "platform/GrilleDonnees.h"
 #include "platform/JeuEnregistrements.h"
 
 namespace {
@@ -156,13 +157,9 @@ RequeteSalaries requeteRechercheSalaries(const QString& critere, bool surNom)
 
 RequeteSalaries requeteSalariesTriee(const RequeteSalaries& requete, const QString& champ, const QStringList& champsGrille)
 {
-    QString colonne = QStringLiteral("num_salarie");
-    for (const QString& c : champsGrille)
-        if (!champ.isEmpty() && c.compare(champ, Qt::CaseInsensitive) == 0) {
-            colonne = c;
-            break;
-        }
-    QString nom = colonne;
+    QString nom = colonneAutorisee(champ, champsGrille);
+    if (nom.isEmpty())
+        nom = QStringLiteral("num_salarie");
     nom.replace(QLatin1Char('"'), QLatin1String("\"\""));
     return {requete.sql + QStringLiteral(" order by \"") + nom + QLatin1Char('"'), requete.valeurs};
 }

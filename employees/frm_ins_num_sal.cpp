@@ -138,9 +138,11 @@ void frm_ins_num_sal::cmdend_Click()
 void frm_ins_num_sal::DataGrid1_HeadClick(const QString& champ)
 {
     // Only a column of the list itself can name the sort.
-    if (!rs_ || !rs_->aChamp(champ))
+    if (!rs_)
         return;
-    QString nom = champ;
+    QString nom = colonneAutorisee(champ, rs_->nomsChamps());
+    if (nom.isEmpty())
+        return;
     nom.replace(QLatin1Char('"'), QLatin1String("\"\""));
     ouvrir(requete_ + QStringLiteral(" order by \"") + nom + QLatin1Char('"'), valeurs_);
 }

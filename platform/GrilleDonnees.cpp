@@ -122,6 +122,16 @@ Qt::ItemFlags ModeleJeu::flags(const QModelIndex& index) const
 
 // --- GrilleDonnees --------------------------------------------------------------
 
+QString colonneAutorisee(const QString& champ, const QStringList& champsAutorises)
+{
+    if (champ.isEmpty())
+        return QString();
+    for (const QString& c : champsAutorises)
+        if (!c.isEmpty() && c.compare(champ, Qt::CaseInsensitive) == 0)
+            return c;
+    return QString();
+}
+
 GrilleDonnees::GrilleDonnees(QWidget* parent) : QTableView(parent), modele_(new ModeleJeu(this))
 {
     setModel(modele_);

@@ -45,6 +45,11 @@ private:
     QVector<int> indexChamps_;  // their index in the set; -1 for a missing field
 };
 
+// The column a header click may sort on: the list's own spelling of champ
+// (compared without regard to case), or an empty text when the list does not
+// hold it. No other text ever reaches an "order by".
+QString colonneAutorisee(const QString& champ, const QStringList& champsAutorises);
+
 class GrilleDonnees : public QTableView {
     Q_OBJECT
 public:
