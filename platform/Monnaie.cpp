@@ -7,6 +7,17 @@ Monnaie Monnaie::depuisDouble(double d)
     return depuisDixMilliemes(std::llround(d * 10000.0));
 }
 
+Monnaie Monnaie::auCentime() const
+{
+    const std::int64_t reste = v_ % 100;
+    const std::int64_t pas = reste >= 50 ? 100 : reste <= -50 ? -100 : 0;
+    std::int64_t v = 0;
+    // The few ten-thousandths at the ends of the range stay where they are.
+    if (__builtin_add_overflow(v_ - reste, pas, &v))
+        return *this;
+    return depuisDixMilliemes(v);
+}
+
 std::optional<Monnaie> Monnaie::depuisVariant(const QVariant& v)
 {
     if (!v.isValid() || v.isNull())

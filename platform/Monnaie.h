@@ -34,6 +34,8 @@ public:
     Monnaie& operator-=(Monnaie o) { v_ -= o.v_; return *this; }
     // Product with a rate, rounded to four decimals.
     Monnaie fois(double facteur) const { return depuisDouble(versDouble() * facteur); }
+    // Rounded to the cent, halves away from zero.
+    Monnaie auCentime() const;
     auto operator<=>(const Monnaie&) const = default;
 
 private:

@@ -198,6 +198,15 @@ QString texteNombre(Monnaie valeur)
     return s;
 }
 
+void separateurRegional(QString& texte)
+{
+    const QChar local = separateurDecimal();
+    if (local == QLatin1Char('.'))
+        texte.replace(QLatin1Char(','), local);
+    else if (local == QLatin1Char(','))
+        texte.replace(QLatin1Char('.'), local);
+}
+
 QString texteNombre(double valeur)
 {
     if (std::isfinite(valeur) && std::fabs(valeur) < 1e14 && std::fabs(valeur * 10000 - std::round(valeur * 10000)) < 1e-6)

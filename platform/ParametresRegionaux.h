@@ -24,6 +24,9 @@ bool convertirMonnaie(const QString& texte, Monnaie* resultat = nullptr);
 // locale), as a number converted to text is written.
 QString texteNombre(double valeur);
 QString texteNombre(Monnaie valeur);
+// Replaces, in place, every decimal mark of the pair "." and "," that the
+// regional settings do not accept by the one they accept.
+void separateurRegional(QString& texte);
 } // namespace ParametresRegionaux
 
 // Number formatting with the system's format patterns: "#" a digit when there

@@ -37,6 +37,13 @@ QString titreImpressionDas(bool rejets, const QString& employeur, const QString&
         + employeur + QStringLiteral(" - ANNEE ") + annee;
 }
 
+QString titreImpressionCi(bool rejets, const QString& employeur)
+{
+    return (rejets ? QStringLiteral("LISTE DES ERREURS DE REJET CI EMPLOYEUR N° ")
+                   : QStringLiteral("LISTE DES ERREURS MODIFIEES CI EMPLOYEUR N° "))
+        + employeur;
+}
+
 IssueImpression imprimerConstats(QWidget* parent, const ListesConstats& listes, const QString& titre)
 {
     if (listes.messages.isEmpty())

@@ -18,6 +18,9 @@ QStringList textesCopie(const ListesConstats& listes, const QString& titre);
 
 // The title texts of the DAS window.
 QString titreImpressionDas(bool rejets, const QString& employeur, const QString& annee);
+// The title texts of the CI window: "LISTE DES ERREURS DE REJET CI EMPLOYEUR N° "
+// & employer, or "LISTE DES ERREURS MODIFIEES CI EMPLOYEUR N° " & employer.
+QString titreImpressionCi(bool rejets, const QString& employeur);
 
 enum class IssueImpression {
     RienAImprimer,   // the class holds no finding: nothing was shown

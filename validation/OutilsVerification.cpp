@@ -196,6 +196,21 @@ double nombreOuAnomalie(QStringView texte)
     return v;
 }
 
+std::optional<Monnaie> lireMontant(QStringView texte)
+{
+    if (!estNombre(texte))
+        return std::nullopt;
+    return Monnaie::lire(texte.toString());
+}
+
+Monnaie montantOuAnomalie(QStringView texte)
+{
+    const std::optional<Monnaie> m = lireMontant(texte);
+    if (!m)
+        anomalieExecution("montant non convertible");
+    return *m;
+}
+
 std::optional<Monnaie> entierEnTete(QStringView texte, bool* negatif)
 {
     const NombreLu lu = lireNombre(texte, Lecture{QStringView(), true, estBlanc});
@@ -261,4 +276,36 @@ void decouperChamps(QStringView ligne, QString* champs, int nombre)
         champs[k] = ligne.sliced(a, b - a).toString();
         debut = p + 1;
     }
+}
+
+Monnaie montantTronqueAuCentime(QStringView texte)
+{
+    qsizetype p = -1;
+    for (qsizetype i = 0; i < texte.size() && p < 0; ++i)
+        if (texte[i] == u'.' || texte[i] == u',')
+            p = i;
+    const QStringView entier = p >= 0 ? texte.left(p) : texte;
+    std::int64_t centimes = 0;
+    if (p >= 0) {
+        for (qsizetype k = 1; k <= 2 && p + k < texte.size(); ++k) {
+            const QChar c = texte[p + k];
+            if (!estChiffre(c))
+                anomalieExecution("décimale non numérique");
+            centimes += (k == 1 ? 10 : 1) * (c.unicode() - u'0');
+        }
+    }
+    bool negatif = false;
+    const std::optional<Monnaie> unites = entierEnTete(entier, &negatif);
+    if (!unites)
+        anomalieExecution("dépassement de capacité");
+    const std::int64_t cents = centimes * 100;
+    return Monnaie::depuisDixMilliemes(unites->dixMilliemes() + (negatif ? -cents : cents));
+}
+
+Monnaie sommeOuAnomalie(Monnaie a, Monnaie b)
+{
+    std::int64_t somme = 0;
+    if (__builtin_add_overflow(a.dixMilliemes(), b.dixMilliemes(), &somme))
+        anomalieExecution("dépassement de capacité");
+    return Monnaie::depuisDixMilliemes(somme);
 }

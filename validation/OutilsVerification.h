@@ -63,11 +63,25 @@ Monnaie montantEnTete(QStringView texte);
 // given, tells whether a "-" sign was read (so that "-0" is known negative).
 std::optional<Monnaie> entierEnTete(QStringView texte, bool* negatif = nullptr);
 
+// The amount a line adds to its file's total: the whole part and the first two
+// decimals only ("," or "." as decimal mark, further decimals dropped), a
+// negative amount keeping its sign on its decimals. A whole part that does not
+// begin with digits counts 0; a non-digit among the two decimals read, or a
+// whole part beyond the currency's range, is a run-time fault.
+Monnaie montantTronqueAuCentime(QStringView texte);
+// The sum of two amounts; a run-time fault when it leaves the currency's range.
+Monnaie sommeOuAnomalie(Monnaie a, Monnaie b);
+
 // Whether a text is a number: blanks around it, an optional sign, digits with
 // at most one decimal mark ("." or ","), at least one digit.
 bool estNombre(QStringView texte);
 // The value of a text that estNombre accepts; a run-time fault otherwise.
 double nombreOuAnomalie(QStringView texte);
+// The amount of a text that estNombre accepts, exact to four decimals;
+// nullopt for any other text and beyond the currency's range.
+std::optional<Monnaie> lireMontant(QStringView texte);
+// The same, with a run-time fault where lireMontant gives nothing.
+Monnaie montantOuAnomalie(QStringView texte);
 
 // A date written day/month/year (one or two digits for the day and the month,
 // four for the year, "/" between them, blanks around it); nullopt when the

@@ -52,34 +52,6 @@ enum Champ {
     NombreChamps = NumActeNaiss
 };
 
-// The wage a line adds to the total: the whole part and the first two
-// decimals only, with its sign on the decimals too. A non-digit among the two
-// decimals read is a run-time fault; a whole part that does not begin with
-// digits counts 0.
-Monnaie salaireDeLigne(const QString& champ)
-{
-    QString s = champ;
-    s.replace(QLatin1Char(','), QLatin1Char('.'));
-    const qsizetype p = s.indexOf(QLatin1Char('.'));
-    const QStringView entier = p >= 0 ? QStringView(s).left(p) : QStringView(s);
-    std::int64_t centimes = 0;
-    if (p >= 0) {
-        for (qsizetype k = 1; k <= 2 && p + k < s.size(); ++k) {
-            const QChar c = s[p + k];
-            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-                anomalieExecution("décimale non numérique");
-            centimes += (k == 1 ? 10 : 1) * (c.unicode() - u'0');
-        }
-    }
-    // Beyond the currency's range the sum cannot be made.
-    bool negatif = false;
-    const std::optional<Monnaie> unites = entierEnTete(entier, &negatif);
-    if (!unites)
-        anomalieExecution("dépassement de capacité");
-    const std::int64_t cents = centimes * 100;
-    return Monnaie::depuisDixMilliemes(unites->dixMilliemes() + (negatif ? -cents : cents));
-}
-
 class VerificationDas {
 public:
     VerificationDas()
@@ -212,12 +184,7 @@ ResultatVerification VerificationDas::executer(const QString& chemin)
             nTexte_.clear();
             decouperLigneDas(ligne);
             verifierLigne();
-            const Monnaie salaire = salaireDeLigne(f_[SalAnnuel]);
-            const std::int64_t avant = totalLignes_.dixMilliemes();
-            std::int64_t apres = 0;
-            if (__builtin_add_overflow(avant, salaire.dixMilliemes(), &apres))
-                anomalieExecution("dépassement de capacité");
-            totalLignes_ = Monnaie::depuisDixMilliemes(apres);
+            totalLignes_ = sommeOuAnomalie(totalLignes_, montantTronqueAuCentime(f_[SalAnnuel]));
             ++nbLignes_;
         }
         cadre_.resumer();
@@ -649,7 +616,7 @@ void VerificationDas::afficherTotaux()
 
     // The header amount as shown, then read back: a text that is no amount
     // stays as it is and ends the run.
-    const std::optional<Monnaie> entete = estNombre(h_[4]) ? Monnaie::lire(h_[4]) : std::nullopt;
+    const std::optional<Monnaie> entete = lireMontant(h_[4]);
     cadre_.etiquette(QStringLiteral("LabSalDAS"), entete ? FormatNombre(*entete, FormatTotal) : h_[4]);
     if (!entete)
         anomalieExecution("montant d'entête non convertible");

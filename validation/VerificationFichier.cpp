@@ -116,6 +116,18 @@ void CadreVerification::tolerer(const QString& message, const QString& ligne, co
     ++nbSansIncidence_;
 }
 
+void CadreVerification::rejeterMessage(const QString& message)
+{
+    r_.rejets.ajouterMessage(message);
+    ++nbRejet_;
+}
+
+void CadreVerification::tolererMessage(const QString& message)
+{
+    r_.sansIncidence.ajouterMessage(message);
+    ++nbSansIncidence_;
+}
+
 QString CadreVerification::texteComparaison(const QString& debut, const QString& entete, int signe,
                                             const QString& difference)
 {

@@ -42,6 +42,9 @@ struct ResultatVerification {
     // The text of every label the run wrote, by control name; a label the run
     // did not reach keeps what it showed.
     QMap<QString, QString> etiquettes;
+    // The labels whose colour the run set: red (true) or the window's text
+    // colour (false); a label not named keeps its colour.
+    QMap<QString, bool> enRouge;
     bool verdictRendu = false;     // the run reached its last step
     bool ongletsActives = false;   // the run enabled the tabs of the lists
     // The header fields as split from the file's second line (empty when the
@@ -104,6 +107,10 @@ public:
                  const QString& nomPrenom, const QString& texteCourt, bool bloquant);
     void tolerer(const QString& message, const QString& ligne, const QString& numeroSS,
                  const QString& nomPrenom, const QString& texteCourt);
+    // A finding recorded in the message list of its class alone (shown, never
+    // printed), counted like the others.
+    void rejeterMessage(const QString& message);
+    void tolererMessage(const QString& message);
     bool rejetBloquant() const { return rejetBloquant_; }
     void marquerBloquant() { rejetBloquant_ = true; }
     qint64 nbRejet() const { return nbRejet_; }
@@ -123,3 +130,6 @@ private:
     qint64 nbRejet_ = 0;
     qint64 nbSansIncidence_ = 0;
 };
+
+// The checks of each kind of file, one header each.
+#include "validation/VerificationCi.h"
