@@ -119,6 +119,9 @@ TEST(ParametresRegionaux, SeparateursSelonLaLocale)
     EXPECT_EQ(m, *Monnaie::lire(QStringLiteral("1234.5")));
     // The other mark is not the regional decimal separator.
     EXPECT_FALSE(ParametresRegionaux::convertirMonnaie(QStringLiteral("1234.5")));
+    QString texte = QStringLiteral("1.5;2,5");
+    ParametresRegionaux::separateurRegional(texte);
+    EXPECT_EQ(texte, QStringLiteral("1,5;2,5"));
 
     ParametresRegionaux::definirLocale(QLocale::c());
     EXPECT_EQ(ParametresRegionaux::separateurDecimal(), QLatin1Char('.'));
@@ -126,5 +129,7 @@ TEST(ParametresRegionaux, SeparateursSelonLaLocale)
     EXPECT_TRUE(ParametresRegionaux::convertirMonnaie(QStringLiteral("1,234.5"), &m));
     EXPECT_EQ(m, *Monnaie::lire(QStringLiteral("1234.5")));
     EXPECT_FALSE(ParametresRegionaux::convertirMonnaie(QStringLiteral("abc")));
+    ParametresRegionaux::separateurRegional(texte);
+    EXPECT_EQ(texte, QStringLiteral("1.5;2.5"));
     ParametresRegionaux::definirLocale(QLocale::system());
 }

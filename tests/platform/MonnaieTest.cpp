@@ -74,6 +74,18 @@ TEST(Monnaie, SommesExactes)
     EXPECT_EQ(Monnaie::depuisDouble(-0.00005).dixMilliemes(), -1);
 }
 
+TEST(Monnaie, AuCentimeLesMoitiesLoinDeZero)
+{
+    struct Cas {
+        std::int64_t dixMilliemes;
+        std::int64_t attendu;
+    };
+    const Cas cas[] = {{33750, 33800}, {33749, 33700}, {-33750, -33800}, {-33749, -33700}, {1234500, 1234500}, {49, 0},
+                       {-50, -100}, {INT64_MAX - 50, INT64_MAX - 50}};
+    for (const Cas& c : cas)
+        EXPECT_EQ(Monnaie::depuisDixMilliemes(c.dixMilliemes).auCentime().dixMilliemes(), c.attendu) << c.dixMilliemes;
+}
+
 TEST(Monnaie, TexteEtVariant)
 {
     struct Cas {

@@ -34,6 +34,14 @@ TEST(ImpressionConstats, TitresDeLaFenetreDas)
               QStringLiteral("LISTE DES ERREURS MODIFIEES DAS EMPLOYEUR N° 12345678 - ANNEE 2019"));
 }
 
+TEST(ImpressionConstats, TitresDeLaFenetreCiSansAnnee)
+{
+    EXPECT_EQ(titreImpressionCi(true, QStringLiteral("12345678")),
+              QStringLiteral("LISTE DES ERREURS DE REJET CI EMPLOYEUR N° 12345678"));
+    EXPECT_EQ(titreImpressionCi(false, QStringLiteral("12345678")),
+              QStringLiteral("LISTE DES ERREURS MODIFIEES CI EMPLOYEUR N° 12345678"));
+}
+
 TEST(ImpressionConstats, TextesDUneCopie)
 {
     const QStringList debut{QString(), QLatin1Char('\t') + Titre, QString()};

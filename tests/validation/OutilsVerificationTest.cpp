@@ -80,6 +80,26 @@ TEST(OutilsVerification, EntierEnTeteSArreteALaMarqueDecimale)
     EXPECT_FALSE(entierEnTete(u"99999999999999999999").has_value());
 }
 
+TEST(OutilsVerification, MontantTronqueAuCentimeEtLectureDUnMontant)
+{
+    struct Cas {
+        const char* texte;
+        qint64 dixMilliemes;
+    };
+    const Cas cas[] = {{"12,345", 123400}, {"12", 120000}, {"12.5", 125000}, {"-12,5", -125000}, {"-0,5", -5000},
+                       {"", 0},            {"x,5", 5000},  {"12,", 120000}};
+    for (const Cas& c : cas)
+        EXPECT_EQ(montantTronqueAuCentime(QString::fromUtf8(c.texte)).dixMilliemes(), c.dixMilliemes) << c.texte;
+    EXPECT_THROW(montantTronqueAuCentime(u"12,3x"), AnomalieExecution);
+    EXPECT_THROW(montantTronqueAuCentime(u"99999999999999999999"), AnomalieExecution);
+    EXPECT_THROW(sommeOuAnomalie(Monnaie::depuisDixMilliemes(INT64_MAX), Monnaie::depuisDixMilliemes(1)), AnomalieExecution);
+
+    EXPECT_EQ(lireMontant(u" 648,1125 "), Monnaie::depuisDixMilliemes(6481125));
+    for (const char* faux : {"", "1 500", "12a", "1.2.3", "99999999999999999999"})
+        EXPECT_FALSE(lireMontant(QString::fromUtf8(faux)).has_value()) << faux;
+    EXPECT_THROW(montantOuAnomalie(u"12a"), AnomalieExecution);
+}
+
 TEST(OutilsVerification, LireDateJourMoisAnnee)
 {
     EXPECT_EQ(lireDate(u"01/07/2019"), QDate(2019, 7, 1));
