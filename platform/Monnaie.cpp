@@ -10,12 +10,9 @@ Monnaie Monnaie::depuisDouble(double d)
 Monnaie Monnaie::auCentime() const
 {
     const std::int64_t reste = v_ % 100;
+    // The ends of the range are not whole hundreds: no step leaves it.
     const std::int64_t pas = reste >= 50 ? 100 : reste <= -50 ? -100 : 0;
-    std::int64_t v = 0;
-    // The few ten-thousandths at the ends of the range stay where they are.
-    if (__builtin_add_overflow(v_ - reste, pas, &v))
-        return *this;
-    return depuisDixMilliemes(v);
+    return depuisDixMilliemes(v_ - reste + pas);
 }
 
 std::optional<Monnaie> Monnaie::depuisVariant(const QVariant& v)

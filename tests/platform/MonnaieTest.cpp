@@ -81,7 +81,7 @@ TEST(Monnaie, AuCentimeLesMoitiesLoinDeZero)
         std::int64_t attendu;
     };
     const Cas cas[] = {{33750, 33800}, {33749, 33700}, {-33750, -33800}, {-33749, -33700}, {1234500, 1234500}, {49, 0},
-                       {-50, -100}, {INT64_MAX - 50, INT64_MAX - 50}};
+                       {-50, -100}, {INT64_MAX, INT64_MAX - 7}};
     for (const Cas& c : cas)
         EXPECT_EQ(Monnaie::depuisDixMilliemes(c.dixMilliemes).auCentime().dixMilliemes(), c.attendu) << c.dixMilliemes;
 }
