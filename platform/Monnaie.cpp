@@ -1,5 +1,6 @@
 #include "platform/Monnaie.h"
 
+#include <algorithm>
 #include <cmath>
 
 Monnaie Monnaie::depuisDouble(double d)
@@ -35,29 +36,32 @@ std::optional<Monnaie> Monnaie::depuisVariant(const QVariant& v)
     }
 }
 
-std::optional<Monnaie> Monnaie::lire(const QString& texte)
+std::optional<Monnaie> Monnaie::lire(const QString& texte) { return lire(QStringView(texte)); }
+
+std::optional<Monnaie> Monnaie::lire(QStringView texte)
 {
-    QString t;
-    t.reserve(texte.size());
-    for (QChar c : texte)
-        if (c != QLatin1Char(' ') && c != QChar(0x00A0) && c != QChar(0x202F))
-            t.append(c);
-    if (t.isEmpty())
+    auto blanc = [](QChar c) { return c == QLatin1Char(' ') || c == QChar(0x00A0) || c == QChar(0x202F); };
+    qsizetype i = 0;
+    const qsizetype n = texte.size();
+    while (i < n && blanc(texte[i]))
+        ++i;
+    if (i == n)
         return std::nullopt;
-    int i = 0;
     bool negatif = false;
-    if (t[0] == QLatin1Char('-') || t[0] == QLatin1Char('+')) {
-        negatif = t[0] == QLatin1Char('-');
-        i = 1;
+    if (texte[i] == QLatin1Char('-') || texte[i] == QLatin1Char('+')) {
+        negatif = texte[i] == QLatin1Char('-');
+        ++i;
     }
     std::int64_t entier = 0;
     std::int64_t fraction = 0;
     int decimales = 0;
     bool separateur = false;
     bool chiffre = false;
-    for (; i < t.size(); ++i) {
-        const QChar c = t[i];
-        if (c.isDigit() && c.unicode() < 128) {
+    for (; i < n; ++i) {
+        const QChar c = texte[i];
+        if (blanc(c))
+            continue;
+        if (c.unicode() >= '0' && c.unicode() <= '9') {
             chiffre = true;
             const int d = c.unicode() - '0';
             if (!separateur) {

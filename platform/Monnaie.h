@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <QVariant>
 #include <compare>
 #include <cstdint>
@@ -20,6 +21,7 @@ public:
     // Reads "123", "-12.5", "1 234,56" ... with either "." or "," as the decimal
     // separator; blanks and no-break spaces are ignored. Nullopt on anything else.
     static std::optional<Monnaie> lire(const QString& texte);
+    static std::optional<Monnaie> lire(QStringView texte);
 
     constexpr std::int64_t dixMilliemes() const { return v_; }
     double versDouble() const { return double(v_) / 10000.0; }

@@ -65,9 +65,17 @@ void majuscules(QString& texte)
 
 bool seulementParmi(QStringView texte, QStringView permis)
 {
-    for (QChar c : texte)
-        if (!permis.contains(c))
+    // The sets are a few characters long: a plain walk beats a search per character.
+    for (QChar c : texte) {
+        bool trouve = false;
+        for (QChar p : permis)
+            if (p == c) {
+                trouve = true;
+                break;
+            }
+        if (!trouve)
             return false;
+    }
     return true;
 }
 
@@ -200,7 +208,7 @@ std::optional<Monnaie> lireMontant(QStringView texte)
 {
     if (!estNombre(texte))
         return std::nullopt;
-    return Monnaie::lire(texte.toString());
+    return Monnaie::lire(texte);
 }
 
 Monnaie montantOuAnomalie(QStringView texte)

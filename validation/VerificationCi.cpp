@@ -148,7 +148,7 @@ private:
     void controleDateNaissance(QString& valeur, const QString& libelle);
     void controleDate(QString& valeur, const QString& libelle);
     bool nonNumerique(const QString& valeur, const QString& libelle);
-    bool dateNonValide(const QString& valeur, const QString& libelle, const QString& teteMois);
+    bool dateNonValide(const QString& valeur, const QString& libelle, bool teteSerree);
 
     // The heads of the full messages of the current line: "Ligne N°:" & n &
     // "  -  N° SS: " & SS & "  -  Nom : " & surname & " " & first name, and
@@ -394,7 +394,8 @@ void VerificationCi::verifierLigne()
     for (const ControleChamp& c : Controles)
         (this->*c.controle)(f_[c.champ], c.libelle);
 
-    if (dateOuAnomalie(f_[DateReprise]) < dateOuAnomalie(f_[DateArret]))
+    const QDate reprise = dateOuAnomalie(f_[DateReprise]);
+    if (reprise < dateOuAnomalie(f_[DateArret]))
         cadre_.rejeterMessage(tete() + QStringLiteral("  -  Date arret ulterieur à la date de reprise pour ce salarié !!"));
 
     // hours × hourly wage × 0.75, to four decimals; in the current format the
@@ -411,7 +412,7 @@ void VerificationCi::verifierLigne()
 
     if (!repriseChantier_)
         anomalieExecution("date de reprise du chantier non convertible");
-    if (dateOuAnomalie(f_[DateReprise]) > *repriseChantier_)
+    if (reprise > *repriseChantier_)
         cadre_.rejeterMessage(tete() + QStringLiteral("  -  Date reprise de ce salarié non compatible avec celle du chantier"));
 }
 
@@ -429,7 +430,7 @@ bool VerificationCi::nonNumerique(const QString& valeur, const QString& libelle)
 // An empty SS number is accepted; a point is not, a comma is.
 void VerificationCi::controleNumeroSS(QString& valeur, const QString& libelle)
 {
-    if (rogner(valeur).isEmpty() || nonNumerique(valeur, libelle))
+    if (seulementParmi(valeur, u" ") || nonNumerique(valeur, libelle))
         return;
     if (valeur.contains(QLatin1Char('.')))
         rejetCorps(libelle + QStringLiteral(" = ") + valeur + QStringLiteral(" est Non Numérique"));
@@ -463,42 +464,41 @@ void VerificationCi::controleTexte(QString& valeur, const QString& libelle)
 }
 
 // A value that is no day/month/year date, or whose month position (its fourth
-// and fifth characters) reads above "12": one rejection, true. teteMois heads
-// the message of the second case.
-bool VerificationCi::dateNonValide(const QString& valeur, const QString& libelle, const QString& teteMois)
+// and fifth characters) reads above "12": one rejection, true. In the second
+// case the birth date's message has one blank around the dashes of its head.
+bool VerificationCi::dateNonValide(const QString& valeur, const QString& libelle, bool teteSerree)
 {
+    const bool illisible = !lireDate(valeur);
+    if (!illisible && milieu(valeur, 4, 2).compare(u"12") <= 0)
+        return false;
     const QString corps = libelle + QStringLiteral(" = ") + valeur + QStringLiteral(" est Non Valide");
-    if (!lireDate(valeur)) {
+    if (illisible || !teteSerree)
         rejetCorps(corps);
-        return true;
-    }
-    if (milieu(valeur, 4, 2).compare(u"12") > 0) {
-        rejet(teteMois + QStringLiteral("  -  ") + corps, corps);
-        return true;
-    }
-    return false;
+    else
+        rejet(tete(QLatin1StringView(":"), QLatin1StringView(" - ")) + QStringLiteral("  -  ") + corps, corps);
+    return true;
 }
 
 void VerificationCi::controleDate(QString& valeur, const QString& libelle)
 {
-    if (rogner(valeur).isEmpty()) {
+    if (seulementParmi(valeur, u" ")) {
         rejet(tete() + QStringLiteral("  -  ") + libelle + QStringLiteral(" est Vide"),
               libelle + QStringLiteral(" = ") + valeur + QStringLiteral(" est Vide"));
         return;
     }
-    dateNonValide(valeur, libelle, tete());
+    dateNonValide(valeur, libelle, false);
 }
 
 // The birth date: a date, an age from 16 to 85 years on the day of the check
 // (by years only), and a year that the SS number begins with.
 void VerificationCi::controleDateNaissance(QString& valeur, const QString& libelle)
 {
-    if (rogner(valeur).isEmpty()) {
+    if (seulementParmi(valeur, u" ")) {
         rejet(tete(QLatin1StringView(": ")) + QStringLiteral("  -  ") + libelle + QStringLiteral(" est Vide"),
               libelle + QStringLiteral(" est Vide"));
         return;
     }
-    if (dateNonValide(valeur, libelle, tete(QLatin1StringView(":"), QLatin1StringView(" - "))))
+    if (dateNonValide(valeur, libelle, true))
         return;
     const double annee = nombreEnTete(droite(valeur, 4));
     if (annee > anneeCourante_ - 16 || annee < anneeCourante_ - 85) {

@@ -9,11 +9,19 @@
 // the ";" layout or in the fixed-column one.
 namespace FichiersCi {
 
+// The fields with some of them (1-based) changed.
+inline QStringList avecChangements(QStringList champs, const std::map<int, QString>& changements)
+{
+    for (const auto& [k, v] : changements)
+        champs[k - 1] = v;
+    return champs;
+}
+
 // A header that every check accepts: 900 of indemnities for one employee,
 // its three charges, a valid bank account. Fields as the export writes them.
 inline QStringList entete(const std::map<int, QString>& changements = {})
 {
-    QStringList champs{
+    const QStringList champs{
         QStringLiteral("123456780000000001"),     // 1 N_Identifiant
         QStringLiteral("01/02/2024"),             // 2 date_arret
         QStringLiteral("15/02/2024"),             // 3 date_reprise
@@ -27,16 +35,14 @@ inline QStringList entete(const std::map<int, QString>& changements = {})
         QStringLiteral("BNA AGENCE 101"),         // 11 LibAgBnq
         QStringLiteral("021000000"),              // 12 Telephone
     };
-    for (const auto& [k, v] : changements)
-        champs[k - 1] = v;
-    return champs;
+    return avecChangements(champs, changements);
 }
 
 // An employee line that every check accepts: 8 hours at 150 an hour, 900 of
 // indemnity.
 inline QStringList employe(const std::map<int, QString>& changements = {})
 {
-    QStringList champs{
+    const QStringList champs{
         QStringLiteral("851234567826"),   // 1 N_SecSoc
         QStringLiteral("BENALI"),         // 2 nom
         QStringLiteral("AHMED"),          // 3 prenom
@@ -49,9 +55,7 @@ inline QStringList employe(const std::map<int, QString>& changements = {})
         QStringLiteral("150"),            // 10 Salaire_Horaire
         QStringLiteral("900"),            // 11 Mt_Indemnise
     };
-    for (const auto& [k, v] : changements)
-        champs[k - 1] = v;
-    return champs;
+    return avecChangements(champs, changements);
 }
 
 inline QString ligneV2(const QStringList& champs) { return champs.join(QLatin1Char(';')) + QLatin1Char(';'); }

@@ -1,4 +1,3 @@
-#include <QAbstractItemModel>
 #include <QApplication>
 #include <QFileInfo>
 #include <QFocusEvent>
@@ -14,6 +13,7 @@
 #include "support/Environnement.h"
 #include "validation/FrmDasValide.h"
 #include "AffichageQt.h"
+#include "ControlesFenetre.h"
 
 namespace {
 
@@ -44,20 +44,6 @@ protected:
         for (const QStringList& e : employes)
             lignes << ligne(e);
         return env.ecrireFichier(QStringLiteral("12345678_DAS_2019.txt"), lignes);
-    }
-    template <class T> T* controle(FrmDasValide* f, const char* nom)
-    {
-        T* c = f->findChild<T*>(QString::fromLatin1(nom));
-        EXPECT_NE(c, nullptr) << nom;
-        return c;
-    }
-    QStringList entrees(FrmDasValide* f, const char* liste)
-    {
-        QStringList t;
-        QAbstractItemModel* m = controle<QListView>(f, liste)->model();
-        for (int i = 0; i < m->rowCount(); ++i)
-            t << m->index(i, 0).data().toString();
-        return t;
     }
     void quitter(QLineEdit* boite)
     {

@@ -1,4 +1,3 @@
-#include <QAbstractItemModel>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListView>
@@ -12,6 +11,7 @@
 #include "support/Environnement.h"
 #include "validation/FrmFileCI.h"
 #include "AffichageQt.h"
+#include "ControlesFenetre.h"
 #include "FichiersCi.h"
 
 namespace {
@@ -35,20 +35,6 @@ protected:
         for (const QStringList& e : employes)
             lignes << (version1 ? ligneV1(e) : ligneV2(e));
         return env.ecrireFichier(QStringLiteral("123456780000000001_CI.txt"), lignes);
-    }
-    template <class T> T* controle(FrmFileCI* f, const char* nom)
-    {
-        T* c = f->findChild<T*>(QString::fromLatin1(nom));
-        EXPECT_NE(c, nullptr) << nom;
-        return c;
-    }
-    QStringList entrees(FrmFileCI* f, const char* liste)
-    {
-        QStringList t;
-        QAbstractItemModel* m = controle<QListView>(f, liste)->model();
-        for (int i = 0; i < m->rowCount(); ++i)
-            t << m->index(i, 0).data().toString();
-        return t;
     }
     QColor couleur(FrmFileCI* f, const char* etiquette)
     {
