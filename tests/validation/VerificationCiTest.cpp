@@ -341,7 +341,10 @@ TEST_F(VerificationCiTest, DatesDeLaLigneEnOrdreEtAvantLaRepriseDuChantier)
     }
 }
 
-TEST_F(VerificationCiTest, ControleDesDatesDEmbaucheArretEtReprise)
+// The checks of single fields: the short text of the one rejection each
+// value gives (none for an empty one), its full message being the line's
+// head, "  -  " and the short text (an empty date says " est Vide" there).
+TEST_F(VerificationCiTest, ChampsDeLaLigneUnRejetParValeurRefusee)
 {
     struct Cas {
         int champ;
@@ -356,16 +359,28 @@ TEST_F(VerificationCiTest, ControleDesDatesDEmbaucheArretEtReprise)
         {6, "01/13/2020", "Date Embauche = 01/13/2020 est Non Valide"},
         {6, "2020-01-01", "Date Embauche = 2020-01-01 est Non Valide"},
         {7, "1/02/2024", "Date Arret = 1/02/2024 est Non Valide"},
+        // An empty SS number is accepted, and so is a comma in it.
+        {1, "", ""},
+        {1, "85123456782,", ""},
+        {1, "85123456782.", "N° Salarié = 85123456782. est Non Numérique"},
+        {1, "8512345 7826", "N° Salarié = 8512345 7826 est Non Numérique"},
+        {1, "85123456782A", "N° Salarié = 85123456782A est Non Numérique"},
+        {11, "-900", "Salaire Indemnise = -900 est Non Numérique"},
+        {9, "8h", "Durée Travaillée = 8h est Non Numérique"},
     };
     for (const Cas& c : cas) {
         const ResultatVerification r = v2({employe({{c.champ, QString::fromUtf8(c.valeur)}})});
-        EXPECT_EQ(r.rejets.textesCourts, QStringList{QString::fromUtf8(c.court)}) << c.valeur;
+        if (!*c.court) {
+            EXPECT_EQ(r.rejets.taille(), 0) << c.valeur;
+            continue;
+        }
+        const QString court = QString::fromUtf8(c.court);
+        EXPECT_EQ(r.rejets.textesCourts, QStringList{court}) << c.valeur;
         EXPECT_EQ(r.rejets.lignes, QStringList{"1"}) << c.valeur;
-        const QString queue = c.valeur[0] ? QStringLiteral(" = ") + QString::fromUtf8(c.valeur) + QStringLiteral(" est Non Valide")
-                                          : QStringLiteral(" est Vide");
+        const QString queue = *c.valeur ? court : court.section(QLatin1Char(' '), 0, 1) + QStringLiteral(" est Vide");
+        const QString ss = c.champ == 1 ? QString::fromUtf8(c.valeur) : QStringLiteral("851234567826");
         EXPECT_EQ(r.rejets.messages.value(0),
-                  Tete + QStringLiteral("  -  ") + (c.champ == 6 ? QStringLiteral("Date Embauche") : QStringLiteral("Date Arret"))
-                      + queue)
+                  QStringLiteral("Ligne N°:1  -  N° SS: ") + ss + QStringLiteral("  -  Nom : BENALI AHMED  -  ") + queue)
             << c.valeur;
     }
 
@@ -415,32 +430,6 @@ TEST_F(VerificationCiTest, DateDeNaissanceEtAgesSurLAnneeDuJour)
 }
 
 // --- Numbers, hours and indemnities --------------------------------------------------------
-
-TEST_F(VerificationCiTest, NumeroSSEtChampsNumeriques)
-{
-    struct Cas {
-        int champ;
-        const char* valeur;
-        const char* court;   // empty: accepted
-    };
-    const Cas cas[] = {
-        {1, "", ""},
-        {1, "85123456782,", ""},
-        {1, "85123456782.", "N° Salarié = 85123456782. est Non Numérique"},
-        {1, "8512345 7826", "N° Salarié = 8512345 7826 est Non Numérique"},
-        {1, "85123456782A", "N° Salarié = 85123456782A est Non Numérique"},
-        {11, "-900", "Salaire Indemnise = -900 est Non Numérique"},
-        {9, "8h", "Durée Travaillée = 8h est Non Numérique"},
-    };
-    for (const Cas& c : cas) {
-        const ResultatVerification r = v2({employe({{c.champ, QString::fromUtf8(c.valeur)}})});
-        const QStringList attendus = *c.court ? QStringList{QString::fromUtf8(c.court)} : QStringList();
-        EXPECT_EQ(r.rejets.textesCourts, attendus) << c.valeur;
-        if (*c.court) {
-            EXPECT_EQ(r.rejets.messages.value(0).section(QStringLiteral("  -  "), -1), QString::fromUtf8(c.court)) << c.valeur;
-        }
-    }
-}
 
 TEST_F(VerificationCiTest, HeuresContreSalaireHoraire)
 {
