@@ -55,13 +55,15 @@ FenetreVerification::FenetreVerification(const Description& d, QWidget* parent)
     lTotaux->addWidget(etiquette(QStringLiteral("LabTotSalaires")), 0, 1);
     lTotaux->addWidget(etiquette(QStringLiteral("LabelTotNbSal"), d.legendeNombre), 1, 0);
     lTotaux->addWidget(etiquette(QStringLiteral("LabTotSalaries")), 1, 1);
+    // The two messages share the frame's height: a long one wraps.
     for (const QString& nom : {d.etiquetteMessage, d.etiquetteComparaison}) {
         QLabel* message = etiquette(nom);
         message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         message->setWordWrap(true);
-        lTotaux->addWidget(message, lTotaux->rowCount(), 0, 1, 2);
+        const int rang = lTotaux->rowCount();
+        lTotaux->addWidget(message, rang, 0, 1, 2);
+        lTotaux->setRowStretch(rang, 1);
     }
-    lTotaux->setRowStretch(lTotaux->rowCount() - 1, 1);
     lTotaux->setColumnStretch(1, 1);
     haut->addWidget(cadreTotaux, 1);
     principal->addLayout(haut);

@@ -44,6 +44,9 @@ FrmFileCI::FrmFileCI(QWidget* parent)
         else
             grilleEntete()->addWidget(etiquette(QString::fromUtf8(l[0]), QString::fromUtf8(l[1])), rangs[colonne]++, colonne, 1, 2);
     }
+    // The bank account shows its twenty digits whole.
+    QLabel* compte = etiquetteNommee(QStringLiteral("LabNCompte"));
+    compte->setMinimumWidth(compte->fontMetrics().horizontalAdvance(QString(20, QLatin1Char('0'))) + 4);
 }
 
 void FrmFileCI::CmdExtFichier_Click()
