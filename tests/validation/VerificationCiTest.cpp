@@ -614,4 +614,16 @@ TEST_F(VerificationCiTest, VerdictEtLignesSuivantUneLigneIncomplete)
     EXPECT_FALSE(r.ongletsActives);
 }
 
+TEST_F(VerificationCiTest, PlusDeLignesQuUnEntierSur16Bits)
+{
+    const int n = 32768;
+    const QList<QStringList> lignes(n, employe());
+    const ResultatVerification r = v2(lignes, entete({{4, QString::number(900 * n)}, {5, QString::number(n)}, {6, QString::number(234 * n)},
+                                                      {7, "3600875.52"}, {8, "110592"}}));
+    EXPECT_EQ(textes(r.boites), QStringList{resume(0, 0)});
+    EXPECT_EQ(r.etiquettes.value("LabTotSalaries"), QStringLiteral("32768"));
+    EXPECT_EQ(r.etiquettes.value("LabTotSalaires"), QStringLiteral("29491200"));
+    EXPECT_EQ(r.etiquettes.value("LabDAS2"), QString());
+}
+
 } // namespace
