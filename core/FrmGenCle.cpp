@@ -11,21 +11,13 @@
 #include <QVBoxLayout>
 
 #include "core/Main1.h"
+#include "core/Zeros.h"
 #include "platform/BoiteMessage.h"
 #include "platform/ChampMasque.h"
+#include "platform/LectureTexte.h"
 #include "platform/ParametresRegionaux.h"
 
 namespace {
-
-// The number that the leading digits of the account form is 0 (twenty zeros,
-// the state after "Réinitialiser").
-bool sansValeur(const QString& compte)
-{
-    for (QChar c : compte)
-        if (c != QLatin1Char('0'))
-            return false;
-    return true;
-}
 
 QLabel* etiquetteGrasse(const QString& nom, QWidget* parent)
 {
@@ -139,7 +131,8 @@ void FrmGenCle::CmdGen_Click()
         BoiteMessage(QStringLiteral("Compte RIB ou RIP non numérique "), BoutonOK | IconeExclamation);
         return;
     }
-    if (sansValeur(compte))
+    // No account (twenty zeros, the state after "Réinitialiser"): no verdict.
+    if (nombreEnTeteNul(compte))
         return;
     // The bank code is not examined: the same test serves a RIP and a RIB.
     labRipRIB->setText(texteBooleen(Modulo97(compte.mid(3, 17)) == QLatin1String("0")));
@@ -152,7 +145,7 @@ void FrmGenCle::CmdInit_Click()
     TxtCCP->clear();
     LabCCP->clear();
     LabSS->clear();
-    wCptRIPRIB->definirTexte(QStringLiteral("00000000000000000000"));
+    wCptRIPRIB->definirTexte(CompteBancaireVide);
 }
 
 void FrmGenCle::CmdClose_Click()

@@ -7,15 +7,9 @@
 #include <QDate>
 
 #include "platform/BoiteMessage.h"
+#include "platform/LectureTexte.h"
 
 namespace {
-
-// Only the ten ASCII digits count: a number typed or read from a file must
-// not be accepted because of a digit of another script.
-bool estChiffre(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
 
 int valeurChiffre(QChar c)
 {
@@ -25,38 +19,9 @@ int valeurChiffre(QChar c)
 // Reads a piece of Modulo97 as a whole number: digits only, at least one.
 bool lireEntier(const QString& texte, qint64* valeur)
 {
-    if (texte.isEmpty() || !queDesChiffres(texte))
+    if (!queDesChiffres(texte))
         return false;
     *valeur = texte.toLongLong();
-    return true;
-}
-
-// Removes the blanks (and only them) at both ends, as the accounts are
-// compared without the padding of fixed-width columns.
-QString sansBlancsAutour(const QString& texte)
-{
-    qsizetype debut = 0;
-    qsizetype fin = texte.size();
-    while (debut < fin && texte.at(debut) == QLatin1Char(' '))
-        ++debut;
-    while (fin > debut && texte.at(fin - 1) == QLatin1Char(' '))
-        --fin;
-    return texte.mid(debut, fin - debut);
-}
-
-// Whether the number that the leading digits of a text form is 0: blanks are
-// skipped and the reading stops at the first other character, so a text that
-// begins with neither a digit nor a blank reads as 0.
-bool nombreEnTeteNul(const QString& texte)
-{
-    for (QChar c : texte) {
-        if (c == QLatin1Char(' '))
-            continue;
-        if (!estChiffre(c))
-            return true;
-        if (c != QLatin1Char('0'))
-            return false;
-    }
     return true;
 }
 
@@ -67,15 +32,7 @@ void avertir(const QString& texte)
 
 } // namespace
 
-bool queDesChiffres(const QString& texte)
-{
-    if (texte.isEmpty())
-        return false;
-    for (QChar c : texte)
-        if (!estChiffre(c))
-            return false;
-    return true;
-}
+bool queDesChiffres(const QString& texte) { return !texte.isEmpty() && seulementChiffres(texte); }
 
 
 // --- Check keys and accounts ----------------------------------------------
@@ -142,7 +99,8 @@ QString CleCcp(QString& compte)
 // text too, so that the same account is always stored the same way.
 bool CompteCcpValide(QString& compte)
 {
-    QString t = sansBlancsAutour(compte);
+    // Compared without the padding of fixed-width columns.
+    QString t = rogner(compte);
     if (t.size() < 20) {
         if (t.isEmpty())
             return false;

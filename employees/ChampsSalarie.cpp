@@ -20,8 +20,6 @@
 
 namespace {
 
-const QString VingtZeros = QString(20, QLatin1Char('0'));
-const QString ZerosNin = QString(18, QLatin1Char('0'));
 // The width of the address column: the field never holds more.
 constexpr int LongueurAdresse = 50;
 
@@ -267,7 +265,7 @@ void ChampsSalarie::appliquerEtranger(bool coche, bool focusProfession)
     if (coche) {
         CmbNationalite->setCurrentIndex(-1);
         MskNumActeNaiss->definirTexte(QStringLiteral("00000"));
-        MskNin->definirTexte(ZerosNin);
+        MskNin->definirTexte(NinVide);
         CmbWilaya->setCurrentIndex(-1);
         CmbCommune->setCurrentIndex(-1);
     } else {
@@ -383,7 +381,7 @@ bool ChampsSalarie::controlerComptesEtPiece(Connexion& cn, const MessagesComptes
 {
     num_cpt_bancedit->definirTexte(compteBancaireParDefaut(num_cpt_bancedit->texte()));
 
-    if (num_cpt_ccpedit->text().trimmed().isEmpty() && num_cpt_bancedit->texte() == VingtZeros) {
+    if (num_cpt_ccpedit->text().trimmed().isEmpty() && num_cpt_bancedit->texte() == CompteBancaireVide) {
         if (!etrangerCheck->isChecked()) {
             if (BoiteMessage(messages.sansCompte, BoutonsOuiNon) == RepNon)
                 return false;
@@ -430,7 +428,7 @@ bool ChampsSalarie::controlerComptesEtPiece(Connexion& cn, const MessagesComptes
     }
 
     const QString ccpSaisi = num_cpt_ccpedit->text().trimmed();
-    if (!ccpSaisi.isEmpty() && ccpSaisi != VingtZeros
+    if (!ccpSaisi.isEmpty() && ccpSaisi != CompteBancaireVide
         && compteAffecteAutre(cn, ColonneCompte::Ccp, ccpSaisi, nomedit->text(), prenomedit->text(), exclure)) {
         BoiteMessage(QStringLiteral("Ce compte CCP est affecté à un autre employé, vous ne pouvez l'affecter à cet "
                                     "employé !"),
@@ -438,7 +436,7 @@ bool ChampsSalarie::controlerComptesEtPiece(Connexion& cn, const MessagesComptes
         return false;
     }
     const QString banque = num_cpt_bancedit->texte().trimmed();
-    if (!banque.isEmpty() && banque != VingtZeros
+    if (!banque.isEmpty() && banque != CompteBancaireVide
         && compteAffecteAutre(cn, ColonneCompte::Bancaire, banque, nomedit->text(), prenomedit->text(), exclure)) {
         BoiteMessage(QStringLiteral("Ce compte bancaire est affecté à un autre employé, vous ne pouvez l'affecter à "
                                     "cet employé !"),

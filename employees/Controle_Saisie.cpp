@@ -3,15 +3,13 @@
 #include "core/Main1.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Connexion.h"
+#include "platform/LectureTexte.h"
 
-#include <QRegularExpression>
 #include <QSqlQuery>
 
 namespace {
 
 const QString CR = QStringLiteral("\r");
-const QString ZerosNin = QString(18, QLatin1Char('0'));
-const QString VingtZeros = QString(20, QLatin1Char('0'));
 
 // The condition that leaves the employee being modified out of a search of
 // salarie, with the values it binds.
@@ -130,7 +128,7 @@ ResultatControle verifierSaisie(const SaisieSalarie& s, const OptionsControle& o
         if (s.nin.contains(QLatin1Char('_'))) {
             // Can only be the first warning: it opens the text.
             r.avertissements = QStringLiteral("Le Numéro d'Identification National : NIN est Incorrecte") + CR;
-        } else if (s.nin != ZerosNin) {
+        } else if (s.nin != NinVide) {
             if (s.nin.mid(9, 5) != s.numActeNaiss)
                 avertir(QStringLiteral("Pas de concordance entre le NIn et le numéro de l'acte de naissance !"));
             if (o.cn) {
@@ -224,7 +222,7 @@ ResultatControle verifierSaisie(const SaisieSalarie& s, const OptionsControle& o
         avertir(QStringLiteral("Format du Telephone incorrecte !"));
 
     const QString codePostal = s.codePostal.trimmed();
-    if (!codePostal.isEmpty() && !estNumerique(codePostal)) {
+    if (!codePostal.isEmpty() && !estNombre(codePostal)) {
         BoiteMessage(QStringLiteral("Code postal incorrect!"), BoutonOK | IconeExclamation);
         avertir(QStringLiteral("Code postal incorrect !"));
     }
@@ -266,29 +264,10 @@ IssueControle Controle_Saisie(const SaisieSalarie& saisie, const OptionsControle
 
 // --- Shared by the two saves ----------------------------------------------------
 
-bool estNumerique(const QString& texte)
-{
-    static const QRegularExpression nombre(QStringLiteral("^\\s*[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)\\s*$"));
-    return nombre.match(texte).hasMatch();
-}
-
-bool valeurNulle(const QString& texte)
-{
-    for (const QChar c : texte) {
-        if (c == QLatin1Char(' '))
-            continue;
-        if (!c.isDigit())
-            return true;
-        if (c != QLatin1Char('0'))
-            return false;
-    }
-    return true;
-}
-
 QString compteBancaireParDefaut(const QString& texte)
 {
-    if (texte.trimmed().isEmpty() || valeurNulle(texte))
-        return VingtZeros;
+    if (texte.trimmed().isEmpty() || nombreEnTeteNul(texte))
+        return CompteBancaireVide;
     return texte;
 }
 
@@ -296,20 +275,20 @@ DefautCompteBancaire controlerCompteBancaire(const QString& texte)
 {
     if (texte.contains(QLatin1Char('_')))
         return DefautCompteBancaire::Incomplet;
-    if (valeurNulle(texte))
+    if (nombreEnTeteNul(texte) || CompteBancaireValide(texte))
         return DefautCompteBancaire::Aucun;
-    if (Modulo97(texte.mid(3, 17)) != QLatin1String("0"))
-        return DefautCompteBancaire::Cle97;
-    if (texte.left(3) == QLatin1String("007"))
+    // A sound postal RIP typed in the bank account's place is told so.
+    QString rip = texte;
+    if (texte.startsWith(QLatin1String("007")) && CompteCcpValide(rip))
         return DefautCompteBancaire::CompteRip;
-    return DefautCompteBancaire::Aucun;
+    return DefautCompteBancaire::Cle97;
 }
 
 QString nettoyerCcp(const QString& texte)
 {
     QString chiffres;
     for (const QChar c : texte)
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+        if (estChiffre(c))
             chiffres += c;
     if (chiffres.size() != 20) {
         qsizetype i = 0;
@@ -323,19 +302,13 @@ QString nettoyerCcp(const QString& texte)
 DefautCcp controlerCcp(const QString& texte)
 {
     const QString t = texte.trimmed();
-    if (t.isEmpty())
+    // A copy: the check must not rewrite the text the window shows.
+    QString compte = t;
+    if (t.isEmpty() || CompteCcpValide(compte))
         return DefautCcp::Aucun;
-    if (!estNumerique(t) || t.size() < 5 || t.size() > 20)
+    if (!estNombre(t) || t.size() < 5 || t.size() > 20)
         return DefautCcp::Format;
-    if (t.size() == 20) {
-        if (t.left(3) != QLatin1String("007") || Modulo97(t.mid(3, 17)) != QLatin1String("0"))
-            return DefautCcp::Rip;
-        return DefautCcp::Aucun;
-    }
-    QString compte = t.left(t.size() - 2);
-    if (CleCcp(compte) != t.right(2))
-        return DefautCcp::Cle;
-    return DefautCcp::Aucun;
+    return t.size() == 20 ? DefautCcp::Rip : DefautCcp::Cle;
 }
 
 bool numeroSalarieExiste(Connexion& cn, const QString& numSalarie, const std::optional<CleSalarie>& exclure)

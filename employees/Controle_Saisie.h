@@ -7,8 +7,9 @@
 #include <optional>
 
 // texteSurUneLigne (a typed address stored on one line) comes with the core's
-// text rules.
+// text rules, the numbers of an employee without SS number with its zeros.
 #include "core/ReglesReference.h"
+#include "core/Zeros.h"
 
 class Connexion;
 
@@ -41,9 +42,6 @@ class Connexion;
 
 // The national nationality's code (the ID of its Nationalite row).
 inline const QString CodeNationaliteNationale = QStringLiteral("004");
-// The SS number of an employee without one, and the stored employee number.
-inline const QString NumeroSSVide = QStringLiteral("0000000000");
-inline const QString NumeroSalarieVide = QStringLiteral("000000000000");
 
 // What the checks read, as the controls show it (masks with their prompts and
 // literals: "__/__/____" for an empty date, blanks for an empty SS number).
@@ -154,15 +152,8 @@ IssueControle Controle_Saisie(const SaisieSalarie& saisie, const OptionsControle
 
 // --- Shared by the two saves ----------------------------------------------------
 
-// Whether a text reads as a number (optional sign, digits, one decimal mark).
-bool estNumerique(const QString& texte);
-
-// The value of the digits a text begins with (blanks skipped) is zero: an
-// untouched mask, "0000...", or a text that does not begin with a digit.
-bool valeurNulle(const QString& texte);
-
 // The bank account to store: twenty zeros when the trimmed text is empty or
-// its value is zero, else the text unchanged.
+// its value is zero (nombreEnTeteNul), else the text unchanged.
 QString compteBancaireParDefaut(const QString& texte);
 
 enum class DefautCompteBancaire {
@@ -171,7 +162,10 @@ enum class DefautCompteBancaire {
     Cle97,          // digits 4 to 20 are not divisible by 97
     CompteRip,      // begins "007": a postal RIP typed as a bank account
 };
-// The bank account checks in their order; twenty zeros (no account) passes.
+// The bank account checks, as the twenty-place mask shows the account: an
+// incomplete mask first; then no account (value zero) and an account that
+// CompteBancaireValide accepts pass; a postal RIP that CompteCcpValide
+// accepts has its own refusal; any other account fails its key.
 DefautCompteBancaire controlerCompteBancaire(const QString& texte);
 
 // The CCP text reduced to its digits, without leading zeros unless exactly
@@ -180,11 +174,12 @@ QString nettoyerCcp(const QString& texte);
 
 enum class DefautCcp {
     Aucun,
-    Format,     // not numeric, or fewer than 5 or more than 20 characters
-    Rip,        // 20 characters: not "007..." or failing mod 97
-    Cle,        // 5 to 19 characters: the last two are not CleCcp of the rest
+    Format,     // not a number, or fewer than 5 or more than 20 characters
+    Rip,        // 20 characters that are no postal RIP
+    Cle,        // 5 to 19 characters whose key is wrong
 };
-// The CCP checks; an empty (trimmed) text passes.
+// The CCP checks: an empty (trimmed) text and an account that CompteCcpValide
+// accepts pass; a refused one gets the fault of its form.
 DefautCcp controlerCcp(const QString& texte);
 
 // Whether salarie holds a row with this num_salarie (the other employee than

@@ -4,14 +4,14 @@
 #include <QSqlQuery>
 
 #include "core/Amorcage.h"
+#include "core/Main1.h"
+#include "core/Zeros.h"
 #include "platform/Connexion.h"
 #include "platform/FichierTexte.h"
 
 const QString EnteteFichierSalaries = QStringLiteral("TREVAQUIN SALARIE VER 1.0");
 
 namespace {
-const QString SansNumeroSS = QStringLiteral("000000000000");
-
 // An empty field is stored as an empty text, never as Null, as a row written
 // through a record set would be.
 QVariant texteStocke(const QString& s)
@@ -100,15 +100,7 @@ QDate lireDateNaissance(const QString& texte)
     return d;
 }
 
-bool numeroEmployeurValide(const QString& numero)
-{
-    if (numero.size() != 8)
-        return false;
-    for (QChar c : numero)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
+bool numeroEmployeurValide(const QString& numero) { return numero.size() == 8 && queDesChiffres(numero); }
 
 bool analyserFichierSalaries(LecteurTexte& lecteur, FichierSalaries* fichier, ErreurImport* erreur)
 {
@@ -207,8 +199,8 @@ ResultatImportSalaries importerSalaries(Connexion& cn, const FichierSalaries& fi
             // Employees without SS number are told apart by their counter,
             // numbered after the highest one, as the creation window does.
             qint64 compteur = 1;
-            if (s.numSalarie == SansNumeroSS) {
-                if (!dernierCompteur.executer({SansNumeroSS}))
+            if (s.numSalarie == NumeroSalarieVide) {
+                if (!dernierCompteur.executer({NumeroSalarieVide}))
                     return echec(numero, QStringLiteral("calcul du compteur impossible (%1).").arg(dernierCompteur.erreur()));
                 compteur = dernierCompteur.premiereValeur().toLongLong() + 1;
             }

@@ -15,9 +15,6 @@
 
 namespace {
 
-const QString VingtZeros = QString(20, QLatin1Char('0'));
-const QString ZerosNin = QString(18, QLatin1Char('0'));
-
 // The window of the employee list, when it is open.
 QWidget* fenetreListeSalaries(MDI_princ* p)
 {
@@ -72,7 +69,7 @@ void frm_add_sal::preparerAjout()
     villeEdit->clear();
     c_postalEdit->clear();
     num_cpt_ccpedit->clear();
-    num_cpt_bancedit->definirTexte(VingtZeros);
+    num_cpt_bancedit->definirTexte(CompteBancaireVide);
     profesedit->clear();
     presumeCheck->setChecked(false);
     etrangerCheck->setChecked(false);
@@ -280,7 +277,7 @@ void frm_add_sal::viderPourSuivant()
     PrenomPere->clear();
     NomMere->clear();
     PrenomMere->clear();
-    num_cpt_bancedit->definirTexte(VingtZeros);
+    num_cpt_bancedit->definirTexte(CompteBancaireVide);
     sfedit->setCurrentIndex(-1);
     CmbSexe->setCurrentIndex(-1);
     CmbWilaya->setCurrentIndex(-1);
@@ -291,7 +288,7 @@ void frm_add_sal::viderPourSuivant()
     mskdate->vider();
     MskNTel->definirTexte(QStringLiteral("0000000000"));
     selectionnerNational();
-    MskNin->definirTexte(ZerosNin);
+    MskNin->definirTexte(NinVide);
     MskNumActeNaiss->definirTexte(QStringLiteral("00000"));
 }
 

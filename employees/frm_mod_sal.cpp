@@ -16,8 +16,6 @@
 
 namespace {
 
-const QString VingtZeros = QString(20, QLatin1Char('0'));
-
 // A column's value as stored, as text; empty when the column holds no value.
 QString commeStocke(const JeuEnregistrements& rs, const QString& champ)
 {
@@ -123,7 +121,7 @@ void frm_mod_sal::chargerSalarie(const JeuEnregistrements& rs)
     num_cpt_ccpedit->setText(commeStocke(rs, QStringLiteral("num_cpt_ccp")));
     villeEdit->setText(commeStocke(rs, QStringLiteral("ville")));
     c_postalEdit->setText(commeStocke(rs, QStringLiteral("c_postal")));
-    num_cpt_bancedit->definirTexte(VingtZeros);
+    num_cpt_bancedit->definirTexte(CompteBancaireVide);
     if (!rs.texte(QStringLiteral("num_cpt_banc")).isEmpty())
         num_cpt_bancedit->definirTexte(CompleterZeros(commeStocke(rs, QStringLiteral("num_cpt_banc")), 20));
     profesedit->setText(commeStocke(rs, QStringLiteral("profes")));

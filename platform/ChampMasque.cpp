@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include "platform/LectureTexte.h"
+
 // With a mask, the line edit's own text is always the text as shown: one
 // character a mask position, literals where the mask has them, and in each
 // place either a digit or the prompt. text(), displayText() and texte() are
@@ -20,8 +22,6 @@ namespace {
 constexpr int kLongueurLibre = 32767;   // QLineEdit's own default maximum
 
 bool estCaracterePlace(QChar m) { return m == QLatin1Char('#') || m == QLatin1Char('9'); }
-
-bool estChiffre(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 // Puts texte into the places of masque from the left. A character of texte
 // that equals the literal standing at the same position is taken as that

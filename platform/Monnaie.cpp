@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/LectureTexte.h"
+
 Monnaie Monnaie::depuisDouble(double d)
 {
     return depuisDixMilliemes(std::llround(d * 10000.0));
@@ -61,7 +63,7 @@ std::optional<Monnaie> Monnaie::lire(QStringView texte)
         const QChar c = texte[i];
         if (blanc(c))
             continue;
-        if (c.unicode() >= '0' && c.unicode() <= '9') {
+        if (estChiffre(c)) {
             chiffre = true;
             const int d = c.unicode() - '0';
             if (!separateur) {

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/Main1.h"
+#include "core/Zeros.h"
 #include "platform/ParametresRegionaux.h"
 #include "validation/OutilsVerification.h"
 
@@ -267,19 +268,18 @@ QString VerificationDas::verifEnteteDas() const
     auto ajouter = [&resultat](const QString& premier, const QString& suivant) {
         resultat = resultat.isEmpty() ? premier : resultat + QLatin1Char('\r') + suivant;
     };
-    const QString chiffres = QStringLiteral("0123456789");
     if (h_[3].size() == 1 && nombreEnTete(h_[3]) == 0) {
         const QString t = QStringLiteral("Numéro DAS Nul!!! Il Doit Etre Supérieur à 0 !!!");
         ajouter(t, t);
     }
-    if (!seulementParmi(h_[3], chiffres)) {
+    if (!seulementChiffres(h_[3])) {
         const QString t = QStringLiteral("Numéro DAS Non Numérique ou Négatif!!!");
         ajouter(t, t);
     }
     if (!seulementParmi(h_[4], QStringLiteral("0123456789.,")))
         ajouter(QStringLiteral("Montant Total des Salaires Non Numérique ou Négatif!!!"),
                 QStringLiteral("Montant Total des Salaires Non Numérique ou Négatif !!!"));
-    if (!seulementParmi(h_[5], chiffres))
+    if (!seulementChiffres(h_[5]))
         ajouter(QStringLiteral("Nombre Total des Salariés Non Numérique ou Négatif!!!"),
                 QStringLiteral("Nombre Total des Salariés Non Numérique ou Négatif !!!"));
     return resultat;
@@ -387,7 +387,7 @@ void VerificationDas::verifNombreDas(QString& valeur, const QString& libelle)
     }
     if (libelle == LibNumSal) {
         const QString& ss = valeur;
-        if (ss == QLatin1String("000000000000")) {
+        if (ss == NumeroSalarieVide) {
             const QString message = prefixeNomme() + QStringLiteral("  N° SS non fournie !");
             const QString court = libelle + QStringLiteral(" / N° SS Incorrecte !");
             if (ssExcusable()) {
@@ -490,10 +490,9 @@ void VerificationDas::verifCodeDas(QString& valeur, const QString& libelle)
         // The digits the telephone rule reads must convert.
         if (valeur.size() == 10 && valeur[0] == u'0') {
             const QChar deuxieme = valeur[1];
-            if (!deuxieme.isDigit() || deuxieme.unicode() > 127)
+            if (!estChiffre(deuxieme))
                 anomalieExecution("téléphone non convertible");
-            if ((deuxieme < QLatin1Char('1') || deuxieme > QLatin1Char('4'))
-                && (!valeur[2].isDigit() || valeur[2].unicode() > 127))
+            if ((deuxieme < QLatin1Char('1') || deuxieme > QLatin1Char('4')) && !estChiffre(valeur[2]))
                 anomalieExecution("téléphone non convertible");
         }
         if (!TelephoneValide(QString(valeur)))

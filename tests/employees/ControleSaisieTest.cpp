@@ -592,11 +592,3 @@ TEST(ReglesEnregistrement, NettoyageEtControleCcp)
         EXPECT_EQ(controlerCcp(c.texte), c.defaut) << c.texte.toStdString();
     }
 }
-
-TEST(ReglesEnregistrement, Numerique)
-{
-    for (const char* oui : {"16000", " 16000 ", "1.5", "-3", "2,5"})
-        EXPECT_TRUE(estNumerique(QString::fromLatin1(oui))) << oui;
-    for (const char* non : {"", " ", "16A00", "1 6", "..", "-"})
-        EXPECT_FALSE(estNumerique(QString::fromLatin1(non))) << non;
-}

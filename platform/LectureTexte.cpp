@@ -1,0 +1,201 @@
+#include "platform/LectureTexte.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace {
+bool estBlanc(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == u' ' || u == u'\t' || u == u'\n' || u == u'\r' || u == 0x00A0 || u == 0x202F;
+}
+
+bool estEspace(QChar c) { return c == u' '; }
+
+// How a number written in a text is read: which characters may serve as its
+// decimal mark, and whether blanks are skipped wherever they stand (the
+// leading number) or only around the number (a text that is a number).
+struct Lecture {
+    QStringView marques;
+    bool blancsPartout;
+    bool (*blanc)(QChar);
+};
+const Lecture LecturePoint{u".", true, estBlanc};
+const Lecture LectureMontant{u".,", true, estBlanc};
+const Lecture LectureEntier{QStringView(), true, estBlanc};
+// A text that is a number may have spaces around it, nothing else.
+const Lecture LectureNombre{u".,", false, estEspace};
+
+// The number at the start of a text, as the readings above see it.
+struct NombreLu {
+    std::string ecrit;      // the sign, digits and "." as decimal mark, as read
+    bool chiffre = false;   // at least one digit
+    bool nonNul = false;    // a digit other than 0
+    bool negatif = false;   // a "-" sign
+    bool complet = false;   // nothing but blanks follows the number
+};
+
+// The one scan of a number that every reading shares: blanks, an optional
+// sign, digits with at most one decimal mark; it stops at the first other
+// character.
+NombreLu scannerNombre(QStringView texte, const Lecture& lecture)
+{
+    NombreLu r;
+    r.ecrit.reserve(size_t(std::min<qsizetype>(texte.size(), 32)));
+    bool debut = true;
+    bool separateur = false;
+    qsizetype i = 0;
+    const qsizetype n = texte.size();
+    while (i < n && lecture.blanc(texte[i]))
+        ++i;
+    for (; i < n; ++i) {
+        const QChar c = texte[i];
+        if (lecture.blanc(c)) {
+            if (lecture.blancsPartout)
+                continue;
+            break;
+        }
+        if (debut && (c == u'-' || c == u'+')) {
+            r.negatif = c == u'-';
+            if (r.negatif)
+                r.ecrit += '-';
+            debut = false;
+            continue;
+        }
+        debut = false;
+        if (estChiffre(c)) {
+            r.chiffre = true;
+            r.nonNul = r.nonNul || c != u'0';
+            r.ecrit += char(c.unicode());
+        } else if (!separateur && lecture.marques.contains(c)) {
+            separateur = true;
+            r.ecrit += '.';
+        } else {
+            break;
+        }
+    }
+    while (i < n && lecture.blanc(texte[i]))
+        ++i;
+    r.complet = i == n;
+    return r;
+}
+
+double valeurDe(const NombreLu& lu)
+{
+    if (!lu.chiffre)
+        return 0.0;
+    char* fin = nullptr;
+    return std::strtod(lu.ecrit.c_str(), &fin);
+}
+} // namespace
+
+bool seulementChiffres(QStringView texte)
+{
+    for (QChar c : texte)
+        if (!estChiffre(c))
+            return false;
+    return true;
+}
+
+QString rogner(QStringView texte)
+{
+    qsizetype debut = 0;
+    qsizetype fin = texte.size();
+    while (debut < fin && texte[debut] == u' ')
+        ++debut;
+    while (fin > debut && texte[fin - 1] == u' ')
+        --fin;
+    return texte.sliced(debut, fin - debut).toString();
+}
+
+bool nombreEnTeteNul(QStringView texte)
+{
+    for (QChar c : texte) {
+        if (c == u' ')
+            continue;
+        if (!estChiffre(c))
+            return true;
+        if (c != u'0')
+            return false;
+    }
+    return true;
+}
+
+bool estNombre(QStringView texte)
+{
+    const NombreLu lu = scannerNombre(texte, LectureNombre);
+    return lu.chiffre && lu.complet;
+}
+
+std::optional<double> valeurNombre(QStringView texte)
+{
+    const NombreLu lu = scannerNombre(texte, LectureNombre);
+    if (!lu.chiffre || !lu.complet)
+        return std::nullopt;
+    return valeurDe(lu);
+}
+
+double nombreEnTete(QStringView texte) { return valeurDe(scannerNombre(texte, LecturePoint)); }
+
+bool enTeteNegatif(QStringView texte)
+{
+    const NombreLu lu = scannerNombre(texte, LectureMontant);
+    return lu.negatif && lu.nonNul;
+}
+
+Monnaie montantEnTete(QStringView texte)
+{
+    // A hundredth of the type's range, so that the sum of the few amounts of
+    // one comparison cannot overflow.
+    constexpr std::int64_t plafond = INT64_MAX / 100;
+    const NombreLu lu = scannerNombre(texte, LectureMontant);
+    if (!lu.chiffre)
+        return Monnaie();
+    const std::optional<Monnaie> m = Monnaie::lire(QString::fromLatin1(lu.ecrit));
+    std::int64_t v = m ? m->dixMilliemes() : (lu.negatif ? -plafond : plafond);
+    v = std::clamp(v, -plafond, plafond);
+    return Monnaie::depuisDixMilliemes(v);
+}
+
+std::optional<Monnaie> entierEnTete(QStringView texte, bool* negatif)
+{
+    const NombreLu lu = scannerNombre(texte, LectureEntier);
+    if (negatif)
+        *negatif = lu.negatif;
+    if (!lu.chiffre)
+        return Monnaie();
+    return Monnaie::lire(QString::fromLatin1(lu.ecrit));
+}
+
+std::optional<QDate> lireDate(QStringView texte)
+{
+    qsizetype i = 0;
+    qsizetype n = texte.size();
+    while (i < n && texte[i] == u' ')
+        ++i;
+    while (n > i && texte[n - 1] == u' ')
+        --n;
+    int parties[3] = {0, 0, 0};
+    int longueurs[3] = {0, 0, 0};
+    int k = 0;
+    for (; i < n; ++i) {
+        const QChar c = texte[i];
+        if (estChiffre(c)) {
+            if (++longueurs[k] > 4)
+                return std::nullopt;
+            parties[k] = parties[k] * 10 + (c.unicode() - u'0');
+        } else if (c == u'/' && k < 2) {
+            ++k;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (k != 2 || longueurs[0] < 1 || longueurs[0] > 2 || longueurs[1] < 1 || longueurs[1] > 2 || longueurs[2] != 4)
+        return std::nullopt;
+    const QDate d(parties[2], parties[1], parties[0]);
+    if (!d.isValid())
+        return std::nullopt;
+    return d;
+}

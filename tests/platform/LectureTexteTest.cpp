@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "core/Main1.h"
+#include "platform/LectureTexte.h"
+
+namespace {
+
+TEST(LectureTexte, ChiffresAsciiSeulement)
+{
+    struct Cas {
+        const char* texte;
+        bool seulement;   // seulementChiffres
+        bool que;         // queDesChiffres: the same, the empty text refused
+    };
+    const Cas cas[] = {
+        {"0123456789", true, true}, {"", true, false},   {"12 3", false, false},
+        {"-1", false, false},       {"1.5", false, false}, {"\u0663", false, false},   // an Arabic-Indic three
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(seulementChiffres(QString::fromUtf8(c.texte)), c.seulement) << c.texte;
+        EXPECT_EQ(queDesChiffres(QString::fromUtf8(c.texte)), c.que) << c.texte;
+    }
+}
+
+TEST(LectureTexte, RognerNeRetireQueLesBlancs)
+{
+    EXPECT_EQ(rogner(u"\t a \t"), QStringLiteral("\t a \t"));
+    EXPECT_EQ(rogner(u"  a b  "), QStringLiteral("a b"));
+    EXPECT_EQ(rogner(u"   "), QString());
+}
+
+TEST(LectureTexte, NombreEnTeteNul)
+{
+    struct Cas {
+        const char* texte;
+        bool nul;
+    };
+    const Cas cas[] = {
+        {"", true},          {"00000000000000000000", true}, {"____________________", true},
+        {" 0 0 ", true},     {"0001", false},                {" 0 7", false},
+        {"-5", true},        {"0A1", true},                  {"\u0663", true},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(nombreEnTeteNul(QString::fromUtf8(c.texte)), c.nul) << c.texte;
+}
+
+TEST(LectureTexte, NombreEnTeteLitLeNombreDuDebut)
+{
+    struct Cas {
+        const char* texte;
+        double attendu;
+    };
+    const Cas cas[] = {
+        {"2019", 2019},      {"  12.5abc", 12.5}, {"1 234,56", 1234}, {"", 0},        {"abc", 0},
+        {"-3", -3},          {"+7", 7},           {"1.2.3", 1.2},     {"/1990", 0},   {"1990", 1990},
+        {"0.", 0},           {"- 5", -5},         {"\t12", 12},       {"12,5", 12},   {"1e5", 1},
+    };
+    for (const Cas& c : cas)
+        EXPECT_DOUBLE_EQ(nombreEnTete(QString::fromUtf8(c.texte)), c.attendu) << c.texte;
+}
+
+TEST(LectureTexte, EstNombreAccepteLePointOuLaVirgule)
+{
+    struct Cas {
+        const char* texte;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"123", true},   {"1500.75", true}, {"1500,75", true}, {"-1", true},   {" 12 ", true},
+        {"", false},     {"12a", false},    {"1.2.3", false},  {"1,2.3", false}, {"12 34", false},
+        {"-", false},    {".", false},      {".5", true},      {"000000000000", true},
+        {"\t12", false}, {"- 1", false},    {"+5", true},      {"1.", true},
+        // As the employee windows read a postal code or an account.
+        {"16000", true}, {" 16000 ", true}, {"2,5", true},      {" ", false},    {"16A00", false},
+        {"1 6", false},  {"..", false},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(estNombre(QString::fromUtf8(c.texte)), c.attendu) << c.texte;
+}
+
+TEST(LectureTexte, EnTeteNegatifEtMontantEnTete)
+{
+    EXPECT_TRUE(enTeteNegatif(u"-1"));
+    EXPECT_TRUE(enTeteNegatif(u"-0,5"));
+    EXPECT_TRUE(enTeteNegatif(u" - 123456789012345678901234"));
+    EXPECT_FALSE(enTeteNegatif(u"-0"));
+    EXPECT_FALSE(enTeteNegatif(u"-abc"));
+    EXPECT_FALSE(enTeteNegatif(u"12"));
+
+    struct Cas {
+        const char* texte;
+        qint64 dixMilliemes;
+    };
+    const Cas cas[] = {
+        {"1500.75", 15007500}, {"1500,75", 15007500},   {"150abc", 1500000}, {"", 0},
+        {"  1 000 000.00", 10000000000LL},                {"-5", -50000},      {"1.23456", 12346},
+        {"1,500.75", 15000},   {"abc", 0},             {"\t-0,5", -5000},   {"99999999999999999999", INT64_MAX / 100},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(montantEnTete(QString::fromUtf8(c.texte)).dixMilliemes(), c.dixMilliemes) << c.texte;
+}
+
+TEST(LectureTexte, EntierEnTeteSArreteALaMarqueDecimale)
+{
+    struct Cas {
+        const char* texte;
+        qint64 unites;
+        bool negatif;
+    };
+    const Cas cas[] = {
+        {"1500", 1500, false}, {"1 500", 1500, false}, {"-0", 0, true},   {"-", 0, true},
+        {"abc", 0, false},     {"", 0, false},         {"12.5", 12, false}, {"-7x", -7, true},
+    };
+    for (const Cas& c : cas) {
+        bool negatif = false;
+        const std::optional<Monnaie> m = entierEnTete(QString::fromUtf8(c.texte), &negatif);
+        ASSERT_TRUE(m.has_value()) << c.texte;
+        EXPECT_EQ(m->dixMilliemes(), c.unites * 10000) << c.texte;
+        EXPECT_EQ(negatif, c.negatif) << c.texte;
+    }
+    // Beyond the currency's range: no value, rather than one wrapped round.
+    EXPECT_FALSE(entierEnTete(u"99999999999999999999").has_value());
+}
+
+TEST(LectureTexte, LireDateJourMoisAnnee)
+{
+    EXPECT_EQ(lireDate(u"01/07/2019"), QDate(2019, 7, 1));
+    EXPECT_EQ(lireDate(u" 1/7/2019 "), QDate(2019, 7, 1));
+    EXPECT_EQ(lireDate(u"29/02/2020"), QDate(2020, 2, 29));
+    for (const char* faux : {"29/02/2019", "31/04/2019", "", "01/01/19", "2019-01-01", "01/13/2019", "aa/bb/cccc", "01/01/2019/"})
+        EXPECT_FALSE(lireDate(QString::fromUtf8(faux)).has_value()) << faux;
+}
+
+TEST(LectureTexte, ValeurNombre)
+{
+    EXPECT_EQ(valeurNombre(u" 1500,75 "), 1500.75);
+    EXPECT_EQ(valeurNombre(u"-3"), -3.0);
+    EXPECT_FALSE(valeurNombre(u"12a").has_value());
+    EXPECT_FALSE(valeurNombre(u"").has_value());
+}
+
+} // namespace
