@@ -73,19 +73,14 @@ ResultatAmorcage amorcerTable(Connexion& cn, JeuEnregistrements& rs, const Fichi
         *erreur = cn.derniereErreur();
         return ResultatAmorcage::Echec;
     }
-    while (!lecteur.finFichier()) {
-        const QString ligne = lecteur.lireLigne();
-        if (estLigneFin(ligne))
-            break;
-        if (estLigneBlanche(ligne))
-            continue;
+    for (const LigneDonnees& ligne : lireLignesDonnees(lecteur, true)) {
         rs.ajouter();
         bool ok = true;
         for (const ChampFixe& champ : ref.champs)
-            ok = ok && rs.definir(champ.colonne, lireChampFixe(ligne, champ.debut, champ.largeur));
+            ok = ok && rs.definir(champ.colonne, lireChampFixe(ligne.texte, champ.debut, champ.largeur));
         ok = ok && rs.mettreAJour();
         if (!ok) {
-            *erreur = QStringLiteral("%1, ligne %2 : %3").arg(ref.fichier).arg(lecteur.numeroLigne()).arg(rs.derniereErreur());
+            *erreur = QStringLiteral("%1, ligne %2 : %3").arg(ref.fichier).arg(ligne.numero).arg(rs.derniereErreur());
             rs.annulerModification();
             cn.annulerTransaction();
             rs.ouvrirTable(ref.table);

@@ -148,11 +148,12 @@ RequeteSalaries requeteToutesSalaries() { return {QStringLiteral("select * from 
 RequeteSalaries requeteRechercheSalaries(const QString& critere, bool surNom)
 {
     // A comparison of the leading characters rather than LIKE: what the user
-    // typed is taken as it reads, wildcards included.
-    const QString c = critere.trimmed();
-    if (surNom)
-        return {QStringLiteral("select * from salarie where lower(substr(nom, 1, length(?))) = lower(?)"), {c, c}};
-    return {QStringLiteral("select * from salarie where lower(substr(num_salarie, 1, length(?))) = lower(?)"), {c, c}};
+    // typed is taken as it reads, wildcards included. Names are stored in
+    // capitals, so a criterion typed in small letters, accented ones
+    // included, finds them.
+    const QString c = critere.trimmed().toUpper();
+    const QString colonne = surNom ? QStringLiteral("nom") : QStringLiteral("num_salarie");
+    return {QStringLiteral("select * from salarie where upper(substr(%1, 1, length(?))) = ?").arg(colonne), {c, c}};
 }
 
 RequeteSalaries requeteSalariesTriee(const RequeteSalaries& requete, const QString& champ, const QStringList& champsGrille)

@@ -68,15 +68,18 @@ LignesDuSalarie lignesNommant(Connexion& cn, const QString& numero, const QVaria
 // The refusal of a delete for lines of that declaration; empty for Aucune.
 QString messageSuppressionRefusee(LignesDuSalarie lignes);
 
-// A query of the employee list with its bound values.
+// A query of salarie with its bound values: the queries of the employee list
+// (frmsalarie) and of the employee picker (frm_ins_num_sal), which search and
+// sort alike.
 struct RequeteSalaries {
     QString sql;
     QVariantList valeurs;
 };
 RequeteSalaries requeteToutesSalaries();
-// The employees whose surname (or SS number) begins with the criterion. The
-// criterion is bound and compared literally: "_" and "%" are plain
-// characters; letter case is ignored.
+// The employees whose surname (or SS number) begins with the criterion,
+// trimmed. The criterion is bound and compared literally: "_" and "%" are
+// plain characters; letter case is ignored (the criterion is upper-cased as
+// the names are stored).
 RequeteSalaries requeteRechercheSalaries(const QString& critere, bool surNom);
 // The same query sorted on one of the grid's fields; a field that is not one
 // of them, or none, sorts on num_salarie.

@@ -64,30 +64,55 @@ QString ErreurImport::texte() const
     return ligne > 0 ? QStringLiteral("Ligne %1 : %2").arg(ligne).arg(cause) : cause;
 }
 
-EmployeurImporte lireEmployeur(const QString& ligne)
+namespace {
+// The fixed columns of the file: each field with the column it is stored in
+// and the member it is read into.
+template <class T> struct ColonneFichier {
+    ChampFixe champ;
+    QString T::*membre;
+};
+
+const ColonneFichier<EmployeurImporte> colonnesEmployeur[] = {
+    {{QStringLiteral("num_emp"), 1, 8}, &EmployeurImporte::numEmp},
+    {{QStringLiteral("rais_soc"), 9, 40}, &EmployeurImporte::raisonSociale},
+    {{QStringLiteral("adresse"), 49, 40}, &EmployeurImporte::adresse},
+};
+
+// The SS number comes first: a line whose number is known is read no further.
+const ColonneFichier<SalarieImporte> colonnesSalarie[] = {
+    {{QStringLiteral("num_salarie"), 1, 12}, &SalarieImporte::numSalarie},
+    {{QStringLiteral("nom"), 13, 15}, &SalarieImporte::nom},
+    {{QStringLiteral("prenom"), 28, 15}, &SalarieImporte::prenom},
+    {{QStringLiteral("sf"), 43, 1}, &SalarieImporte::sf},
+    {{QStringLiteral("date_naiss"), 44, 10}, &SalarieImporte::dateNaiss},
+    {{QStringLiteral("lieu_naiss"), 54, 40}, &SalarieImporte::lieuNaiss},
+    {{QStringLiteral("adresse"), 94, 40}, &SalarieImporte::adresse},
+    {{QStringLiteral("profes"), 134, 20}, &SalarieImporte::profes},
+    {{QStringLiteral("ville"), 154, 50}, &SalarieImporte::ville},
+    {{QStringLiteral("c_postal"), 204, 5}, &SalarieImporte::cPostal},
+    {{QStringLiteral("presume"), 209, 1}, &SalarieImporte::presume},
+    {{QStringLiteral("etranger"), 210, 1}, &SalarieImporte::etranger},
+};
+
+QString lireColonne(const QString& ligne, const ChampFixe& champ)
 {
-    return {lireChampFixe(ligne, 1, 8), lireChampFixe(ligne, 9, 40), lireChampFixe(ligne, 49, 40)};
+    return lireChampFixe(ligne, champ.debut, champ.largeur);
 }
 
-QString lireNumeroSalarie(const QString& ligne) { return lireChampFixe(ligne, 1, 12); }
-
-SalarieImporte lireSalarie(const QString& ligne)
+template <class T, size_t N> T lireColonnes(const QString& ligne, const ColonneFichier<T> (&colonnes)[N])
 {
-    SalarieImporte s;
-    s.numSalarie = lireChampFixe(ligne, 1, 12);
-    s.nom = lireChampFixe(ligne, 13, 15);
-    s.prenom = lireChampFixe(ligne, 28, 15);
-    s.sf = lireChampFixe(ligne, 43, 1);
-    s.dateNaiss = lireChampFixe(ligne, 44, 10);
-    s.lieuNaiss = lireChampFixe(ligne, 54, 40);
-    s.adresse = lireChampFixe(ligne, 94, 40);
-    s.profes = lireChampFixe(ligne, 134, 20);
-    s.ville = lireChampFixe(ligne, 154, 50);
-    s.cPostal = lireChampFixe(ligne, 204, 5);
-    s.presume = lireChampFixe(ligne, 209, 1);
-    s.etranger = lireChampFixe(ligne, 210, 1);
-    return s;
+    T valeurs;
+    for (const ColonneFichier<T>& c : colonnes)
+        valeurs.*c.membre = lireColonne(ligne, c.champ);
+    return valeurs;
 }
+} // namespace
+
+EmployeurImporte lireEmployeur(const QString& ligne) { return lireColonnes(ligne, colonnesEmployeur); }
+
+QString lireNumeroSalarie(const QString& ligne) { return lireColonne(ligne, colonnesSalarie[0].champ); }
+
+SalarieImporte lireSalarie(const QString& ligne) { return lireColonnes(ligne, colonnesSalarie); }
 
 QDate lireDateNaissance(const QString& texte)
 {

@@ -13,10 +13,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-const QString RequeteTout = QStringLiteral("select * from salarie");
-}
-
 frm_ins_num_sal::frm_ins_num_sal(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frm_ins_num_sal"));
@@ -84,8 +80,7 @@ frm_ins_num_sal::frm_ins_num_sal(QWidget* parent) : QDialog(parent)
 
 void frm_ins_num_sal::init()
 {
-    requete_ = RequeteTout;
-    valeurs_.clear();
+    requete_ = requeteToutesSalaries();
     liberer();
     MDI_princ* p = MDI_princ::instance();
     rs_ = new JeuEnregistrements(p ? &p->cn : nullptr, this);
@@ -103,48 +98,34 @@ void frm_ins_num_sal::lierGrille()
     DataGrid1->viewport()->update();
 }
 
-void frm_ins_num_sal::ouvrir(const QString& sql, const QVariantList& valeurs)
+void frm_ins_num_sal::ouvrir(const RequeteSalaries& requete)
 {
     if (!rs_)
         return;
     rs_->fermer();
-    rs_->ouvrir(sql, valeurs);
+    rs_->ouvrir(requete.sql, requete.valeurs);
     lierGrille();
 }
 
 void frm_ins_num_sal::Command1_Click()
 {
-    const QString s = cherchedit->text().trimmed();
-    // A prefix compared as text: "_" and "%" typed by the user are plain
-    // characters, and names compare without regard to case as before.
-    const QString colonne = Optionnom->isChecked() ? QStringLiteral("nom") : QStringLiteral("num_salarie");
-    if (s.isEmpty()) {
-        requete_ = RequeteTout;
-        valeurs_.clear();
-    } else {
-        requete_ = QStringLiteral("select * from salarie where upper(substr(%1, 1, length(?))) = ?").arg(colonne);
-        valeurs_ = {s.toUpper(), s.toUpper()};
-    }
-    ouvrir(requete_, valeurs_);
+    // A blank criterion shows the whole register again.
+    const QString critere = cherchedit->text().trimmed();
+    requete_ = critere.isEmpty() ? requeteToutesSalaries() : requeteRechercheSalaries(critere, Optionnom->isChecked());
+    ouvrir(requete_);
 }
 
 void frm_ins_num_sal::cmdend_Click()
 {
-    requete_ = RequeteTout;
-    valeurs_.clear();
-    ouvrir(requete_, valeurs_);
+    requete_ = requeteToutesSalaries();
+    ouvrir(requete_);
 }
 
 void frm_ins_num_sal::DataGrid1_HeadClick(const QString& champ)
 {
     // Only a column of the list itself can name the sort.
-    if (!rs_)
-        return;
-    QString nom = colonneAutorisee(champ, rs_->nomsChamps());
-    if (nom.isEmpty())
-        return;
-    nom.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    ouvrir(requete_ + QStringLiteral(" order by \"") + nom + QLatin1Char('"'), valeurs_);
+    if (rs_)
+        ouvrir(requeteSalariesTriee(requete_, champ, rs_->nomsChamps()));
 }
 
 void frm_ins_num_sal::cmdok_Click()

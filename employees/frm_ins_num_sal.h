@@ -2,7 +2,8 @@
 
 #include <QDialog>
 #include <QString>
-#include <QVariantList>
+
+#include "employees/CascadeSalarie.h"
 
 class GrilleDonnees;
 class JeuEnregistrements;
@@ -47,7 +48,7 @@ public:
     QPushButton* cmdanul;
 
     // The query the list shows (without a sort), for tests.
-    QString requeteCourante() const { return requete_; }
+    QString requeteCourante() const { return requete_.sql; }
 
 public slots:
     void Command1_Click();
@@ -61,11 +62,10 @@ private slots:
     void DataGrid1_DblClick();
 
 private:
-    void ouvrir(const QString& sql, const QVariantList& valeurs);
+    void ouvrir(const RequeteSalaries& requete);
     void lierGrille();
     void liberer();
 
     JeuEnregistrements* rs_ = nullptr;
-    QString requete_;
-    QVariantList valeurs_;
+    RequeteSalaries requete_;
 };

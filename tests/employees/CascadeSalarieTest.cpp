@@ -256,6 +256,7 @@ TEST_F(BaseSalaries, RechercheParDebutLitterale)
     salarie(QStringLiteral("3412121212AA"), 1, QStringLiteral("DU%ND"));
     salarie(QStringLiteral("5612121212AA"), 1, QStringLiteral("O'BRIEN"));
     salarie(QStringLiteral("7812121212AA"), 1, QStringLiteral("ADUPONT"));
+    salarie(QStringLiteral("9012121212AA"), 1, QStringLiteral("ÉLODIE"));
     struct Cas {
         const char* critere;
         bool surNom;
@@ -271,6 +272,8 @@ TEST_F(BaseSalaries, RechercheParDebutLitterale)
         {"12", false, {"DUPONT", "DUP_ONT"}},
         {"1_", false, {}},
         {"zz", true, {}},
+        // Names are stored in capitals: accented small letters find them too.
+        {"élo", true, {"ÉLODIE"}},
     };
     for (const Cas& c : cas) {
         const RequeteSalaries r = requeteRechercheSalaries(QString::fromUtf8(c.critere), c.surNom);
