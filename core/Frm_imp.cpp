@@ -1,5 +1,6 @@
 #include "core/Frm_imp.h"
 
+#include "core/EtatMenu.h"
 #include "core/ReglesReference.h"
 #include "core/add_emp.h"
 #include "core/mod_emp.h"
@@ -82,6 +83,6 @@ void Frm_imp::suppBtn_Click()
         BoiteMessage(messageRefusSuppression(refus), IconeExclamation);
         return;
     }
-    if (supprimerLigneCourante() && jeu()->nombre() == 0)
-        p->griser(QStringLiteral("wdas"));
+    if (supprimerLigneCourante())
+        actualiserTraitementDas(p);
 }

@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 
 #include "core/Amorcage.h"
+#include "core/EtatMenu.h"
 #include "core/Main1.h"
 #include "core/Schema.h"
 #include "platform/BoiteMessage.h"
@@ -322,8 +323,7 @@ bool MDI_princ::ouvrirGroupe(int numero)
         FenetreMdi = this;
         delete cmd;
         cmd = new Commande;
-        if (rsAnnee->nombre() == 0 || rsEmployeur->nombre() == 0)
-            griser(QStringLiteral("wdas"));
+        actualiserTraitementDas(this);
         return true;
     case 2: return ouvrirTable(rsPeriode, QStringLiteral("Periode"), QStringLiteral("Select * from periode order by Code desc"));
     case 3:

@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "core/EtatMenu.h"
 #include "core/Frm_imp.h"
 #include "core/ReglesReference.h"
 #include "platform/BoiteMessage.h"
@@ -118,8 +119,7 @@ void add_emp::Command1_Click()
     if (!liste)
         liste = Frm_imp::afficher(p);
     liste->activerBoutonsLigne(true);
-    if (p->rsAnnee->nombre() > 0)
-        p->activer(QStringLiteral("wdas"));
+    actualiserTraitementDas(p);
     fermer();
     BoiteMessage(QStringLiteral("Employeur ajouté avec succès!"), IconeInformation);
 }

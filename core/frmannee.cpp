@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/EtatMenu.h"
 #include "core/ReglesReference.h"
 #include "platform/BoiteMessage.h"
 #include "platform/GrilleDonnees.h"
@@ -91,6 +92,5 @@ void frmannee::cmb_add_Click()
         return;
     }
     rs->relire();
-    if (p->rsEmployeur->nombre() > 0)
-        p->activer(QStringLiteral("wdas"));
+    actualiserTraitementDas(p);
 }

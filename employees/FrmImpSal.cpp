@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/EtatMenu.h"
 #include "core/MDI_princ.h"
 #include "core/Main1.h"
 #include "employees/ImportSalaries.h"
@@ -150,8 +151,7 @@ void FrmImpSal::CmdImport_Click()
                          + fichier.employeur.raisonSociale.leftJustified(40) + QStringLiteral("\r\n")
                          + QStringLiteral("ajouté."),
                      IconeInformation);
-        if (p->rsAnnee->nombre() > 0)
-            p->activer(QStringLiteral("wdas"));
+        actualiserTraitementDas(p);
     }
     LabSalAdd->setText(QString::number(ajoutes_));
     LabSalIgn->setText(QString::number(ignores_));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Amorcage.h"
+#include "core/EtatMenu.h"
 #include "core/MDI_princ.h"
 #include "core/Main1.h"
 #include "core/Schema.h"
@@ -250,6 +251,22 @@ TEST(Menu, EtatDeConception)
             EXPECT_EQ(a->isEnabled(), e.actif) << e.nom;
         EXPECT_EQ(a->isVisible(), e.visible) << e.nom;
     }
+}
+
+// The rule alone: one campaign and one employer at least, read from the tables.
+TEST(Menu, TraitementDasPossible)
+{
+    EnvironnementTest env;
+    Connexion& cn = env.principale()->cn;
+    EXPECT_FALSE(traitementDasPossible(cn));
+    env.executer("insert into employeur (num_emp, rais_soc) values ('12345678', 'SARL')");
+    EXPECT_FALSE(traitementDasPossible(cn));
+    env.executer("insert into annee values (2020, 'du 01/07/2019 au 30/06/2020')");
+    EXPECT_TRUE(traitementDasPossible(cn));
+    env.executer("delete from employeur");
+    EXPECT_FALSE(traitementDasPossible(cn));
+    actualiserTraitementDas(env.principale());
+    EXPECT_FALSE(env.principale()->entree("wdas")->isEnabled());
 }
 
 TEST(Menu, TraitementDesDasSuitCampagnesEtEmployeurs)
