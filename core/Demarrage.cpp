@@ -13,8 +13,6 @@ QString SepDecimalAutre;
 QString DebutPeriode;
 QString FinPeriode;
 QString DateReferenceJuin;
-QString AncienNumSS;
-QString AncienneCle;
 
 QString legendeAvecVersion(const QString& legende, const QString& version)
 {

@@ -56,7 +56,3 @@ void BornesPeriode(const QString& code);
 
 // The reference date of the June rule, set and read by the DAS file check.
 extern QString DateReferenceJuin;
-
-// --- Employee modification -----------------------------------------------------
-extern QString AncienNumSS;
-extern QString AncienneCle;

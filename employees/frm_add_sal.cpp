@@ -2,31 +2,15 @@
 
 #include "core/MDI_princ.h"
 #include "core/Main1.h"
+#include "employees/frmsalarie.h"
 #include "platform/BoiteMessage.h"
 #include "platform/ChampMasque.h"
-#include "platform/GrilleDonnees.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
-
-namespace {
-
-// The window of the employee list, when it is open.
-QWidget* fenetreListeSalaries(MDI_princ* p)
-{
-    if (!p || !p->zoneMdi())
-        return nullptr;
-    for (QMdiSubWindow* sw : p->zoneMdi()->subWindowList())
-        if (sw->widget() && sw->widget()->objectName() == QLatin1String("frmsalarie"))
-            return sw->widget();
-    return nullptr;
-}
-
-} // namespace
 
 frm_add_sal::frm_add_sal(QWidget* parent) : QDialog(parent), ChampsSalarie(MDI_princ::instance())
 {
@@ -206,7 +190,8 @@ void frm_add_sal::cmdok_Click()
         cptZ = prochainCptZSansNumero(cn);
 
     rsSalarie->ouvrirTable(QStringLiteral("salarie"));
-    rafraichirListeSalaries();
+    if (frmsalarie* liste = frmsalarie::ouverte())
+        liste->registreRouvert();
 
     if (sfedit->currentIndex() < 0)
         sfedit->setCurrentIndex(0);
@@ -222,12 +207,8 @@ void frm_add_sal::cmdok_Click()
     if (!enregistrer(numero, cptZ, codeNat))
         return;
 
-    if (QWidget* liste = fenetreListeSalaries(principale_)) {
-        for (const char* nom : {"cmdsup", "cmdmodif"})
-            if (auto* b = liste->findChild<QWidget*>(QString::fromLatin1(nom)))
-                b->setEnabled(true);
-        liste->update();
-    }
+    if (frmsalarie* liste = frmsalarie::ouverte())
+        liste->salarieAjoute();
 
     viderPourSuivant();
     BoiteMessage(QStringLiteral("Salarié Ajouté Avec Succès!"), BoutonOK | IconeInformation);
@@ -294,17 +275,6 @@ void frm_add_sal::viderPourSuivant()
 
 // --- Employee list -----------------------------------------------------------------------
 
-void frm_add_sal::rafraichirListeSalaries()
-{
-    QWidget* liste = fenetreListeSalaries(principale_);
-    if (!liste)
-        return;
-    // The grid follows rsSalarie by itself once it is re-opened; binding it
-    // again would drop the captions the list gave its columns.
-    if (auto* grille = liste->findChild<GrilleDonnees*>(QStringLiteral("DataGrid1")))
-        grille->viewport()->update();
-}
-
 void frm_add_sal::cmdanul_Click()
 {
     // Opened from a declaration line, the calling dialog is still open and
@@ -325,14 +295,5 @@ void frm_add_sal::rouvrirListeSalaries()
         return;
     // Queued: the list's own "Ajouter" handler may still be on the stack
     // below this window's modal loop.
-    QMetaObject::invokeMethod(
-        p,
-        [p] {
-            if (QWidget* liste = fenetreListeSalaries(p))
-                if (auto* sw = qobject_cast<QMdiSubWindow*>(liste->parentWidget()))
-                    sw->close();
-            if (const Ouverture ouvrir = ouvertureDe(QStringLiteral("wsal")))
-                ouvrir(p);
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(p, [p] { frmsalarie::recharger(p); }, Qt::QueuedConnection);
 }

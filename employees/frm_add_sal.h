@@ -72,7 +72,6 @@ private:
     void charger();
     bool CmbCommune_Click();
     void viderPourSuivant();
-    void rafraichirListeSalaries();
     void rouvrirListeSalaries();
     bool enregistrer(const QString& numero, int cptZ, const QString& codeNat);
 

@@ -61,7 +61,6 @@ frm_mod_sal::frm_mod_sal(QWidget* parent) : QDialog(parent), ChampsSalarie(MDI_p
     connect(CmbWilaya, &QComboBox::currentIndexChanged, this, &frm_mod_sal::CmbWilaya_Click);
     connect(blancCheck, &QCheckBox::toggled, this, &frm_mod_sal::blancCheck_Click);
     connect(etrangerCheck, &QCheckBox::toggled, this, &frm_mod_sal::etrangerCheck_Click);
-    connect(num_salmask, &ChampMasque::focusEntre, this, &frm_mod_sal::num_salmask_GotFocus);
     for (QWidget* w : std::initializer_list<QWidget*>{nomedit, prenomedit, profesedit, villeEdit, PrenomPere, NomMere,
                                                      PrenomMere, mskdate, CmbCommune, TxtPIN, TxtEmail})
         w->installEventFilter(this);
@@ -189,16 +188,6 @@ void frm_mod_sal::CmbCommune_GotFocus()
 void frm_mod_sal::blancCheck_Click(bool coche) { appliquerSansNumero(coche); }
 
 void frm_mod_sal::etrangerCheck_Click(bool coche) { appliquerEtranger(coche, false); }
-
-void frm_mod_sal::num_salmask_GotFocus()
-{
-    // The global pair still tells other readers the number the employee had
-    // at the opening; the save itself relies on the captured employee.
-    if (AncienNumSS.isEmpty()) {
-        AncienNumSS = num_salmask->texte();
-        AncienneCle = clemask->texte();
-    }
-}
 
 bool frm_mod_sal::eventFilter(QObject* objet, QEvent* evenement)
 {

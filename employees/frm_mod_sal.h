@@ -53,7 +53,6 @@ private:
     void charger();
     void selectionnerNaissance(const QString& communeNaiss);
     void remplirNationalites(const JeuEnregistrements& rs);
-    void num_salmask_GotFocus();
     void CmbCommune_GotFocus();
     void restaurerNumero();
     void relireJeuxPartages();

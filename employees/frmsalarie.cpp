@@ -1,12 +1,10 @@
 #include "employees/frmsalarie.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,15 +25,6 @@ QPointer<frm_mod_sal> modificationSansAttente;
 
 const QString LegendeListe = QStringLiteral("Liste Salariés");
 
-QPushButton* bouton(const char* nom, const QString& legende, const QString& bulle, QWidget* parent)
-{
-    auto* b = new QPushButton(legende, parent);
-    b->setObjectName(QString::fromLatin1(nom));
-    b->setToolTip(bulle);
-    b->setAutoDefault(false);
-    return b;
-}
-
 QLabel* valeurDetail(const char* nom, QWidget* parent)
 {
     auto* l = new QLabel(parent);
@@ -48,28 +37,24 @@ JeuEnregistrements* rsSalarie() { return MDI_princ::instance()->rsSalarie; }
 
 } // namespace
 
-frmsalarie::frmsalarie(QWidget* parent) : QWidget(parent)
+frmsalarie::frmsalarie(QWidget* parent)
+    : FenetreJeu(QStringLiteral("frmsalarie"), QStringLiteral("Table salariés"), QStringLiteral("wsal"),
+                 requeteToutesSalaries().sql, &MDI_princ::rsSalarie, parent)
 {
-    setObjectName(QStringLiteral("frmsalarie"));
-    setWindowTitle(QStringLiteral("Table salariés"));
     construire();
     charger();
 }
 
-frmsalarie::~frmsalarie() { decharger(); }
+// The base's own destructor could only run the base's unload.
+frmsalarie::~frmsalarie() { terminer(); }
 
-frmsalarie* frmsalarie::ouverte() { return listeOuverte.data(); }
+frmsalarie* frmsalarie::ouverte() { return fenetreOuverte(listeOuverte); }
 
 frm_mod_sal* frmsalarie::modificationOuverte() { return modificationSansAttente.data(); }
 
 frmsalarie* frmsalarie::afficher(MDI_princ* principale, bool depuisMenu)
 {
-    frmsalarie* liste = listeOuverte.data();
-    const bool nouvelle = liste == nullptr;
-    if (nouvelle) {
-        liste = new frmsalarie;
-        listeOuverte = liste;
-    }
+    frmsalarie* liste = afficherFenetre(listeOuverte, principale);
     if (depuisMenu) {
         if (principale->rsSalarie->nombre() == 0) {
             liste->cmdmodif->setEnabled(false);
@@ -77,10 +62,28 @@ frmsalarie* frmsalarie::afficher(MDI_princ* principale, bool depuisMenu)
         }
         liste->cmdend->setEnabled(false);
     }
-    principale->afficherEnfant(liste);
-    if (nouvelle)
-        CentrerForm(liste);
     return liste;
+}
+
+frmsalarie* frmsalarie::recharger(MDI_princ* principale)
+{
+    if (frmsalarie* liste = ouverte())
+        liste->fermer();
+    return afficher(principale, true);
+}
+
+void frmsalarie::salarieAjoute()
+{
+    cmdsup->setEnabled(true);
+    cmdmodif->setEnabled(true);
+    update();
+}
+
+void frmsalarie::registreRouvert()
+{
+    // The grid follows rsSalarie by itself once it is re-opened; binding it
+    // again would drop the captions the list gave its columns.
+    DataGrid1->viewport()->update();
 }
 
 void frmsalarie::construire()
@@ -97,8 +100,10 @@ void frmsalarie::construire()
     cherchedit->setObjectName(QStringLiteral("cherchedit"));
     cherchedit->setMaxLength(15);
     cherchedit->setToolTip(QStringLiteral("votre critère de recherche ici"));
-    Cmdchr = bouton("Cmdchr", QStringLiteral("Chercher"), QStringLiteral("pour lancer la recherche"), cadreRecherche);
-    cmdend = bouton("cmdend", QStringLiteral("Raffraichir"), QStringLiteral("réafficher toute la liste"), cadreRecherche);
+    Cmdchr = creerBouton(QStringLiteral("Cmdchr"), QStringLiteral("Chercher"), QStringLiteral("pour lancer la recherche"),
+                         cadreRecherche);
+    cmdend = creerBouton(QStringLiteral("cmdend"), QStringLiteral("Raffraichir"),
+                         QStringLiteral("réafficher toute la liste"), cadreRecherche);
     auto* lr = new QHBoxLayout(cadreRecherche);
     lr->addWidget(Optionnom);
     lr->addWidget(Optionnum_salarie);
@@ -108,18 +113,19 @@ void frmsalarie::construire()
 
     Frame3 = new QGroupBox(LegendeListe, this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
-    DataGrid1 = new GrilleDonnees(Frame3);
-    DataGrid1->setObjectName(QStringLiteral("DataGrid1"));
     DataGrid1->setToolTip(QStringLiteral("liste de vos salariés"));
     auto* lg = new QVBoxLayout(Frame3);
     lg->addWidget(DataGrid1);
 
     auto* cadreBoutons = new QGroupBox(this);
-    cmdajt = bouton("cmdajt", QStringLiteral("Ajouter"), QStringLiteral("ajouter un nouve"), cadreBoutons);
-    cmdmodif = bouton("cmdmodif", QStringLiteral("Modifier"),
-                      QStringLiteral("modifier les information qui concernent ce salarié"), cadreBoutons);
-    cmdsup = bouton("cmdsup", QStringLiteral("Supprimer"), QStringLiteral("supprimer ce salarié"), cadreBoutons);
-    cmdclose = bouton("cmdclose", QStringLiteral("Fermer"), QStringLiteral("fermer cette fenêtre"), cadreBoutons);
+    cmdajt = creerBouton(QStringLiteral("cmdajt"), QStringLiteral("Ajouter"), QStringLiteral("ajouter un nouve"),
+                         cadreBoutons);
+    cmdmodif = creerBouton(QStringLiteral("cmdmodif"), QStringLiteral("Modifier"),
+                           QStringLiteral("modifier les information qui concernent ce salarié"), cadreBoutons);
+    cmdsup = creerBouton(QStringLiteral("cmdsup"), QStringLiteral("Supprimer"), QStringLiteral("supprimer ce salarié"),
+                         cadreBoutons);
+    cmdclose = creerBouton(QStringLiteral("cmdclose"), QStringLiteral("Fermer"), QStringLiteral("fermer cette fenêtre"),
+                           cadreBoutons);
     auto* lb = new QHBoxLayout(cadreBoutons);
     for (QPushButton* b : {cmdajt, cmdmodif, cmdsup, cmdclose})
         lb->addWidget(b);
@@ -197,7 +203,6 @@ void frmsalarie::construire()
     connect(cmdclose, &QPushButton::clicked, this, &frmsalarie::cmdclose_Click);
     connect(DataGrid1, &GrilleDonnees::ligneCliquee, this, &frmsalarie::DataGrid1_Click);
     connect(DataGrid1, &GrilleDonnees::ligneDoubleCliquee, this, &frmsalarie::DataGrid1_DblClick);
-    connect(DataGrid1, &GrilleDonnees::enteteClique, this, &frmsalarie::DataGrid1_HeadClick);
 }
 
 void frmsalarie::charger()
@@ -212,7 +217,7 @@ void frmsalarie::charger()
         cmdsup->setEnabled(false);
     }
     SqlSalaries = requeteToutesSalaries();
-    p->griser(QStringLiteral("wsal"));
+    griserEntree();
 
     // Every column of the register in table order, the counter hidden.
     static const QList<QPair<QString, QString>> legendes = {
@@ -245,11 +250,6 @@ void frmsalarie::charger()
 
 void frmsalarie::decharger()
 {
-    if (decharge_)
-        return;
-    decharge_ = true;
-    if (listeOuverte == this)
-        listeOuverte = nullptr;
     MDI_princ* p = MDI_princ::instance();
     if (!p)
         return;
@@ -257,13 +257,7 @@ void frmsalarie::decharger()
     SqlSalaries = requeteToutesSalaries();
     p->rsSalarie->fermer();
     p->rsSalarie->ouvrir(SqlSalaries.sql);
-    p->activer(QStringLiteral("wsal"));
-}
-
-void frmsalarie::closeEvent(QCloseEvent* e)
-{
-    decharger();
-    e->accept();
+    FenetreJeu::decharger();
 }
 
 // --- Detail panel -------------------------------------------------------------------
@@ -325,13 +319,12 @@ void frmsalarie::DataGrid1_DblClick(int)
         modificationSansAttente = f;
     }
     Charger_Modif(f);
-    AncienNumSS.clear();
     f->show();
     f->raise();
     f->activateWindow();
 }
 
-void frmsalarie::DataGrid1_HeadClick(const QString& champ)
+void frmsalarie::trier(const QString& champ)
 {
     // The sort column comes from the grid's own fields; the query keeps its
     // criterion as a bound value.
@@ -400,7 +393,6 @@ void frmsalarie::cmdmodif_Click()
     // filled with this employee and brought to the front instead.
     if (frm_mod_sal* ouverte = modificationSansAttente.data()) {
         Charger_Modif(ouverte);
-        AncienNumSS.clear();
         ouverte->raise();
         ouverte->activateWindow();
         return;
@@ -408,7 +400,6 @@ void frmsalarie::cmdmodif_Click()
     QPointer<frmsalarie> moi(this);
     frm_mod_sal f(MDI_princ::instance());
     Charger_Modif(&f);
-    AncienNumSS.clear();
     f.exec();
     if (!moi)
         return;
@@ -445,10 +436,4 @@ void frmsalarie::cmdsup_Click()
     }
 }
 
-void frmsalarie::cmdclose_Click()
-{
-    if (auto* sw = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sw->close();
-    else
-        close();
-}
+void frmsalarie::cmdclose_Click() { fermer(); }

@@ -4,6 +4,7 @@
 #include <QVariantList>
 #include <QWidget>
 
+#include "core/FenetreReference.h"
 #include "employees/CascadeSalarie.h"
 
 class GrilleDonnees;
@@ -20,9 +21,14 @@ class frm_mod_sal;
 // beginning of their surname or SS number, sorts on a header click, shows the
 // selected employee's details, opens the creation window and the
 // modification window, and deletes an employee no declaration line names.
+// Like the other lists, at most one is open and its menu entry "wsal" is
+// greyed while it is.
 //
 //   frmsalarie::afficher(principale, true);   // as the menu entry opens it
-class frmsalarie : public QWidget {
+//
+// The creation window tells the open list what it did through
+// salarieAjoute(), registreRouvert() and recharger().
+class frmsalarie : public FenetreJeu {
     Q_OBJECT
 public:
     explicit frmsalarie(QWidget* parent = nullptr);
@@ -34,10 +40,18 @@ public:
     // child of the main window and centres it. From the menu, "Modifier" and
     // "Supprimer" are greyed on an empty register and "Raffraichir" always.
     static frmsalarie* afficher(MDI_princ* principale, bool depuisMenu);
+    // Closes the open list, if any, and opens it afresh as the menu does.
+    static frmsalarie* recharger(MDI_princ* principale);
 
     // The modification window opened without waiting by a double click and
     // still open, or nullptr.
     static frm_mod_sal* modificationOuverte();
+
+    // An employee was added: "Modifier" and "Supprimer" serve again.
+    void salarieAjoute();
+    // Another window re-opened rsSalarie: the grid shows it again, with the
+    // captions this list gave its columns.
+    void registreRouvert();
 
     // --- Controls ---------------------------------------------------------------
     QRadioButton* Optionnom;
@@ -46,7 +60,7 @@ public:
     QPushButton* Cmdchr;
     QPushButton* cmdend;
     QGroupBox* Frame3;
-    GrilleDonnees* DataGrid1;
+    using FenetreJeu::DataGrid1;
     QPushButton* cmdajt;
     QPushButton* cmdmodif;
     QPushButton* cmdsup;
@@ -80,15 +94,17 @@ private slots:
     void Option_Click();
     void DataGrid1_Click(int ligne);
     void DataGrid1_DblClick(int ligne);
-    void DataGrid1_HeadClick(const QString& champ);
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    // A header click: the current search, sorted on that column of the grid.
+    void trier(const QString& champ) override;
+    // The unload puts the whole register back in rsSalarie and gives "wsal"
+    // back.
+    void decharger() override;
 
 private:
     void construire();
     void charger();
-    void decharger();
     void Lier_Detail();
     void afficherDetail();
     void Charger_Modif(frm_mod_sal* fenetre);
@@ -97,5 +113,4 @@ private:
     RequeteSalaries SqlSalaries;
     int PositionCourante = 0;
     bool detailLie_ = false;
-    bool decharge_ = false;
 };

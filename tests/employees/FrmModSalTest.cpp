@@ -316,7 +316,6 @@ TEST_F(FrmModSal, RemplissageSansAttenteEnregistreLeBonSalarie)
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(doubleClic(1), f);
     EXPECT_EQ(f->nomedit->text(), QStringLiteral("SECOND"));
-    EXPECT_TRUE(AncienNumSS.isEmpty());
     // The list moves on while the window stays open.
     liste->DataGrid1->cliquerLigne(0);
     ASSERT_EQ(rs()->texte(QStringLiteral("nom")), QStringLiteral("PREMIER"));
@@ -367,8 +366,7 @@ TEST_F(FrmModSal, ModifierAvecUneFenetreDejaOuverte)
 }
 
 // The number field is the first of the tab order: it has the focus when the
-// window opens, and the number and key shown then are recorded as the former
-// ones.
+// window opens, showing the number and key the save starts from.
 TEST_F(FrmModSal, LeNumeroALeFocusALOuverture)
 {
     salarie(numeroValide(), 1, QStringLiteral("BENALI"));
@@ -376,8 +374,9 @@ TEST_F(FrmModSal, LeNumeroALeFocusALOuverture)
     ASSERT_NE(f, nullptr);
     EnvironnementTest::traiterEvenements();
     EXPECT_EQ(f->focusWidget(), f->num_salmask);
-    EXPECT_EQ(AncienNumSS, numeroValide().left(10));
-    EXPECT_EQ(AncienneCle, numeroValide().right(2));
+    EXPECT_EQ(f->num_salmask->texte(), numeroValide().left(10));
+    EXPECT_EQ(f->clemask->texte(), numeroValide().right(2));
+    EXPECT_EQ(f->salarie().numero, numeroValide());
     f->cmdanul->click();
 }
 

@@ -325,7 +325,6 @@ TEST_F(FrmSalarie, ModifierRevientALaLigneCliquee)
     registre();
     frmsalarie* l = ouvrirListe();
     l->DataGrid1->cliquerLigne(1);
-    AncienNumSS = QStringLiteral("9999999999");
     pendantModal([&] { l->cmdmodif->click(); },
                  [&] {
                      auto* f = env.fenetre<frm_mod_sal>(QStringLiteral("frm_mod_sal"));
@@ -333,8 +332,6 @@ TEST_F(FrmSalarie, ModifierRevientALaLigneCliquee)
                      EXPECT_TRUE(f->isModal());
                      EXPECT_EQ(f->nomedit->text(), QStringLiteral("DUP_ONT"));
                      EXPECT_EQ(f->salarie().numero, numeroValide(QStringLiteral("0002")));
-                     // The former number is recorded afresh by the window.
-                     EXPECT_TRUE(AncienNumSS.isEmpty() || AncienNumSS == numeroValide(QStringLiteral("0002")).left(10));
                      // The selection moves meanwhile (keyboard).
                      rs()->allerA(4);
                      f->cmdanul->click();
