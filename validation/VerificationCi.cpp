@@ -9,6 +9,7 @@
 #include "core/Main1.h"
 #include "platform/ParametresRegionaux.h"
 #include "validation/OutilsVerification.h"
+#include "validation/VerificationFichier.h"
 
 namespace {
 const QString TitreInfo = QStringLiteral("DAS INFO");

@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QString>
 
-#include "validation/VerificationFichier.h"
+#include "validation/ResultatVerification.h"
 
 // The check of a CI file, of either format ("DECLARATION CHOMAGE INTEMPERIE
 // TREVAQUIN VER 2.0" with ";"-terminated fields, or the older fixed-column

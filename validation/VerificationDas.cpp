@@ -1,7 +1,7 @@
 // The texts of the findings are built from many pieces: joined in one
 // allocation each.
 #define QT_USE_QSTRINGBUILDER
-#include "validation/VerificationFichier.h"
+#include "validation/VerificationDas.h"
 
 #include <cmath>
 #include <cstdint>
@@ -11,13 +11,14 @@
 #include "core/Zeros.h"
 #include "platform/ParametresRegionaux.h"
 #include "validation/OutilsVerification.h"
+#include "validation/VerificationFichier.h"
 
 namespace {
 const QString TitreDas = QStringLiteral("DAS INFO");
 const QString FormatTotal = QStringLiteral("## ### ### ### ###.00");
 const QString FormatTaux = QStringLiteral(" ## ###.00");
 
-// Field labels, as the run passes them to the checks and as every entry shows them.
+// Field labels, as the findings show them.
 const QString LibEtranger = QStringLiteral("Etranger");
 const QString LibNumSal = QStringLiteral("N° Salarié");
 const QString LibNom = QStringLiteral("Nom");
@@ -77,13 +78,33 @@ private:
     void rendreVerdict();
     void etiquettesOnglet3();
 
-    // Line checks.
-    void verifDateDas(QString& valeur, const QString& libelle);
-    void verifNombreDas(QString& valeur, const QString& libelle);
+    // Line checks: one for each field, run by verifierLigne in the order of
+    // the checks. The surname and first name share theirs, and so do the three
+    // parents' names; the label passed only names the field in the findings.
+    void verifEtranger();
+    void verifNumeroSS();
+    void verifNomOuPrenom(QString& valeur, const QString& libelle);
+    void verifNomParent(QString& valeur, const QString& libelle);
+    void verifNin();
+    void verifNationalite();
+    void verifSituationFamiliale();
+    void verifDateNaissance();
+    void verifAdresse();
+    void verifPresume();
+    void verifComptes();
+    void verifSalaire();
+    void verifDuree();
+    void verifTypeDuree();
+    void verifDateEs();
+    void verifTypeEs();
+    void verifCategorie();
+    void verifTelephone();
+    void verifMail();
+    // A numeric field that is not a number (when nombreExige) or whose
+    // leading number is negative: rejected, and true.
+    bool refuserNonNumerique(const QString& valeur, const QString& libelle, bool nombreExige = true);
     bool ssExcusable() const;
-    void verifCodeDas(QString& valeur, const QString& libelle);
     bool dureeDansPeriode() const;
-    void verifPresenceDas(QString& valeur, QString& second, const QString& libelle);
 
     // Entries of the current line.
     // The line number's text, made once for all the entries of the line.
@@ -306,70 +327,84 @@ void VerificationDas::decouperLigneDas(const QString& ligne)
 
 void VerificationDas::verifierLigne()
 {
-    QString sansCompte;
-    QString unBlanc;
-    verifCodeDas(f_[Etranger], LibEtranger);
-    verifNombreDas(f_[NumSalarie], LibNumSal);
-    verifPresenceDas(f_[Nom], sansCompte = QString(), LibNom);
-    verifPresenceDas(f_[Prenom], sansCompte = QString(), LibPrenom);
-    verifPresenceDas(f_[PrenomPere], sansCompte = QString(), LibPrenomPere);
-    verifPresenceDas(f_[NomMere], sansCompte = QString(), LibNomMere);
-    verifPresenceDas(f_[PrenomMere], sansCompte = QString(), LibPrenomMere);
+    verifEtranger();
+    verifNumeroSS();
+    verifNomOuPrenom(f_[Nom], LibNom);
+    verifNomOuPrenom(f_[Prenom], LibPrenom);
+    verifNomParent(f_[PrenomPere], LibPrenomPere);
+    verifNomParent(f_[NomMere], LibNomMere);
+    verifNomParent(f_[PrenomMere], LibPrenomMere);
     if (f_[Etranger] != O)
-        verifNombreDas(f_[Nin], LibNin);
-    verifPresenceDas(f_[IdNat], sansCompte = QString(), LibNationalite);
-    verifCodeDas(f_[Sf], LibSf);
-    verifDateDas(f_[DateNaiss], LibDateNaiss);
-    verifPresenceDas(f_[Adresse], unBlanc = QStringLiteral(" "), LibAdresse);
-    verifCodeDas(f_[Presume], LibPresume);
+        verifNin();
+    verifNationalite();
+    verifSituationFamiliale();
+    verifDateNaissance();
+    verifAdresse();
+    verifPresume();
     if (f_[Etranger] != O)
-        verifPresenceDas(f_[NumCptCcp], f_[NumCptBanc], LibCcp);
-    verifNombreDas(f_[SalAnnuel], LibSalaire);
-    verifNombreDas(f_[NbjTravail], LibDuree);
-    verifCodeDas(f_[TypeDure], LibTypeDuree);
-    verifDateDas(f_[DateEs], LibDateEs);
-    verifCodeDas(f_[TypeDateEs], LibTypeEs);
-    verifCodeDas(f_[Sexe], LibCategorie);
+        verifComptes();
+    verifSalaire();
+    verifDuree();
+    verifTypeDuree();
+    verifDateEs();
+    verifTypeEs();
+    verifCategorie();
     if (!f_[Telephone].isEmpty())
-        verifCodeDas(f_[Telephone], LibTelephone);
+        verifTelephone();
     if (!f_[Email].isEmpty())
-        verifCodeDas(f_[Email], LibMail);
+        verifMail();
 }
 
-// --- Dates, SS numbers and numeric fields ---------------------------------------------
+// --- Dates ----------------------------------------------------------------------------------
 
-void VerificationDas::verifDateDas(QString& valeur, const QString& libelle)
+void VerificationDas::verifDateNaissance()
 {
-    if (libelle == LibDateNaiss) {
-        if (rogner(valeur).isEmpty()) {
-            rejet(QStringLiteral("Ligne N°: ") + n() + QStringLiteral("  -  N° SS: ") + f_[NumSalarie]
-                      + QStringLiteral("  -  Nom : ") + f_[Nom] + QLatin1Char(' ') + f_[Prenom] + QStringLiteral("  -  ")
-                      + libelle + QStringLiteral(" est Vide"),
-                  libelle + QStringLiteral(" est Vide"));
-            return;
-        }
-        const bool date = lireDate(valeur).has_value();
-        const double y = nombreEnTete(h_[2]);
-        const double b = nombreEnTete(droite(valeur, 4));
-        const char* queue = nullptr;
-        if (date && y - 16 < b)
-            queue = " age de moins de 15 ans";
-        else if (date && y - 85 > b)
-            queue = " age de plus de 85 ans";
-        else if (!date)
-            queue = " est Non Valide";
-        if (queue) {
-            const QString corps = libelle + QStringLiteral(" = ") + valeur;
-            rejet(prefixeNomme() + QStringLiteral("  -  ") + corps + QStringLiteral(" est Non Valide"),
-                  corps + QString::fromUtf8(queue));
-        }
-    } else if (libelle == LibDateEs) {
-        if (rogner(valeur).isEmpty())
-            rejet(prefixeNomme() + QStringLiteral("  -  ") + libelle + QStringLiteral(" est Vide"),
-                  libelle + QStringLiteral(" = ") + valeur + QStringLiteral(" est vide "));
-        else if (!lireDate(valeur))
-            rejetQueue(valeur, libelle, QStringLiteral(" est Non Valide"));
+    const QString& valeur = f_[DateNaiss];
+    const QString& libelle = LibDateNaiss;
+    if (rogner(valeur).isEmpty()) {
+        rejet(QStringLiteral("Ligne N°: ") + n() + QStringLiteral("  -  N° SS: ") + f_[NumSalarie]
+                  + QStringLiteral("  -  Nom : ") + f_[Nom] + QLatin1Char(' ') + f_[Prenom] + QStringLiteral("  -  ")
+                  + libelle + QStringLiteral(" est Vide"),
+              libelle + QStringLiteral(" est Vide"));
+        return;
     }
+    const bool date = lireDate(valeur).has_value();
+    const double y = nombreEnTete(h_[2]);
+    const double b = nombreEnTete(droite(valeur, 4));
+    const char* queue = nullptr;
+    if (date && y - 16 < b)
+        queue = " age de moins de 15 ans";
+    else if (date && y - 85 > b)
+        queue = " age de plus de 85 ans";
+    else if (!date)
+        queue = " est Non Valide";
+    if (queue) {
+        const QString corps = libelle + QStringLiteral(" = ") + valeur;
+        rejet(prefixeNomme() + QStringLiteral("  -  ") + corps + QStringLiteral(" est Non Valide"),
+              corps + QString::fromUtf8(queue));
+    }
+}
+
+void VerificationDas::verifDateEs()
+{
+    const QString& valeur = f_[DateEs];
+    const QString& libelle = LibDateEs;
+    if (rogner(valeur).isEmpty())
+        rejet(prefixeNomme() + QStringLiteral("  -  ") + libelle + QStringLiteral(" est Vide"),
+              libelle + QStringLiteral(" = ") + valeur + QStringLiteral(" est vide "));
+    else if (!lireDate(valeur))
+        rejetQueue(valeur, libelle, QStringLiteral(" est Non Valide"));
+}
+
+// --- SS number and numeric fields -------------------------------------------------------
+
+bool VerificationDas::refuserNonNumerique(const QString& valeur, const QString& libelle, bool nombreExige)
+{
+    if ((nombreExige && !estNombre(valeur)) || enTeteNegatif(valeur)) {
+        rejetQueue(valeur, libelle, QStringLiteral(" est Non Numérique"));
+        return true;
+    }
+    return false;
 }
 
 bool VerificationDas::ssExcusable() const
@@ -379,146 +414,170 @@ bool VerificationDas::ssExcusable() const
     return dateOuAnomalie(f_[DateEs]) >= dateOuAnomalie(DateReferenceJuin);
 }
 
-void VerificationDas::verifNombreDas(QString& valeur, const QString& libelle)
+void VerificationDas::verifNumeroSS()
 {
-    if ((libelle != LibNin && !estNombre(valeur)) || enTeteNegatif(valeur)) {
-        rejetQueue(valeur, libelle, QStringLiteral(" est Non Numérique"));
+    const QString& ss = f_[NumSalarie];
+    const QString& libelle = LibNumSal;
+    if (refuserNonNumerique(ss, libelle))
+        return;
+    if (ss == NumeroSalarieVide) {
+        const QString message = prefixeNomme() + QStringLiteral("  N° SS non fournie !");
+        const QString court = libelle + QStringLiteral(" / N° SS Incorrecte !");
+        if (ssExcusable()) {
+            tolere(message, court);
+            ++nbSSValides_;
+        } else {
+            rejet(message, court);
+        }
         return;
     }
-    if (libelle == LibNumSal) {
-        const QString& ss = valeur;
-        if (ss == NumeroSalarieVide) {
-            const QString message = prefixeNomme() + QStringLiteral("  N° SS non fournie !");
-            const QString court = libelle + QStringLiteral(" / N° SS Incorrecte !");
-            if (ssExcusable()) {
-                tolere(message, court);
-                ++nbSSValides_;
-            } else {
-                rejet(message, court);
-            }
-            return;
-        }
-        if (gauche(ss, 2) != droite(f_[DateNaiss], 2)) {
-            rejet(prefixeCourt() + QStringLiteral("   Numéro SS ou date naissance Incorrecte !"),
-                  libelle + QStringLiteral(" / Pas de concordance entre le Numéro  SS et la date de naissance !"));
-            return;
-        }
-        if (ss.size() != 12) {
-            rejet(prefixeCourt() + QStringLiteral("  Taille  Numéro SS doit être égal à 12 !"),
-                  libelle + QStringLiteral(" / la Numéro SS est constitué de 12 chiffres !"));
-            return;
-        }
-        // The key is computed on digits only: a sign or a decimal mark among
-        // the first ten characters cannot be converted.
-        const QString dix = gauche(ss, 10).toString();
-        if (!seulementChiffres(dix))
-            anomalieExecution("clé non calculable");
-        if (CalculCle(dix) != droite(ss, 2)) {
-            rejet(prefixeCourt() + QStringLiteral("  Clés de controle du Numéro  SS incorrecte ! "),
-                  libelle + QStringLiteral(" /  Clés SS Incorrecte"));
-            return;
-        }
-        if (f_[Etranger] == N) {
-            if (droite(f_[NumActeNaiss], 4) == milieu(ss, 3, 4))
-                ++nbSSValides_;
-            else
-                rejet(prefixeCourt() + QStringLiteral("  ou Numéro acte de naissance Incorrecte "),
-                      libelle + QStringLiteral(" / Le Numéro acte de naissance ne correspond pas au Numéro SS !"), false);
-        } else {
+    if (gauche(ss, 2) != droite(f_[DateNaiss], 2)) {
+        rejet(prefixeCourt() + QStringLiteral("   Numéro SS ou date naissance Incorrecte !"),
+              libelle + QStringLiteral(" / Pas de concordance entre le Numéro  SS et la date de naissance !"));
+        return;
+    }
+    if (ss.size() != 12) {
+        rejet(prefixeCourt() + QStringLiteral("  Taille  Numéro SS doit être égal à 12 !"),
+              libelle + QStringLiteral(" / la Numéro SS est constitué de 12 chiffres !"));
+        return;
+    }
+    // The key is computed on digits only: a sign or a decimal mark among
+    // the first ten characters cannot be converted.
+    const QString dix = gauche(ss, 10).toString();
+    if (!seulementChiffres(dix))
+        anomalieExecution("clé non calculable");
+    if (CalculCle(dix) != droite(ss, 2)) {
+        rejet(prefixeCourt() + QStringLiteral("  Clés de controle du Numéro  SS incorrecte ! "),
+              libelle + QStringLiteral(" /  Clés SS Incorrecte"));
+        return;
+    }
+    if (f_[Etranger] == N) {
+        if (droite(f_[NumActeNaiss], 4) == milieu(ss, 3, 4))
             ++nbSSValides_;
-        }
-    } else if (libelle == LibNin) {
-        if (f_[Etranger] == O)
-            return;
-        if (milieu(valeur, 10, 5) != f_[NumActeNaiss] || gauche(valeur, 2) == QLatin1String("00") || valeur.size() != 18)
-            tolere(prefixeCourt() + QStringLiteral("  -  NIN : ") + f_[Nin] + QStringLiteral(" Incorrecte "),
-                   libelle + QStringLiteral(" NIN Incorrecte"));
-        else if (f_[TypeDateEs] == E)
-            ++nbNinValides_;
-    } else if (libelle == LibDuree) {
-        // The wage is compared as a number; one that is not a number has
-        // already been rejected and counts by its leading number.
-        const double salaire = estNombre(f_[SalAnnuel]) ? nombreOuAnomalie(f_[SalAnnuel]) : nombreEnTete(f_[SalAnnuel]);
-        const double duree = nombreOuAnomalie(valeur);
-        if (salaire == 0 && duree > 0)
-            rejet(prefixeNomme() + QStringLiteral("  -  ") + libelle + QStringLiteral(" = ") + valeur
-                      + QStringLiteral(" est (>0) pour un Salaire Annuel Nul (=0)"),
-                  libelle + QStringLiteral(" = ") + valeur + QStringLiteral(" non autorisé"));
-        else if (salaire == 0 && duree == 0)
-            tolere(prefixeNomme() + QStringLiteral("  -  ") + libelle + QStringLiteral(" et Salaire Annuel Nuls (=0)"),
-                   libelle + QStringLiteral(" et Salaire Annuel Nuls (=0)"));
-        else if (salaire > 0 && duree == 0) {
-            const QString corps = libelle + QStringLiteral(" = 0 pour Salaire Annuel >0, Risque Erreur (Sauf si Rappel)");
-            tolere(prefixeNomme() + QStringLiteral("  -  ") + corps, corps);
-        }
+        else
+            rejet(prefixeCourt() + QStringLiteral("  ou Numéro acte de naissance Incorrecte "),
+                  libelle + QStringLiteral(" / Le Numéro acte de naissance ne correspond pas au Numéro SS !"), false);
+    } else {
+        ++nbSSValides_;
     }
 }
 
-// --- Codes, durations and texts --------------------------------------------------------
-
-void VerificationDas::verifCodeDas(QString& valeur, const QString& libelle)
+// Checked for nationals only. A NIN need not read as a number; only a
+// negative one is refused as such.
+void VerificationDas::verifNin()
 {
+    const QString& valeur = f_[Nin];
+    const QString& libelle = LibNin;
+    if (refuserNonNumerique(valeur, libelle, false))
+        return;
+    if (milieu(valeur, 10, 5) != f_[NumActeNaiss] || gauche(valeur, 2) == QLatin1String("00") || valeur.size() != 18)
+        tolere(prefixeCourt() + QStringLiteral("  -  NIN : ") + f_[Nin] + QStringLiteral(" Incorrecte "),
+               libelle + QStringLiteral(" NIN Incorrecte"));
+    else if (f_[TypeDateEs] == E)
+        ++nbNinValides_;
+}
+
+void VerificationDas::verifSalaire() { refuserNonNumerique(f_[SalAnnuel], LibSalaire); }
+
+void VerificationDas::verifDuree()
+{
+    const QString& valeur = f_[NbjTravail];
+    const QString& libelle = LibDuree;
+    if (refuserNonNumerique(valeur, libelle))
+        return;
+    // The wage is compared as a number; one that is not a number has
+    // already been rejected and counts by its leading number.
+    const double salaire = estNombre(f_[SalAnnuel]) ? nombreOuAnomalie(f_[SalAnnuel]) : nombreEnTete(f_[SalAnnuel]);
+    const double duree = nombreOuAnomalie(valeur);
+    if (salaire == 0 && duree > 0)
+        rejet(prefixeNomme() + QStringLiteral("  -  ") + libelle + QStringLiteral(" = ") + valeur
+                  + QStringLiteral(" est (>0) pour un Salaire Annuel Nul (=0)"),
+              libelle + QStringLiteral(" = ") + valeur + QStringLiteral(" non autorisé"));
+    else if (salaire == 0 && duree == 0)
+        tolere(prefixeNomme() + QStringLiteral("  -  ") + libelle + QStringLiteral(" et Salaire Annuel Nuls (=0)"),
+               libelle + QStringLiteral(" et Salaire Annuel Nuls (=0)"));
+    else if (salaire > 0 && duree == 0) {
+        const QString corps = libelle + QStringLiteral(" = 0 pour Salaire Annuel >0, Risque Erreur (Sauf si Rappel)");
+        tolere(prefixeNomme() + QStringLiteral("  -  ") + corps, corps);
+    }
+}
+
+// --- Codes ------------------------------------------------------------------------------------
+// A code is read in capitals: the field is upper-cased first.
+
+void VerificationDas::verifEtranger()
+{
+    QString& valeur = f_[Etranger];
+    const QString& libelle = LibEtranger;
     majuscules(valeur);
-    if (libelle == LibSf) {
-        remplacerCode(valeur, libelle, M, C, QStringLiteral(" est Différente de M(Marié) ou C(Célibataire)"), C);
-    } else if (libelle == LibCategorie) {
-        remplacerCode(valeur, libelle, M, F, QStringLiteral(" est Différente de M(Masculin) ou F(Féminin)"), M);
-    } else if (libelle == LibTypeDuree) {
-        if (valeur != M && valeur != J && valeur != H) {
-            rejetQueue(valeur, libelle, QStringLiteral(" est Différent de M(Mois), J(Jour) ou H(Heure)"));
-        } else {
-            const double d = nombreOuAnomalie(f_[NbjTravail]);
-            const bool dansIntervalle = valeur == M ? (d >= 0 && d <= 12) : valeur == J ? (d >= 0 && d <= 314) : (d >= 0 && d <= 2512);
-            if (!dansIntervalle)
-                rejetQueue(valeur, libelle,
-                           QStringLiteral(" pour une Durée Travaillée = ") + f_[NbjTravail]
-                               + QStringLiteral(" Se Trouvant en dehors de l'Intervalle Autorisé"));
-        }
-    } else if (libelle == LibPresume) {
-        remplacerCode(valeur, libelle, O, N, QStringLiteral(" est Différent de O(Oui) ou N(Non)"), N);
-    } else if (libelle == LibEtranger) {
-        if (!remplacerCode(valeur, libelle, O, N, QStringLiteral(" est Différent de O(Oui) ou N(Non)"), N) && valeur == O) {
-            const double code = nombreEnTete(f_[IdNat]);
-            if (code < 1 || code > 246 || code == 4)
-                rejet(prefixeNomme() + QStringLiteral("  -  ") + libelle + QStringLiteral(" = ") + valeur
-                          + QStringLiteral(" code nationalité incorrecte"),
-                      libelle + QStringLiteral(" mal renseignée"));
-        }
-        if (f_[Etranger] == N)
-            ++nbNonEtrangers_;
-    } else if (libelle == LibTelephone) {
-        // The digits the telephone rule reads must convert.
-        if (valeur.size() == 10 && valeur[0] == u'0') {
-            const QChar deuxieme = valeur[1];
-            if (!estChiffre(deuxieme))
-                anomalieExecution("téléphone non convertible");
-            if ((deuxieme < QLatin1Char('1') || deuxieme > QLatin1Char('4')) && !estChiffre(valeur[2]))
-                anomalieExecution("téléphone non convertible");
-        }
-        if (!TelephoneValide(QString(valeur)))
-            tolereQueue(valeur, libelle, QStringLiteral(" est incorrecte"));
-    } else if (libelle == LibMail) {
-        if (!EmailValide(QString(valeur)))
-            tolereQueue(valeur, libelle, QStringLiteral(" est incorrecte"));
-    } else if (libelle == LibTypeEs) {
-        if (remplacerCode(valeur, libelle, E, S, QStringLiteral(" est Différent de E(Entrée) ou S(Sortie)"), E))
-            return;
-        if (!dureeDansPeriode())
-            rejet(prefixeNomme() + QStringLiteral("  Nombre de jour travaillé ou Date entrée/sortie non valide "),
-                  libelle + QStringLiteral(" date incorrecte"));
-        const QDate date = dateOuAnomalie(f_[DateEs]);
-        if (valeur == E && date > dateDuRun(finPeriode_)) {
-            tolere(prefixeNomme() + QStringLiteral("  -  Date Entrée = ") + f_[DateEs] + QStringLiteral(" est > Période Campagne"),
-                   QStringLiteral("Date Entrée = ") + f_[DateEs] + QStringLiteral(" est > Période Campagne"));
-            f_[DateEs] = QStringLiteral("01/01/1900");
-        } else if (valeur == S && date < dateDuRun(debutPeriode_)) {
-            tolere(prefixeNomme() + QStringLiteral("  -  Date Sortie = ") + f_[DateEs] + QStringLiteral(" est < Période Campagne"),
-                   QStringLiteral("Date Sortie = ") + f_[DateEs] + QStringLiteral(" est < Période Campagne"));
-            f_[DateEs] = QStringLiteral("01/01/1900");
-            valeur = E;
-        } else if (valeur == E && f_[Etranger] == N) {
-            ++nbEntreesNationales_;
-        }
+    if (!remplacerCode(valeur, libelle, O, N, QStringLiteral(" est Différent de O(Oui) ou N(Non)"), N) && valeur == O) {
+        const double code = nombreEnTete(f_[IdNat]);
+        if (code < 1 || code > 246 || code == 4)
+            rejet(prefixeNomme() + QStringLiteral("  -  ") + libelle + QStringLiteral(" = ") + valeur
+                      + QStringLiteral(" code nationalité incorrecte"),
+                  libelle + QStringLiteral(" mal renseignée"));
+    }
+    if (valeur == N)
+        ++nbNonEtrangers_;
+}
+
+void VerificationDas::verifSituationFamiliale()
+{
+    majuscules(f_[Sf]);
+    remplacerCode(f_[Sf], LibSf, M, C, QStringLiteral(" est Différente de M(Marié) ou C(Célibataire)"), C);
+}
+
+void VerificationDas::verifPresume()
+{
+    majuscules(f_[Presume]);
+    remplacerCode(f_[Presume], LibPresume, O, N, QStringLiteral(" est Différent de O(Oui) ou N(Non)"), N);
+}
+
+void VerificationDas::verifCategorie()
+{
+    majuscules(f_[Sexe]);
+    remplacerCode(f_[Sexe], LibCategorie, M, F, QStringLiteral(" est Différente de M(Masculin) ou F(Féminin)"), M);
+}
+
+void VerificationDas::verifTypeDuree()
+{
+    QString& valeur = f_[TypeDure];
+    const QString& libelle = LibTypeDuree;
+    majuscules(valeur);
+    if (valeur != M && valeur != J && valeur != H) {
+        rejetQueue(valeur, libelle, QStringLiteral(" est Différent de M(Mois), J(Jour) ou H(Heure)"));
+        return;
+    }
+    const double d = nombreOuAnomalie(f_[NbjTravail]);
+    const bool dansIntervalle = valeur == M ? (d >= 0 && d <= 12) : valeur == J ? (d >= 0 && d <= 314) : (d >= 0 && d <= 2512);
+    if (!dansIntervalle)
+        rejetQueue(valeur, libelle,
+                   QStringLiteral(" pour une Durée Travaillée = ") + f_[NbjTravail]
+                       + QStringLiteral(" Se Trouvant en dehors de l'Intervalle Autorisé"));
+}
+
+void VerificationDas::verifTypeEs()
+{
+    QString& valeur = f_[TypeDateEs];
+    const QString& libelle = LibTypeEs;
+    majuscules(valeur);
+    if (remplacerCode(valeur, libelle, E, S, QStringLiteral(" est Différent de E(Entrée) ou S(Sortie)"), E))
+        return;
+    if (!dureeDansPeriode())
+        rejet(prefixeNomme() + QStringLiteral("  Nombre de jour travaillé ou Date entrée/sortie non valide "),
+              libelle + QStringLiteral(" date incorrecte"));
+    const QDate date = dateOuAnomalie(f_[DateEs]);
+    if (valeur == E && date > dateDuRun(finPeriode_)) {
+        tolere(prefixeNomme() + QStringLiteral("  -  Date Entrée = ") + f_[DateEs] + QStringLiteral(" est > Période Campagne"),
+               QStringLiteral("Date Entrée = ") + f_[DateEs] + QStringLiteral(" est > Période Campagne"));
+        f_[DateEs] = QStringLiteral("01/01/1900");
+    } else if (valeur == S && date < dateDuRun(debutPeriode_)) {
+        tolere(prefixeNomme() + QStringLiteral("  -  Date Sortie = ") + f_[DateEs] + QStringLiteral(" est < Période Campagne"),
+               QStringLiteral("Date Sortie = ") + f_[DateEs] + QStringLiteral(" est < Période Campagne"));
+        f_[DateEs] = QStringLiteral("01/01/1900");
+        valeur = E;
+    } else if (valeur == E && f_[Etranger] == N) {
+        ++nbEntreesNationales_;
     }
 }
 
@@ -543,39 +602,87 @@ bool VerificationDas::dureeDansPeriode() const
     return true;
 }
 
-void VerificationDas::verifPresenceDas(QString& valeur, QString& second, const QString& libelle)
+void VerificationDas::verifTelephone()
+{
+    QString& valeur = f_[Telephone];
+    majuscules(valeur);
+    // The digits the telephone rule reads must convert.
+    if (valeur.size() == 10 && valeur[0] == u'0') {
+        const QChar deuxieme = valeur[1];
+        if (!estChiffre(deuxieme))
+            anomalieExecution("téléphone non convertible");
+        if ((deuxieme < QLatin1Char('1') || deuxieme > QLatin1Char('4')) && !estChiffre(valeur[2]))
+            anomalieExecution("téléphone non convertible");
+    }
+    if (!TelephoneValide(QString(valeur)))
+        tolereQueue(valeur, LibTelephone, QStringLiteral(" est incorrecte"));
+}
+
+void VerificationDas::verifMail()
+{
+    QString& valeur = f_[Email];
+    majuscules(valeur);
+    if (!EmailValide(QString(valeur)))
+        tolereQueue(valeur, LibMail, QStringLiteral(" est incorrecte"));
+}
+
+// --- Texts and accounts -----------------------------------------------------------------------
+// A text is read in capitals: the field is upper-cased first.
+
+void VerificationDas::verifNomOuPrenom(QString& valeur, const QString& libelle)
 {
     majuscules(valeur);
-    majuscules(second);
-    auto debut = [this]() -> QString { return QStringLiteral("Ligne N°:") + n() + QStringLiteral("  -  N° SS: ") + f_[NumSalarie]; };
-    if (libelle == LibNom || libelle == LibPrenom) {
-        if (valeur.isEmpty() || !VerifAlphabetique(valeur))
-            rejet(debut() + QStringLiteral("  -  Nom : ") + f_[Nom] + QStringLiteral("  - Prénom: ") + f_[Prenom]
-                      + QStringLiteral("  -  ") + libelle + QStringLiteral(" est Vide ou incorrecte"),
-                  libelle + QStringLiteral(" est Vide"));
-    } else if (libelle == LibPrenomPere || libelle == LibNomMere || libelle == LibPrenomMere) {
-        if (valeur.isEmpty() || !VerifAlphabetique(valeur))
-            tolere(debut() + QStringLiteral("  -  Prenom Pére : ") + f_[PrenomPere] + QStringLiteral("  -  ") + libelle
-                       + QStringLiteral(" est Vide ou incorrecte"),
-                   libelle + QStringLiteral(" est Vide"), f_[PrenomPere]);
-    } else if (libelle == LibAdresse) {
-        if (valeur.isEmpty() || rogner(valeur).size() < 15)
-            rejet(debut() + QStringLiteral("  -  Adresse : ") + valeur + QStringLiteral("  Vide ou non valide"),
-                  libelle + QStringLiteral(" Vide ou non valide"), true, valeur);
-    } else if (libelle == LibNationalite) {
-        if (valeur.isEmpty()) {
-            tolere(prefixeNomme() + QStringLiteral("  -  ") + libelle + QStringLiteral(" est Vide"),
-                   libelle + QStringLiteral(" = ") + valeur + QStringLiteral(" est Vide"));
-            valeur = QStringLiteral("004");
-        }
-    } else if (libelle == LibCcp) {
-        QString ccp = valeur;
-        if (!CompteCcpValide(ccp) && !CompteBancaireValide(second)) {
-            ++nbSansCompte_;
-            rejet(prefixeNomme() + QStringLiteral("  -  ") + libelle + QStringLiteral("  ") + valeur + QStringLiteral("   ")
-                      + second + QStringLiteral(" / et compte Bancaire non disponible"),
-                  libelle + QStringLiteral(" Vide ou non valide"), false, valeur);
-        }
+    if (valeur.isEmpty() || !VerifAlphabetique(valeur))
+        rejet(prefixeCourt() + QStringLiteral("  -  Nom : ") + f_[Nom] + QStringLiteral("  - Prénom: ") + f_[Prenom]
+                  + QStringLiteral("  -  ") + libelle + QStringLiteral(" est Vide ou incorrecte"),
+              libelle + QStringLiteral(" est Vide"));
+}
+
+void VerificationDas::verifNomParent(QString& valeur, const QString& libelle)
+{
+    majuscules(valeur);
+    if (valeur.isEmpty() || !VerifAlphabetique(valeur))
+        tolere(prefixeCourt() + QStringLiteral("  -  Prenom Pére : ") + f_[PrenomPere] + QStringLiteral("  -  ") + libelle
+                   + QStringLiteral(" est Vide ou incorrecte"),
+               libelle + QStringLiteral(" est Vide"), f_[PrenomPere]);
+}
+
+void VerificationDas::verifAdresse()
+{
+    QString& valeur = f_[Adresse];
+    majuscules(valeur);
+    if (valeur.isEmpty() || rogner(valeur).size() < 15)
+        rejet(prefixeCourt() + QStringLiteral("  -  Adresse : ") + valeur + QStringLiteral("  Vide ou non valide"),
+              LibAdresse + QStringLiteral(" Vide ou non valide"), true, valeur);
+}
+
+// An empty nationality is tolerated and read as the national one.
+void VerificationDas::verifNationalite()
+{
+    QString& valeur = f_[IdNat];
+    const QString& libelle = LibNationalite;
+    majuscules(valeur);
+    if (valeur.isEmpty()) {
+        tolere(prefixeNomme() + QStringLiteral("  -  ") + libelle + QStringLiteral(" est Vide"),
+               libelle + QStringLiteral(" = ") + valeur + QStringLiteral(" est Vide"));
+        valeur = QStringLiteral("004");
+    }
+}
+
+// Checked for nationals only: a line needs a postal account or a bank
+// account that its rule accepts.
+void VerificationDas::verifComptes()
+{
+    QString& ccp = f_[NumCptCcp];
+    QString& banque = f_[NumCptBanc];
+    majuscules(ccp);
+    majuscules(banque);
+    QString copie = ccp;
+    if (!CompteCcpValide(copie) && !CompteBancaireValide(banque)) {
+        ++nbSansCompte_;
+        rejet(prefixeNomme() + QStringLiteral("  -  ") + LibCcp + QStringLiteral("  ") + ccp + QStringLiteral("   ")
+                  + banque + QStringLiteral(" / et compte Bancaire non disponible"),
+              LibCcp + QStringLiteral(" Vide ou non valide"), false, ccp);
     }
 }
 
@@ -674,7 +781,7 @@ void VerificationDas::etiquettesOnglet3()
 ResultatVerification verifierFichierDas(const QString& chemin, const QDate& aujourdhui)
 {
     // The DAS rules measure ages and the campaign from the file's own year;
-    // the day of the check plays no part.
+    // the day of the check, which the other file checks read, plays no part.
     Q_UNUSED(aujourdhui);
     VerificationDas verification;
     return verification.executer(chemin);

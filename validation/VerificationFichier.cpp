@@ -4,25 +4,6 @@
 
 #include "validation/OutilsVerification.h"
 
-void ListesConstats::ajouter(const QString& message, const QString& ligne, const QString& numeroSS,
-                             const QString& nomPrenom, const QString& texteCourt)
-{
-    messages.append(message);
-    lignes.append(ligne);
-    numerosSS.append(numeroSS);
-    nomsPrenoms.append(nomPrenom);
-    textesCourts.append(texteCourt);
-}
-
-void ListesConstats::vider()
-{
-    messages.clear();
-    lignes.clear();
-    numerosSS.clear();
-    nomsPrenoms.clear();
-    textesCourts.clear();
-}
-
 CadreVerification::CadreVerification(Textes textes) : t_(std::move(textes)) {}
 
 void CadreVerification::boite(const QString& texte, int style, const QString& titre)
