@@ -10,7 +10,8 @@
 void brancherCore()
 {
     // The lists' own loads grey their entries and disable "Modifier" and
-    // "Supprimer" on an empty table; the entries do it as well, as designed.
+    // "Supprimer" on an empty table; the entries do it as well, so that a
+    // list brought back to the front gets the same state.
     enregistrerOuverture(QStringLiteral("wImp"), [](MDI_princ* p) {
         Frm_imp* liste = Frm_imp::afficher(p);
         if (p->rsEmployeur->nombre() == 0)

@@ -23,7 +23,7 @@ QHash<QString, Ouverture>& ouvertures()
     return o;
 }
 
-// The menu as designed: name, caption, shortcut, initial state, level.
+// The menu: name, caption, shortcut, level, and the state it starts in.
 struct EntreeMenu {
     const char* nom;
     const char* legende;

@@ -5,7 +5,7 @@
 namespace Schema {
 
 namespace {
-// Text columns compare without regard to case, as the system always did.
+// Text columns compare without regard to case.
 const QString T = QStringLiteral(" COLLATE NOCASE");
 
 QString c(int n) { return QStringLiteral("char(%1)").arg(n) + T; }

@@ -118,8 +118,8 @@ struct ImprimanteLignes::Etat {
             erreur = texte;
     }
 
-    // The document starts with its first output, as with the original printer
-    // object: a printer that prints nothing sends nothing.
+    // The document starts with its first output: a printer that prints
+    // nothing sends nothing.
     bool commencer(QString& erreur)
     {
         if (echec || !imprimante)

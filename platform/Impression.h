@@ -31,8 +31,7 @@ bool apercu(QWidget* parent, const QString& titre, const std::function<void(QPri
 
 // The line printer of the file checks: text printed line after line from the
 // top of the page, a new page when the page is full. The position is in
-// twips from the page's printable top left, as the original printer object
-// counted.
+// twips from the page's printable top left.
 class ImprimanteLignes {
 public:
     // Uses Impression::nouvelleImprimante().

@@ -168,8 +168,7 @@ void JeuEnregistrements::placer(int index)
 
 bool JeuEnregistrements::quitterEdition()
 {
-    // Leaving a row that is being edited writes it, as moving does in the
-    // original record sets.
+    // Leaving a row that is being edited writes it, as moving off it does.
     if (!mettreAJour()) {
         annulerModification();
         return false;

@@ -218,8 +218,8 @@ QString texteNombre(double valeur)
 } // namespace ParametresRegionaux
 
 QString FormatNombre(Monnaie valeur, const QString& format) { return formater(valeur.dixMilliemes(), format); }
-// A double is taken at its first fifteen significant digits, as the original
-// runtime converted it for display: the binary noise beyond them (a 15-digit
+// A double is shown from its first fifteen significant digits, all that a
+// double holds reliably: the binary noise beyond them (a 15-digit
 // amount times 10^4 exceeds what a double holds exactly) must not show up in
 // the decimals.
 QString FormatNombre(double valeur, const QString& format)

@@ -12,7 +12,7 @@ namespace {
 
 class Periodes : public ::testing::Test {
 protected:
-    // "Table Periode" stays greyed as designed: the window is opened through
+    // "Table Periode" is greyed from the start: the window is opened through
     // the entry's opener.
     frmPeriode* fenetre()
     {

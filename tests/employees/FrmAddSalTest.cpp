@@ -548,14 +548,16 @@ TEST(FrmAddSalOuverture, SansNationaliteLAffichageDirectSeReferme)
 {
     EnvironnementTest env;
     frm_add_sal f;
-    bool encoreOuverte = false;
-    // Would close a window left open, so that the test never waits.
-    QTimer::singleShot(200, &f, [&] {
-        encoreOuverte = f.isVisible();
-        f.reject();
+    // A safety net, not a measure: a window that stayed open would be ended
+    // with a result of its own, which the verdict below tells apart from the
+    // window's own refusal, instead of keeping the test waiting.
+    constexpr int FermeeParLeFilet = 2;
+    QTimer::singleShot(10000, &f, [&] {
+        if (f.isVisible())
+            f.done(FermeeParLeFilet);
     });
     EXPECT_EQ(f.exec(), int(QDialog::Rejected));
-    EXPECT_FALSE(encoreOuverte);
+    EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(env.boites.textes(), QStringList{QStringLiteral("Veuillez importer la table nationalité en premier")});
     EXPECT_EQ(env.boites.derniere().style, BoutonOK | IconeExclamation);
 }

@@ -101,7 +101,7 @@ TEST_F(FrmSalarie, GrilleEtDetail)
     EXPECT_TRUE(l->DataGrid1->isColumnHidden(colonne(l, QStringLiteral("cpt_z"))));
 
     // The first row is current; the panel shows it; the frame keeps its
-    // design caption until a click.
+    // own caption until a click.
     EXPECT_EQ(rs()->position(), 1);
     EXPECT_EQ(l->lab1->text(), QStringLiteral("DUPONT"));
     EXPECT_EQ(l->lab5->text(), QStringLiteral("01/05/1980"));

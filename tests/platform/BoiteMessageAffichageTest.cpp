@@ -15,10 +15,22 @@ TEST(BoiteMessageAffichage, RetourChariotPasseALaLigne)
 {
     QString montre;
     QString titre;
+    // The box is looked for a bounded number of times: a box that is never
+    // found ends the search, and the test fails on what it read instead of
+    // waiting for ever.
+    int essaisRestants = 500;
     std::function<void()> fermer = [&] {
         auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!boite) {
-            QTimer::singleShot(10, fermer);
+            if (--essaisRestants > 0) {
+                QTimer::singleShot(10, fermer);
+                return;
+            }
+            // Out of tries: any box still up is closed unread, so that the
+            // call returns and the expectations below report the fault.
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* b = qobject_cast<QMessageBox*>(w))
+                    b->done(QMessageBox::Cancel);
             return;
         }
         montre = boite->text();
