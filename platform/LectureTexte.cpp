@@ -1,7 +1,7 @@
 #include "platform/LectureTexte.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <string>
 
@@ -82,6 +82,18 @@ NombreLu scannerNombre(QStringView texte, const Lecture& lecture)
     return r;
 }
 
+// The view without the blanks at both ends.
+QStringView sansBlancsAutour(QStringView texte)
+{
+    qsizetype debut = 0;
+    qsizetype fin = texte.size();
+    while (debut < fin && texte[debut] == u' ')
+        ++debut;
+    while (fin > debut && texte[fin - 1] == u' ')
+        --fin;
+    return texte.sliced(debut, fin - debut);
+}
+
 double valeurDe(const NombreLu& lu)
 {
     if (!lu.chiffre)
@@ -99,16 +111,7 @@ bool seulementChiffres(QStringView texte)
     return true;
 }
 
-QString rogner(QStringView texte)
-{
-    qsizetype debut = 0;
-    qsizetype fin = texte.size();
-    while (debut < fin && texte[debut] == u' ')
-        ++debut;
-    while (fin > debut && texte[fin - 1] == u' ')
-        --fin;
-    return texte.sliced(debut, fin - debut).toString();
-}
+QString rogner(QStringView texte) { return sansBlancsAutour(texte).toString(); }
 
 bool nombreEnTeteNul(QStringView texte)
 {
@@ -171,17 +174,10 @@ std::optional<Monnaie> entierEnTete(QStringView texte, bool* negatif)
 
 std::optional<QDate> lireDate(QStringView texte)
 {
-    qsizetype i = 0;
-    qsizetype n = texte.size();
-    while (i < n && texte[i] == u' ')
-        ++i;
-    while (n > i && texte[n - 1] == u' ')
-        --n;
     int parties[3] = {0, 0, 0};
     int longueurs[3] = {0, 0, 0};
     int k = 0;
-    for (; i < n; ++i) {
-        const QChar c = texte[i];
+    for (const QChar c : sansBlancsAutour(texte)) {
         if (estChiffre(c)) {
             if (++longueurs[k] > 4)
                 return std::nullopt;
