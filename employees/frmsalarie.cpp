@@ -129,6 +129,10 @@ void frmsalarie::construire()
     auto* lb = new QHBoxLayout(cadreBoutons);
     for (QPushButton* b : {cmdajt, cmdmodif, cmdsup, cmdclose})
         lb->addWidget(b);
+    // The grid, made with the window, takes its place between the search and
+    // the buttons in the tab order.
+    setTabOrder(cmdend, DataGrid1);
+    setTabOrder(DataGrid1, cmdajt);
 
     auto* cadreDetail = new QGroupBox(QStringLiteral("Détail"), this);
     auto* ld = new QGridLayout(cadreDetail);

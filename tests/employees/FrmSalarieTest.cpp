@@ -362,3 +362,19 @@ TEST_F(FrmSalarie, ModifierEnregistrePuisRevientALaLigneCliquee)
     EXPECT_EQ(rs()->position(), 2);
     EXPECT_EQ(l->lab4->text(), QStringLiteral("PLOMBIER"));
 }
+
+// The tab order follows the window from the search to the buttons, the grid
+// between them.
+TEST_F(FrmSalarie, OrdreDeTabulation)
+{
+    frmsalarie* l = ouvrirListe();
+    ASSERT_NE(l, nullptr);
+    const QStringList attendu = {"Optionnom", "Optionnum_salarie", "cherchedit", "Cmdchr", "cmdend",
+                                 "DataGrid1", "cmdajt", "cmdmodif", "cmdsup", "cmdclose"};
+    // The chain is a ring: start it from the first control expected.
+    QStringList ordre{l->Optionnom->objectName()};
+    for (QWidget* w = l->Optionnom->nextInFocusChain(); w && w != l->Optionnom; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && l->isAncestorOf(w))
+            ordre << w->objectName();
+    EXPECT_EQ(ordre, attendu);
+}
