@@ -4,6 +4,7 @@
 #include "core/Main1.h"
 #include "platform/BoiteMessage.h"
 #include "platform/ChampMasque.h"
+#include "platform/LectureTexte.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -293,7 +294,7 @@ void ChampsSalarie::champQuitte(QObject* objet, QEvent* evenement, const QList<Q
         if (QApplication::focusWidget() == cmdanul)
             return;
         const QString t = mskdate->texte();
-        if (t == QLatin1String("__/__/____") || !QDate::fromString(t, QStringLiteral("dd/MM/yyyy")).isValid()) {
+        if (t == QLatin1String("__/__/____") || !lireDate(t)) {
             BoiteMessage(QStringLiteral("Veuillez saisir une date correcte SVP"), BoutonOK | IconeExclamation);
             mskdate->setFocus(Qt::OtherFocusReason);
         }

@@ -25,8 +25,8 @@ QString conditionExclusion(const std::optional<CleSalarie>& exclure, QVariantLis
 // compares equal; a text that is not a date is compared as it stands.
 QVariant dateCommeStockee(const QString& texte)
 {
-    const QDate d = QDate::fromString(texte, QStringLiteral("dd/MM/yyyy"));
-    return d.isValid() ? QVariant(d.toString(QStringLiteral("yyyy-MM-dd"))) : QVariant(texte);
+    const std::optional<QDate> d = lireDate(texte);
+    return d ? QVariant(d->toString(QStringLiteral("yyyy-MM-dd"))) : QVariant(texte);
 }
 
 struct TitulaireNin {
@@ -180,7 +180,7 @@ ResultatControle verifierSaisie(const SaisieSalarie& s, const OptionsControle& o
                        QStringLiteral("le prénom de l'employé ne peut contenir que des caractères alphabétiques !"),
                        ChampSalarie::Prenom);
 
-    const QDate naissance = QDate::fromString(s.dateNaissance, QStringLiteral("dd/MM/yyyy"));
+    const QDate naissance = lireDate(s.dateNaissance).value_or(QDate());
     if (!naissance.isValid())
         return bloquer(ControleSalarie::DateNaissance,
                        QStringLiteral("Veuillez Saisir une Date de naissance Correcte SVP!!!"),

@@ -8,6 +8,7 @@
 #include "core/Zeros.h"
 #include "platform/Connexion.h"
 #include "platform/FichierTexte.h"
+#include "platform/LectureTexte.h"
 
 const QString EnteteFichierSalaries = QStringLiteral("TREVAQUIN SALARIE VER 1.0");
 
@@ -118,11 +119,7 @@ QDate lireDateNaissance(const QString& texte)
 {
     // The file's dates are day/month/year whatever the machine's settings:
     // reading them the regional way would swap day and month on some machines.
-    const QString t = texte.trimmed();
-    QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
-    if (!d.isValid())
-        d = QDate::fromString(t, QStringLiteral("d/M/yyyy"));
-    return d;
+    return lireDate(texte.trimmed()).value_or(QDate());
 }
 
 bool numeroEmployeurValide(const QString& numero) { return numero.size() == 8 && queDesChiffres(numero); }

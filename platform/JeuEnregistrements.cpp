@@ -1,5 +1,6 @@
 #include "platform/JeuEnregistrements.h"
 
+#include "platform/LectureTexte.h"
 #include "platform/ParametresRegionaux.h"
 
 #include <QRegularExpression>
@@ -16,19 +17,17 @@ QString quoteIdent(const QString& nom)
     return QLatin1Char('"') + n + QLatin1Char('"');
 }
 
-QDate lireDate(const QVariant& v)
+// A stored date: a date value, or a text written year-month-day as the
+// tables store it, or day/month/year as it is typed.
+QDate dateDe(const QVariant& v)
 {
     if (v.typeId() == QMetaType::QDate)
         return v.toDate();
     if (v.typeId() == QMetaType::QDateTime)
         return v.toDateTime().date();
     const QString s = v.toString().trimmed();
-    QDate d = QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd"));
-    if (!d.isValid())
-        d = QDate::fromString(s, QStringLiteral("dd/MM/yyyy"));
-    if (!d.isValid())
-        d = QDate::fromString(s, QStringLiteral("d/M/yyyy"));
-    return d;
+    const QDate d = QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd"));
+    return d.isValid() ? d : lireDate(s).value_or(QDate());
 }
 } // namespace
 
@@ -226,7 +225,7 @@ QVariant JeuEnregistrements::convertirLecture(int champ, const QVariant& brut) c
     if (brut.isNull())
         return brut;
     if (types_.value(champ).genre == TypeColonne::Date) {
-        const QDate d = lireDate(brut);
+        const QDate d = dateDe(brut);
         return d.isValid() ? QVariant(d) : brut;
     }
     return brut;
@@ -269,7 +268,7 @@ std::optional<Monnaie> JeuEnregistrements::monnaie(const QString& champ) const
 QDate JeuEnregistrements::date(const QString& champ) const
 {
     const QVariant v = valeur(champ);
-    return v.isNull() ? QDate() : lireDate(v);
+    return v.isNull() ? QDate() : dateDe(v);
 }
 
 QVariant JeuEnregistrements::valeurLigne(int ligne, int champ) const
@@ -319,7 +318,7 @@ bool JeuEnregistrements::convertirPourEcriture(const QString& champ, const QVari
             *sortie = QVariant();
             return true;
         }
-        const QDate d = lireDate(v);
+        const QDate d = dateDe(v);
         if (!d.isValid()) {
             erreur_ = QStringLiteral("Type de données incompatible pour le champ %1 : \"%2\"").arg(champ, v.toString());
             return false;
