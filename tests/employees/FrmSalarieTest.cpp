@@ -49,6 +49,22 @@ protected:
     {
         return int(l->DataGrid1->champs().indexOf(champ));
     }
+
+    // The register, the list on it, a click on row `ligne` and "Modifier":
+    // pendant runs on the modal window.
+    frmsalarie* modifierLigne(int ligne, const std::function<void(frm_mod_sal*)>& pendant)
+    {
+        registre();
+        frmsalarie* l = ouvrirListe();
+        l->DataGrid1->cliquerLigne(ligne);
+        pendantModal([&] { l->cmdmodif->click(); },
+                     [&] {
+                         auto* f = env.fenetre<frm_mod_sal>(QStringLiteral("frm_mod_sal"));
+                         ASSERT_NE(f, nullptr);
+                         pendant(f);
+                     });
+        return l;
+    }
 };
 
 } // namespace
@@ -322,40 +338,28 @@ TEST_F(FrmSalarie, AjouterOuvreLaCreationPreparee)
 // "Modifier" waits for the window, then goes back to the row last clicked.
 TEST_F(FrmSalarie, ModifierRevientALaLigneCliquee)
 {
-    registre();
-    frmsalarie* l = ouvrirListe();
-    l->DataGrid1->cliquerLigne(1);
-    pendantModal([&] { l->cmdmodif->click(); },
-                 [&] {
-                     auto* f = env.fenetre<frm_mod_sal>(QStringLiteral("frm_mod_sal"));
-                     ASSERT_NE(f, nullptr);
-                     EXPECT_TRUE(f->isModal());
-                     EXPECT_EQ(f->nomedit->text(), QStringLiteral("DUP_ONT"));
-                     EXPECT_EQ(f->salarie().numero, numeroValide(QStringLiteral("0002")));
-                     // The selection moves meanwhile (keyboard).
-                     rs()->allerA(4);
-                     f->cmdanul->click();
-                 });
+    modifierLigne(1, [&](frm_mod_sal* f) {
+        EXPECT_TRUE(f->isModal());
+        EXPECT_EQ(f->nomedit->text(), QStringLiteral("DUP_ONT"));
+        EXPECT_EQ(f->salarie().numero, numeroValide(QStringLiteral("0002")));
+        // The selection moves meanwhile (keyboard).
+        rs()->allerA(4);
+        f->cmdanul->click();
+    });
     EXPECT_EQ(rs()->position(), 2);
     EXPECT_EQ(frmsalarie::modificationOuverte(), nullptr);
 }
 
 TEST_F(FrmSalarie, ModifierEnregistrePuisRevientALaLigneCliquee)
 {
-    registre();
-    frmsalarie* l = ouvrirListe();
-    l->DataGrid1->cliquerLigne(1);
-    pendantModal([&] { l->cmdmodif->click(); },
-                 [&] {
-                     auto* f = env.fenetre<frm_mod_sal>(QStringLiteral("frm_mod_sal"));
-                     ASSERT_NE(f, nullptr);
-                     f->profesedit->setText(QStringLiteral("plombier"));
-                     f->cmdok->click();
-                     // A refused save leaves the window open: close it so
-                     // that the test goes on.
-                     if (f->isVisible())
-                         f->close();
-                 });
+    frmsalarie* l = modifierLigne(1, [&](frm_mod_sal* f) {
+        f->profesedit->setText(QStringLiteral("plombier"));
+        f->cmdok->click();
+        // A refused save leaves the window open: close it so that the test
+        // goes on.
+        if (f->isVisible())
+            f->close();
+    });
     EXPECT_EQ(env.boites.derniere().texte, QStringLiteral("Salarié Modifié avec Succès!"));
     EXPECT_EQ(env.valeur(QStringLiteral("select profes from salarie where nom = 'DUP_ONT'")).toString(),
               QStringLiteral("PLOMBIER"));

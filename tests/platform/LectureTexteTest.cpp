@@ -29,19 +29,14 @@ TEST(LectureTexte, RognerNeRetireQueLesBlancs)
     EXPECT_EQ(rogner(u"   "), QString());
 }
 
+// The value of the leading digits, blanks skipped: a text that does not begin
+// with an ASCII digit (an untouched mask, a sign) reads as zero.
 TEST(LectureTexte, NombreEnTeteNul)
 {
-    struct Cas {
-        const char* texte;
-        bool nul;
-    };
-    const Cas cas[] = {
-        {"", true},          {"00000000000000000000", true}, {"____________________", true},
-        {" 0 0 ", true},     {"0001", false},                {" 0 7", false},
-        {"-5", true},        {"0A1", true},                  {"\u0663", true},
-    };
-    for (const Cas& c : cas)
-        EXPECT_EQ(nombreEnTeteNul(QString::fromUtf8(c.texte)), c.nul) << c.texte;
+    for (const char* nul : {"", "00000000000000000000", "____________________", " 0 0 ", "-5", "0A1", "\u0663"})
+        EXPECT_TRUE(nombreEnTeteNul(QString::fromUtf8(nul))) << nul;
+    for (const char* non : {"0001", " 0 7", "00710000000000000035"})
+        EXPECT_FALSE(nombreEnTeteNul(QString::fromUtf8(non))) << non;
 }
 
 TEST(LectureTexte, NombreEnTeteLitLeNombreDuDebut)
