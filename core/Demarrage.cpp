@@ -2,9 +2,12 @@
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QStringList>
+#include <algorithm>
 
 #include "core/MDI_princ.h"
 #include "core/Main1.h"
+#include "platform/Dimensions.h"
+#include "platform/Interface.h"
 #include "platform/ParametresRegionaux.h"
 
 MDI_princ* FenetreMdi = nullptr;
@@ -36,6 +39,8 @@ void CentrerForm(QWidget* frm)
 {
     if (!frm)
         return;
+    // Centred at the size it shows, which is never less than its controls need.
+    agrandirAuContenu(frm);
     QWidget* cadre = frm;
     bool enfant = false;
     if (auto* sw = qobject_cast<QMdiSubWindow*>(frm->parentWidget())) {
@@ -43,8 +48,8 @@ void CentrerForm(QWidget* frm)
         enfant = true;
     }
     const QSize client = FenetreMdi ? FenetreMdi->tailleClientTwips() : QSize(0, 0);
-    const QPoint p = positionCentree(client, cadre->size() * 15, enfant);
-    QPoint pixels(p.x() / 15, p.y() / 15);
+    const QPoint p = positionCentree(client, pixelsEnTwips(cadre->size()), enfant);
+    QPoint pixels(twipsEnPixels(p.x()), twipsEnPixels(p.y()));
     if (!enfant && FenetreMdi)
         pixels += FenetreMdi->geometry().topLeft();
     cadre->move(pixels);
@@ -52,10 +57,16 @@ void CentrerForm(QWidget* frm)
 
 QPoint positionCentree(QSize clientTwips, QSize fenetreTwips, bool enfant)
 {
-    const float gauche = (float(clientTwips.width()) - float(fenetreTwips.width())) / 2.0f;
+    float gauche = (float(clientTwips.width()) - float(fenetreTwips.width())) / 2.0f;
     float haut = (float(clientTwips.height()) - float(fenetreTwips.height())) / 2.0f;
     if (!enfant)
         haut += 1015.0f;
+    // A child window larger than the area starts at its top left: its title
+    // bar stays in sight and the area's scroll bars reach the rest.
+    if (enfant) {
+        gauche = std::max(gauche, 0.0f);
+        haut = std::max(haut, 0.0f);
+    }
     return QPoint(int(gauche), int(haut));
 }
 
@@ -63,6 +74,7 @@ int Main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("DAS TREVAQUIN"));
+    preparerInterface();
     auto* principale = new MDI_princ;
     const MDI_princ::FinChargement fin = principale->charger();
     if (fin != MDI_princ::FinChargement::Complet) {
@@ -80,5 +92,5 @@ int Main(int argc, char* argv[])
 
 void definirTailleTwips(QWidget* frm, int largeur, int hauteur)
 {
-    frm->resize(largeur / 15, hauteur / 15);
+    frm->resize(twipsEnPixels(QSize(largeur, hauteur)));
 }

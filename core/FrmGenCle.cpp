@@ -14,6 +14,7 @@
 #include "core/Zeros.h"
 #include "platform/BoiteMessage.h"
 #include "platform/ChampMasque.h"
+#include "platform/Dimensions.h"
 #include "platform/LectureTexte.h"
 #include "platform/ParametresRegionaux.h"
 
@@ -102,8 +103,10 @@ FrmGenCle::FrmGenCle(QWidget* parent) : QWidget(parent, Qt::Window)
 FrmGenCle* FrmGenCle::afficher(QWidget* parent)
 {
     static QPointer<FrmGenCle> ouverte;
-    if (!ouverte)
+    if (!ouverte) {
         ouverte = new FrmGenCle(parent);
+        agrandirAuContenu(ouverte);
+    }
     ouverte->show();
     ouverte->raise();
     ouverte->activateWindow();

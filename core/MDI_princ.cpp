@@ -13,6 +13,7 @@
 #include "core/Schema.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Chemins.h"
+#include "platform/Dimensions.h"
 
 namespace {
 MDI_princ* instanceUnique = nullptr;
@@ -83,6 +84,9 @@ MDI_princ::MDI_princ(QWidget* parent) : QMainWindow(parent), zone_(new QMdiArea(
     setWindowTitle(QStringLiteral("DAS TREVAQUIN"));
     zone_->setObjectName(QStringLiteral("zoneMdi"));
     zone_->setBackground(QBrush(QColor(0x2f, 0x4f, 0x6f)));
+    // A child window larger than the area is reached by scrolling.
+    zone_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    zone_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(zone_);
     auto nouveau = [this] { return new JeuEnregistrements(&cn, this); };
     rsSalarie = nouveau();
@@ -177,12 +181,13 @@ QMdiSubWindow* MDI_princ::afficherEnfant(QWidget* fenetre)
     sw->setAttribute(Qt::WA_DeleteOnClose);
     const QSize taille = fenetre->size();
     sw->resize(taille + (sw->size() - sw->contentsRect().size()));
+    agrandirAuContenu(fenetre);
     sw->show();
     fenetre->show();
     return sw;
 }
 
-QSize MDI_princ::tailleClientTwips() const { return zone_->viewport()->size() * 15; }
+QSize MDI_princ::tailleClientTwips() const { return pixelsEnTwips(zone_->viewport()->size()); }
 
 void MDI_princ::terminer()
 {

@@ -72,7 +72,7 @@ public:
     // Shows a window as a child of the main window (without waiting) and
     // returns its sub-window. A window already shown is brought to the front.
     QMdiSubWindow* afficherEnfant(QWidget* fenetre);
-    // The client area's size in twips (15 twips a pixel).
+    // The client area's size in twips.
     QSize tailleClientTwips() const;
 
     // Ends the program at once: closes every child window and quits the

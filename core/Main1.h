@@ -17,12 +17,15 @@ extern QString SepDecimalAutre;   // the other one
 int Main(int argc, char* argv[]);
 void DetecterSeparateur();
 // Centres a window in the main window's client area (1015 twips lower for a
-// window that is not a child of the main window). Sizes are in twips.
-// A child window calls it once it stands in the main window's area.
+// window that is not a child of the main window), once grown to what its
+// controls need. A child window calls it once it stands in the main window's
+// area.
 void CentrerForm(QWidget* frm);
-// The position CentrerForm gives, in twips.
+// The position CentrerForm gives, in twips; a child window larger than the
+// area starts at the area's top left.
 QPoint positionCentree(QSize clientTwips, QSize fenetreTwips, bool enfant);
-// Sets a window's size from twips (15 twips a pixel).
+// Sets a window's size from twips, grown by the font's measure (see
+// platform/Dimensions.h).
 void definirTailleTwips(QWidget* frm, int largeur, int hauteur);
 
 // --- Check keys and accounts ----------------------------------------------

@@ -4,13 +4,11 @@
 #include <QDateTime>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <algorithm>
 
+#include "platform/Dimensions.h"
 #include "platform/Monnaie.h"
 #include "platform/ParametresRegionaux.h"
-
-namespace {
-constexpr int kTwipsParPixel = 15;
-}
 
 // --- ModeleJeu ----------------------------------------------------------------
 
@@ -194,6 +192,8 @@ void GrilleDonnees::definirLargeurTwips(const QString& champ, int twips)
     appliquerDisposition();
 }
 
+// A column without a width of its own grows to show its caption and the
+// texts of its rows; it never shrinks, so a column the user widened stays so.
 void GrilleDonnees::appliquerDisposition()
 {
     const QStringList colonnes = champs();
@@ -201,8 +201,13 @@ void GrilleDonnees::appliquerDisposition()
         const QString cle = colonnes[i].toLower();
         setColumnHidden(i, masquees_.contains(cle));
         const auto largeur = largeurs_.constFind(cle);
-        if (largeur != largeurs_.constEnd())
-            setColumnWidth(i, *largeur / kTwipsParPixel);
+        if (largeur != largeurs_.constEnd()) {
+            setColumnWidth(i, twipsEnPixels(*largeur));
+        } else if (!isColumnHidden(i)) {
+            const int besoin = std::max(sizeHintForColumn(i), horizontalHeader()->sectionSizeHint(i));
+            if (columnWidth(i) < besoin)
+                setColumnWidth(i, besoin);
+        }
     }
 }
 

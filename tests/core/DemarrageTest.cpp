@@ -289,7 +289,9 @@ TEST(Fenetres, CentrerFormEnTwips)
 {
     EXPECT_EQ(positionCentree(QSize(12000, 8000), QSize(5000, 3000), false), QPoint(3500, 3515));
     EXPECT_EQ(positionCentree(QSize(12000, 8000), QSize(5000, 3000), true), QPoint(3500, 2500));
-    EXPECT_EQ(positionCentree(QSize(4000, 2000), QSize(5000, 3000), true), QPoint(-500, -500));
+    // Larger than the area: at its top left; a window of its own is not held.
+    EXPECT_EQ(positionCentree(QSize(4000, 2000), QSize(5000, 3000), true), QPoint(0, 0));
+    EXPECT_EQ(positionCentree(QSize(4000, 2000), QSize(5000, 3000), false), QPoint(-500, 515));
 }
 
 TEST(Fenetres, LegendeEtVersion)

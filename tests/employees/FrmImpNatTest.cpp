@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "employees/FrmImpNat.h"
+#include "platform/Dimensions.h"
 #include "support/Environnement.h"
 
 namespace {
@@ -36,7 +37,7 @@ TEST_F(FenetreImpNat, Chargement)
 {
     EXPECT_EQ(fenetre->windowTitle(), q("Importation table Nationalité"));
     EXPECT_TRUE(fenetre->isModal());
-    EXPECT_EQ(fenetre->size(), QSize(4300 / 15, 1560 / 15));
+    EXPECT_EQ(fenetre->size(), twipsEnPixels(QSize(4300, 1560)));
     EXPECT_EQ(fenetre->findChild<QPushButton*>(q("CmdImport"))->text(), q("Importer..."));
     EXPECT_EQ(fenetre->findChild<QPushButton*>(q("Command1"))->text(), q("Fermer"));
 }

@@ -7,6 +7,7 @@
 
 #include "employees/FrmImpNat.h"
 #include "employees/FrmImpSal.h"
+#include "platform/Dimensions.h"
 #include "support/Environnement.h"
 #include "LignesImport.h"
 
@@ -69,7 +70,7 @@ TEST_F(FenetreImpSal, Chargement)
 {
     EXPECT_EQ(fenetre->windowTitle(), q("Importation de salariés"));
     EXPECT_TRUE(fenetre->isModal());
-    EXPECT_EQ(fenetre->size(), QSize(4635 / 15, 4275 / 15));
+    EXPECT_EQ(fenetre->size(), twipsEnPixels(QSize(4635, 4275)));
     for (const char* nom : {"LabSalAdd", "LabSalIgn", "LabTot"})
         EXPECT_TRUE(texte(nom).isEmpty()) << nom;
     EXPECT_EQ(controle<QPushButton>("CmdImport")->text(), q("Importer..."));

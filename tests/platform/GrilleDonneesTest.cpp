@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/Connexion.h"
+#include "platform/Dimensions.h"
 #include "platform/GrilleDonnees.h"
 #include "platform/JeuEnregistrements.h"
 #include "platform/ParametresRegionaux.h"
@@ -282,11 +283,11 @@ TEST_F(GrilleTest, ColonneMasqueeEtLargeurGardeesApresRelecture)
     const int colRais = int(grille_->champs().indexOf(QStringLiteral("rais_soc")));
     const int colNum = int(grille_->champs().indexOf(QStringLiteral("num_emp")));
     EXPECT_TRUE(grille_->isColumnHidden(colRais));
-    EXPECT_EQ(grille_->columnWidth(colNum), 100);
+    EXPECT_EQ(grille_->columnWidth(colNum), twipsEnPixels(1500));
 
     ASSERT_TRUE(jeu_->relire());
     EXPECT_TRUE(grille_->isColumnHidden(colRais));
-    EXPECT_EQ(grille_->columnWidth(colNum), 100);
+    EXPECT_EQ(grille_->columnWidth(colNum), twipsEnPixels(1500));
 
     // Hiding the first column: a click still selects the row.
     grille_->masquerColonne(QStringLiteral("num_emp"));

@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "app/fenetres/Fenetres.h"
+#include "platform/Interface.h"
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    // The font and the Qt translations the program sets.
+    preparerInterface();
     brancherFenetres();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

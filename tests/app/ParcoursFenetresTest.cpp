@@ -1,0 +1,249 @@
+// Every window that the menu and the windows' own buttons show, opened as a
+// user opens it on a small installation, at the font the program sets: each
+// must show the whole text of its labels, buttons, check boxes, tabs, text
+// boxes and column headers, and keep every control inside itself.
+//
+// A new window joins the walk with one row of `fenetres()` below: its object
+// name, the menu entry that opens it ("" when another window opens it) and,
+// when the menu entry alone does not show it, what a user does to show it. A
+// modal window is looked at while it waits, then cancelled. The menu test
+// fails for an entry that has an opener but no row.
+//
+// Set TREVAQUIN_CAPTURES to a folder to get a picture of each window there.
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+
+#include "core/MDI_princ.h"
+#include "core/Main1.h"
+#include "employees/frm_ins_num_sal.h"
+#include "platform/GrilleDonnees.h"
+#include "support/Environnement.h"
+#include "support/TextesVisibles.h"
+
+namespace {
+
+using Action = std::function<void(EnvironnementTest&)>;
+
+struct FenetreParcourue {
+    const char* nom;      // the window's object name
+    const char* entree;   // the menu entry that opens it; "" when another window does
+    Action ouvrir;        // empty: the menu entry's opener alone
+};
+
+// The menu entry's opener, as a click on the entry runs it (also for an
+// entry greyed at start).
+void menu(EnvironnementTest& env, const char* entree)
+{
+    if (Ouverture o = ouvertureDe(QString::fromLatin1(entree)))
+        o(env.principale());
+}
+
+void cliquer(EnvironnementTest& env, const char* fenetre, const char* bouton)
+{
+    QWidget* f = env.trouverFenetre(QString::fromLatin1(fenetre));
+    ASSERT_NE(f, nullptr) << fenetre;
+    auto* b = f->findChild<QPushButton*>(QString::fromLatin1(bouton));
+    ASSERT_NE(b, nullptr) << bouton;
+    b->click();
+}
+
+void saisir(QWidget* fenetre, const char* champ, const QString& texte)
+{
+    auto* z = fenetre ? fenetre->findChild<QLineEdit*>(QString::fromLatin1(champ)) : nullptr;
+    ASSERT_NE(z, nullptr) << champ;
+    z->setText(texte);
+}
+
+// A DAS file whose check finds rejections and tolerated errors, so that both
+// lists, the header and the totals show values.
+QString fichierDasAvecConstats(EnvironnementTest& env)
+{
+    auto employe = [](const QString& nom, const QString& date) {
+        return QStringList{"851234567826", nom, "AHMED", "M", date, "ALGER", "12 RUE DES FRERES BOUADOU", "ALGER",
+                           "16000", "N", "N", "", "00112345678901234561", "001", "00101", "MACON", "240000,50", "12",
+                           "M", "01/07/2018", "E", "M", "0550123456", "a.b@mail.com", "123456789012345", "004",
+                           "MOHAMED", "SAIDI", "FATIMA", "123456789012345678", "01234"}
+            .join(QLatin1Char(';'))
+            + QLatin1Char(';');
+    };
+    return env.ecrireFichier(QStringLiteral("12345678_DAS_2019.txt"),
+                             {QStringLiteral("DAS TREVAQUIN VER 3.0"), QStringLiteral("12345678;2019;1;480001;3;"),
+                              employe(QString(), QStringLiteral("15/03/1985")),
+                              employe(QStringLiteral("ABDELKARIM MOHAMED"), QStringLiteral("15/13/1985")),
+                              employe(QStringLiteral("BENALI"), QStringLiteral("15/03/1985"))});
+}
+
+const std::vector<FenetreParcourue>& fenetres()
+{
+    static const std::vector<FenetreParcourue> liste = {
+        // Files menu.
+        {"frmannee", "wannee", {}},
+        {"Frm_imp", "wImp", {}},
+        {"add_emp", "", [](EnvironnementTest& env) {
+             menu(env, "wImp");
+             cliquer(env, "Frm_imp", "ajouterBtn");
+         }},
+        {"mod_emp", "", [](EnvironnementTest& env) {
+             menu(env, "wImp");
+             cliquer(env, "Frm_imp", "Command1");
+         }},
+        {"frmsalarie", "wsal", {}},
+        {"frm_add_sal", "", [](EnvironnementTest& env) {
+             menu(env, "wsal");
+             cliquer(env, "frmsalarie", "cmdajt");
+         }},
+        {"frm_mod_sal", "", [](EnvironnementTest& env) {
+             menu(env, "wsal");
+             QWidget* liste = env.trouverFenetre(QStringLiteral("frmsalarie"));
+             ASSERT_NE(liste, nullptr);
+             liste->findChild<GrilleDonnees*>(QStringLiteral("DataGrid1"))->doubleCliquerLigne(0);
+         }},
+        {"Frm_BNQ", "wbnq", {}},
+        {"add_bnq", "", [](EnvironnementTest& env) {
+             menu(env, "wbnq");
+             cliquer(env, "Frm_BNQ", "ajouterBtn");
+         }},
+        {"mod_bnq", "", [](EnvironnementTest& env) {
+             menu(env, "wbnq");
+             cliquer(env, "Frm_BNQ", "Command1");
+         }},
+        {"frmPeriode", "wPeriode", {}},
+        {"FrmImpSal", "wImpFichSal", {}},
+        {"FrmImpNat", "wImpTabNat", {}},
+        // The employee picker of the declaration windows.
+        {"frm_ins_num_sal", "", [](EnvironnementTest& env) {
+             auto* f = new frm_ins_num_sal(env.principale());
+             f->setAttribute(Qt::WA_DeleteOnClose);
+             f->init();
+             f->show();
+         }},
+        // Tools menu.
+        {"FrmDasValide", "wvalidate", [](EnvironnementTest& env) {
+             menu(env, "wvalidate");
+             env.dialogues.choisirFichier(fichierDasAvecConstats(env));
+             cliquer(env, "FrmDasValide", "CmdExtFichier");
+         }},
+        {"FrmGenCle", "wGen", [](EnvironnementTest& env) {
+             menu(env, "wGen");
+             QWidget* f = env.trouverFenetre(QStringLiteral("FrmGenCle"));
+             saisir(f, "TxtSS", QStringLiteral("8512345678"));
+             saisir(f, "TxtCCP", QStringLiteral("12345678"));
+             cliquer(env, "FrmGenCle", "CmdGen");
+         }},
+    };
+    return liste;
+}
+
+// A small installation: an employer, a campaign, a period, nationalities and
+// an employee with long names, so that the lists and detail panels show
+// values as wide as a user's. A text box shows twenty characters, a longer
+// text scrolling inside it (see platform/Dimensions.h): the employee's texts
+// are no longer.
+void remplir(EnvironnementTest& env)
+{
+    env.executer(QStringLiteral("insert into employeur (num_emp, rais_soc, adresse, tel, Mail) values (?, ?, ?, ?, ?)"),
+                 {QStringLiteral("12345678"), QStringLiteral("ENTREPRISE NATIONALE DES TRAVAUX PUBLICS"),
+                  QStringLiteral("12 RUE DES FRERES BOUADOU BIR MOURAD RAIS ALGER"), QStringLiteral("0215512345"),
+                  QStringLiteral("contact@entreprise-travaux.dz")});
+    env.executer(QStringLiteral("insert into annee (annee, compagne) values (2019, 'Campagne 2019')"));
+    env.executer(QStringLiteral("insert into periode (Code, Etat) values ('201901', 'O')"));
+    for (const auto& [id, libelle] : {std::pair{"004", "ALGERIENNE"}, std::pair{"012", "TUNISIENNE"}})
+        env.executer(QStringLiteral("insert into Nationalite (ID, Libelle) values (?, ?)"),
+                     {QString::fromLatin1(id), QString::fromLatin1(libelle)});
+    const QString dix = QStringLiteral("8012345678");
+    env.executer(QStringLiteral("insert into salarie (num_salarie, cpt_z, nom, prenom, sf, date_naiss, lieu_naiss, "
+                                "adresse, profes, ville, c_postal, presume, etranger, num_cpt_ccp, num_cpt_banc, SEXE, "
+                                "Telephone, CinNumber, IdNat, NumActeNaiss, NIN, CommuneNaiss, PrenomPere, NomMere, "
+                                "PrenomMere) values (?, 1, ?, ?, 'M', '1980-05-01', ?, ?, ?, ?, '16000', 'N', 'N', "
+                                "'123456768', '00112345678901234561', 'M', '0550123456', '000000000012345', '004', "
+                                "'01234', '123456789012345678', '1601', ?, ?, ?)"),
+                 {dix + CalculCle(dix), QStringLiteral("ABDELKARIM MOHAMED"), QStringLiteral("ABDELOUAHAB"),
+                  QStringLiteral("SIDI M'HAMED ALGER CENTRE"), QStringLiteral("12 RUE DES FRERES BOUADOU BIR MOURAD RAIS"),
+                  QStringLiteral("CHEF DE CHANTIER"), QStringLiteral("BIR MOURAD RAIS"),
+                  QStringLiteral("MOHAMED LAMINE"), QStringLiteral("BENABDELKADER"), QStringLiteral("FATIMA ZOHRA")});
+    env.relireJeux();
+}
+
+void capturer(QWidget* fenetre)
+{
+    const QString dossier = qEnvironmentVariable("TREVAQUIN_CAPTURES");
+    if (dossier.isEmpty())
+        return;
+    QDir().mkpath(dossier);
+    QWidget* cadre = qobject_cast<QMdiSubWindow*>(fenetre->parentWidget()) ? fenetre->parentWidget() : fenetre;
+    cadre->grab().save(QDir(dossier).filePath(fenetre->objectName() + QStringLiteral(".png")));
+}
+
+class ParcoursFenetres : public ::testing::TestWithParam<FenetreParcourue> {};
+
+TEST_P(ParcoursFenetres, MontreTousSesTextes)
+{
+    const FenetreParcourue& f = GetParam();
+    EnvironnementTest env;
+    remplir(env);
+    env.principale()->show();
+    const QString nom = QString::fromLatin1(f.nom);
+
+    // Looked at where the window stands once shown: inside its wait when it
+    // is modal (then cancelled), else once the opening is done.
+    std::optional<QStringList> defauts;
+    auto examiner = [&] {
+        if (defauts)
+            return;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QWidget* fenetre = env.trouverFenetre(nom);
+        if (!fenetre || !fenetre->isVisible()) {
+            // Another modal window must not keep the walk waiting.
+            if (QWidget* modale = QApplication::activeModalWidget())
+                modale->close();
+            return;
+        }
+        capturer(fenetre);
+        defauts = defautsAffichage(fenetre);
+        if (auto* d = qobject_cast<QDialog*>(fenetre); d && d == QApplication::activeModalWidget())
+            d->reject();
+    };
+    QObject contexte;
+    QTimer::singleShot(0, &contexte, examiner);
+    if (f.ouvrir)
+        f.ouvrir(env);
+    else
+        menu(env, f.entree);
+    examiner();
+    ASSERT_TRUE(defauts.has_value()) << f.nom << " n'a pas été montrée ; boîtes : "
+                                     << env.boites.textes().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(defauts->isEmpty()) << f.nom << " :\n  " << defauts->join(QStringLiteral("\n  ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Fenetres, ParcoursFenetres, ::testing::ValuesIn(fenetres()),
+                         [](const ::testing::TestParamInfo<FenetreParcourue>& i) { return std::string(i.param.nom); });
+
+// Every menu entry that opens something has its row in the walk.
+TEST(ParcoursFenetresMenu, ChaqueEntreeAvecOuvertureEstParcourue)
+{
+    EnvironnementTest env;
+    QStringList parcourues;
+    for (const FenetreParcourue& f : fenetres())
+        parcourues << QString::fromLatin1(f.entree);
+    QStringList manquantes;
+    for (QAction* a : env.principale()->findChildren<QAction*>()) {
+        const QString entree = a->objectName();
+        if (!entree.isEmpty() && ouvertureDe(entree) && !parcourues.contains(entree))
+            manquantes << entree;
+    }
+    manquantes.removeDuplicates();
+    EXPECT_TRUE(manquantes.isEmpty()) << manquantes.join(QStringLiteral(", ")).toStdString();
+}
+
+} // namespace
