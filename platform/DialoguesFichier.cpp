@@ -62,7 +62,14 @@ ScriptDialogues::~ScriptDialogues() { scriptCourant = precedent_; }
 
 void ScriptDialogues::choisirFichier(const QString& chemin) { fichiers_.append(chemin); }
 void ScriptDialogues::annulerFichier() { fichiers_.append(std::nullopt); }
-void ScriptDialogues::imprimer(int copies) { impressions_.append(copies); }
+void ScriptDialogues::imprimer(int copies) { impressions_.append(ChoixImpression{true, std::max(1, copies), {}}); }
+
+void ScriptDialogues::imprimerVersPdf(const QString& fichierPdf, int copies)
+{
+    DestinationImpression destination;
+    destination.fichierPdf = fichierPdf;
+    impressions_.append(ChoixImpression{true, std::max(1, copies), destination});
+}
 void ScriptDialogues::annulerImpression() { impressions_.append(std::nullopt); }
 
 // Nullopt when no answer was scripted; the dialog is then cancelled.
@@ -80,10 +87,7 @@ std::optional<ChoixImpression> ScriptDialogues::prochaineImpression(const Appel&
     appels_.append(appel);
     if (impressions_.isEmpty())
         return std::nullopt;
-    const std::optional<int> reponse = impressions_.takeFirst();
-    if (!reponse)
-        return ChoixImpression{};
-    return ChoixImpression{true, std::max(1, *reponse)};
+    return impressions_.takeFirst().value_or(ChoixImpression{});
 }
 
 ChoixFichier DialogueOuvrir(QWidget* parent, const QString& titre, const QString& filtre, const QString& dossier)
@@ -107,14 +111,15 @@ ChoixImpression DialogueImprimer(QWidget* parent)
     if (scriptCourant)
         return scriptCourant->prochaineImpression({QStringLiteral("imprimer"), QString(), QString(), QString()})
             .value_or(ChoixImpression{});
-    QPrinter imprimante;
+    // With no printer installed the dialog offers the PDF file alone.
+    QPrinter imprimante(QPrinter::HighResolution);
     QPrintDialog dialogue(&imprimante, parent);
     // The whole document is always printed: a page range would be ignored.
     dialogue.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialogue.setOption(QAbstractPrintDialog::PrintSelection, false);
     if (dialogue.exec() != QDialog::Accepted)
         return {};
-    // What is printed next goes to the printer chosen here.
-    Impression::choisirImprimante(imprimante.printerName());
-    return ChoixImpression{true, std::max(1, imprimante.copyCount())};
+    // The copies are printed one after the other by the caller, so the
+    // destination carries none of its own.
+    return ChoixImpression{true, std::max(1, imprimante.copyCount()), Impression::destinationDe(imprimante)};
 }

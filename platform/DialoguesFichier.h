@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "platform/Impression.h"
+
 class QWidget;
 
 // The file dialogs of the system (open, save, print). Tests script them with
@@ -24,10 +26,12 @@ ChoixFichier DialogueOuvrir(QWidget* parent, const QString& titre, const QString
 ChoixFichier DialogueEnregistrer(QWidget* parent, const QString& titre, const QString& filtre,
                                  const QString& nomPropose = QString());
 
-// The print dialog: whether the user confirmed, and the number of copies.
+// The print dialog: whether the user confirmed, the number of copies and
+// where to print (a printer or a PDF file).
 struct ChoixImpression {
     bool choisi = false;
     int copies = 1;
+    DestinationImpression destination;
 };
 ChoixImpression DialogueImprimer(QWidget* parent);
 
@@ -43,7 +47,9 @@ public:
 
     void choisirFichier(const QString& chemin);   // next open or save dialog
     void annulerFichier();
-    void imprimer(int copies = 1);                // next print dialog
+    void imprimer(int copies = 1);                // next print dialog: the default printer
+    // Next print dialog: "Print to File (PDF)" with this file.
+    void imprimerVersPdf(const QString& fichierPdf, int copies = 1);
     void annulerImpression();
 
     struct Appel {
@@ -60,7 +66,7 @@ public:
 
 private:
     QList<std::optional<QString>> fichiers_;
-    QList<std::optional<int>> impressions_;
+    QList<std::optional<ChoixImpression>> impressions_;
     QList<Appel> appels_;
     ScriptDialogues* precedent_ = nullptr;
 };

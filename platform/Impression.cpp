@@ -19,12 +19,6 @@ QString& cheminRedirection()
     return chemin;
 }
 
-QString& nomImprimanteChoisie()
-{
-    static QString nom;
-    return nom;
-}
-
 // A print sent to a file succeeded only if a whole PDF document is there: a
 // painter that could not begin leaves no file, and a print interrupted half
 // way leaves a file without its header or with nothing in it.
@@ -41,28 +35,51 @@ namespace Impression {
 void redirigerVersPdf(const QString& cheminPdf) { cheminRedirection() = cheminPdf; }
 QString redirectionPdf() { return cheminRedirection(); }
 
-void choisirImprimante(const QString& nom) { nomImprimanteChoisie() = nom; }
-QString imprimanteChoisie() { return nomImprimanteChoisie(); }
-
-std::unique_ptr<QPrinter> nouvelleImprimante()
+DestinationImpression destinationDe(const QPrinter& imprimante)
 {
-    if (!cheminRedirection().isEmpty()) {
+    DestinationImpression d;
+    if (imprimante.outputFormat() == QPrinter::PdfFormat)
+        d.fichierPdf = imprimante.outputFileName();
+    else
+        d.imprimante = imprimante.printerName();
+    d.miseEnPage = imprimante.pageLayout();
+    return d;
+}
+
+std::unique_ptr<QPrinter> nouvelleImprimante(const DestinationImpression& destination, QString* erreur)
+{
+    auto refuser = [erreur](const QString& raison) {
+        if (erreur)
+            *erreur = raison;
+        return std::unique_ptr<QPrinter>();
+    };
+    auto versPdf = [](const QString& fichier) {
         auto imprimante = std::make_unique<QPrinter>(QPrinter::HighResolution);
         imprimante->setOutputFormat(QPrinter::PdfFormat);
-        imprimante->setOutputFileName(cheminRedirection());
+        imprimante->setOutputFileName(fichier);
         imprimante->setPageSize(QPageSize(QPageSize::A4));
         return imprimante;
-    }
-    if (QPrinterInfo::availablePrinters().isEmpty())
-        return nullptr;
-    auto imprimante = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (!nomImprimanteChoisie().isEmpty()) {
-        const QPrinterInfo choisie = QPrinterInfo::printerInfo(nomImprimanteChoisie());
-        if (!choisie.isNull())
+    };
+    if (!cheminRedirection().isEmpty())
+        return versPdf(cheminRedirection());
+    std::unique_ptr<QPrinter> imprimante;
+    if (!destination.fichierPdf.isEmpty()) {
+        imprimante = versPdf(destination.fichierPdf);
+    } else {
+        if (QPrinterInfo::availablePrinters().isEmpty())
+            return refuser(QStringLiteral("Aucune imprimante n'est installée."));
+        imprimante = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        if (!destination.imprimante.isEmpty()) {
+            const QPrinterInfo choisie = QPrinterInfo::printerInfo(destination.imprimante);
+            if (choisie.isNull())
+                return refuser(QStringLiteral("L'imprimante %1 n'est pas disponible.").arg(destination.imprimante));
             imprimante->setPrinterName(choisie.printerName());
+        }
+        if (!imprimante->isValid())
+            return refuser(QStringLiteral("L'imprimante %1 n'est pas disponible.").arg(imprimante->printerName()));
     }
-    if (!imprimante->isValid())
-        return nullptr;
+    if (destination.miseEnPage.isValid())
+        imprimante->setPageLayout(destination.miseEnPage);
     return imprimante;
 }
 
@@ -183,11 +200,12 @@ QStringList lignesDe(const QString& texte)
 }
 } // namespace
 
-ImprimanteLignes::ImprimanteLignes() : e_(std::make_unique<Etat>())
+ImprimanteLignes::ImprimanteLignes(const DestinationImpression& destination) : e_(std::make_unique<Etat>())
 {
-    e_->imprimante = Impression::nouvelleImprimante();
+    QString raison;
+    e_->imprimante = Impression::nouvelleImprimante(destination, &raison);
     if (!e_->imprimante) {
-        e_->echouer(erreur_, QStringLiteral("Aucune imprimante n'est installée."));
+        e_->echouer(erreur_, raison);
         return;
     }
     e_->police.setPointSizeF(10);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPageLayout>
 #include <QPainter>
 #include <QString>
 #include <functional>
@@ -9,19 +10,28 @@
 class QPrinter;
 class QWidget;
 
-// Where printing goes. The program prints to the system printer; a test
-// sends every print to a PDF file instead.
+// Where a print goes, as the print dialog chose it: a printer, or a PDF
+// file ("Print to File (PDF)", the only choice on a machine without a
+// printer). The default value is the default printer.
+struct DestinationImpression {
+    QString imprimante;       // a printer by name; empty: the default one
+    QString fichierPdf;       // not empty: this PDF file instead of a printer
+    QPageLayout miseEnPage;   // the page chosen; invalid: the printer's own
+};
+
+// Where printing goes. The program prints to the destination the print
+// dialog chose; a test may send every print to a PDF file instead.
 namespace Impression {
-// From now on, every print goes to this PDF file (empty: back to the printer).
+// From now on, every print goes to this PDF file (empty: back to the chosen
+// destinations).
 void redirigerVersPdf(const QString& cheminPdf);
 QString redirectionPdf();
-// A printer ready to use: the PDF file when redirected, else the default
-// printer. Null when no printer can be had.
-std::unique_ptr<QPrinter> nouvelleImprimante();
-// The printer the user chose in the print dialog: the next printers are made
-// on it (empty: the default printer).
-void choisirImprimante(const QString& nom);
-QString imprimanteChoisie();
+// The destination a printer set up by the print dialog stands for.
+DestinationImpression destinationDe(const QPrinter& imprimante);
+// A printer ready to use: the PDF file when redirected, else the
+// destination. Null when the destination cannot be had; erreur then says why.
+std::unique_ptr<QPrinter> nouvelleImprimante(const DestinationImpression& destination = {},
+                                             QString* erreur = nullptr);
 
 // A report preview: shows the pages that peindre draws, with printing from the
 // preview. Redirected: prints straight to the PDF and shows nothing. Returns
@@ -34,8 +44,8 @@ bool apercu(QWidget* parent, const QString& titre, const std::function<void(QPri
 // twips from the page's printable top left.
 class ImprimanteLignes {
 public:
-    // Uses Impression::nouvelleImprimante().
-    ImprimanteLignes();
+    // Prints to Impression::nouvelleImprimante(destination).
+    explicit ImprimanteLignes(const DestinationImpression& destination = {});
     ~ImprimanteLignes();
 
     bool estPrete() const;

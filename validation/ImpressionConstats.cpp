@@ -56,7 +56,7 @@ IssueImpression imprimerConstats(QWidget* parent, const ListesConstats& listes, 
         BoiteMessage(QStringLiteral("L'impression a échoué : ") + raison, IconeExclamation);
         return IssueImpression::Echec;
     };
-    ImprimanteLignes imprimante;
+    ImprimanteLignes imprimante(choix.destination);
     if (!imprimante.estPrete())
         return echec(imprimante.erreur().isEmpty() ? QStringLiteral("aucune imprimante disponible") : imprimante.erreur());
     const QStringList textes = textesCopie(listes, titre);

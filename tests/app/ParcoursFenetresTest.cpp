@@ -16,10 +16,12 @@
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -228,6 +230,51 @@ TEST_P(ParcoursFenetres, MontreTousSesTextes)
 
 INSTANTIATE_TEST_SUITE_P(Fenetres, ParcoursFenetres, ::testing::ValuesIn(fenetres()),
                          [](const ::testing::TestParamInfo<FenetreParcourue>& i) { return std::string(i.param.nom); });
+
+// A main window smaller than a child window: the area scrolls to every part
+// of the child, its title bar and its "Fermer" included.
+TEST(ZoneMdi, DefileJusquAuBoutDUneFenetreTropGrande)
+{
+    EnvironnementTest env;
+    remplir(env);
+    MDI_princ* p = env.principale();
+    p->show();
+    p->resize(420, 300);
+    menu(env, "wsal");
+    EnvironnementTest::traiterEvenements();
+    QWidget* liste = env.trouverFenetre(QStringLiteral("frmsalarie"));
+    ASSERT_NE(liste, nullptr);
+    auto* cadre = qobject_cast<QMdiSubWindow*>(liste->parentWidget());
+    ASSERT_NE(cadre, nullptr);
+    QMdiArea* zone = p->zoneMdi();
+    QWidget* vue = zone->viewport();
+    ASSERT_GT(cadre->width(), vue->width());
+    ASSERT_GT(cadre->height(), vue->height());
+    EXPECT_TRUE(zone->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(zone->verticalScrollBar()->isVisible());
+
+    QScrollBar* h = zone->horizontalScrollBar();
+    QScrollBar* v = zone->verticalScrollBar();
+    h->setValue(h->minimum());
+    v->setValue(v->minimum());
+    const QPoint depart = cadre->pos();
+    EXPECT_GE(depart.x(), 0);
+    EXPECT_GE(depart.y(), 0);
+
+    h->setValue(h->maximum());
+    v->setValue(v->maximum());
+    EXPECT_LE(cadre->geometry().right(), vue->rect().right());
+    EXPECT_LE(cadre->geometry().bottom(), vue->rect().bottom());
+
+    // Scrolled until the button's far corner is in sight.
+    auto* fermer = liste->findChild<QPushButton*>(QStringLiteral("cmdclose"));
+    ASSERT_NE(fermer, nullptr);
+    const QRect dansCadre(fermer->mapTo(cadre, QPoint(0, 0)), fermer->size());
+    h->setValue(h->minimum() + std::max(0, depart.x() + dansCadre.right() - vue->rect().right()));
+    v->setValue(v->minimum() + std::max(0, depart.y() + dansCadre.bottom() - vue->rect().bottom()));
+    const QRect bouton(fermer->mapTo(vue, QPoint(0, 0)), fermer->size());
+    EXPECT_TRUE(vue->rect().contains(bouton)) << bouton.x() << "," << bouton.y();
+}
 
 // Every menu entry that opens something has its row in the walk.
 TEST(ParcoursFenetresMenu, ChaqueEntreeAvecOuvertureEstParcourue)

@@ -1,5 +1,7 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QTimer>
 #include <functional>
@@ -41,6 +43,34 @@ TEST(BoiteMessageAffichage, RetourChariotPasseALaLigne)
     EXPECT_EQ(BoiteMessage(QStringLiteral("ligne 1\rligne 2\r\nligne 3"), BoutonOK, QStringLiteral("DAS INFO")), RepOK);
     EXPECT_EQ(montre, QStringLiteral("ligne 1\nligne 2\nligne 3"));
     EXPECT_EQ(titre, QStringLiteral("DAS INFO"));
+}
+
+// Qt's standard buttons speak French, as the rest of the program: a Yes/No
+// box and the buttons the file and print dialogs use.
+TEST(BoiteMessageAffichage, BoutonsStandardEnFrancais)
+{
+    QStringList boutons;
+    std::function<void()> lire = [&] {
+        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!boite) {
+            if (QWidget* autre = QApplication::activeModalWidget())
+                autre->close();
+            return;
+        }
+        for (QAbstractButton* b : boite->buttons())
+            boutons << b->text().remove(QLatin1Char('&'));
+        boite->button(QMessageBox::No)->click();
+    };
+    QObject contexte;
+    QTimer::singleShot(0, &contexte, lire);
+    EXPECT_EQ(BoiteMessage(QStringLiteral("confirmer la suppression?"), BoutonsOuiNon | IconeQuestion), RepNon);
+    boutons.sort();
+    EXPECT_EQ(boutons, (QStringList{QStringLiteral("Non"), QStringLiteral("Oui")}));
+
+    QDialogButtonBox standard(QDialogButtonBox::Open | QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+    EXPECT_EQ(standard.button(QDialogButtonBox::Open)->text().remove(QLatin1Char('&')), QStringLiteral("Ouvrir"));
+    EXPECT_EQ(standard.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Annuler"));
+    EXPECT_EQ(standard.button(QDialogButtonBox::Save)->text().remove(QLatin1Char('&')), QStringLiteral("Enregistrer"));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include "platform/Impression.h"
 #include "support/Environnement.h"
+#include "support/LecturePdf.h"
 #include "validation/FrmDasValide.h"
 #include "AffichageQt.h"
 #include "ControlesFenetre.h"
@@ -137,6 +138,35 @@ TEST_F(FrmDasValideTest, ImpressionDesListes)
     for (const char* nom : {"ListeO", "ListeN", "ListeNP", "ListeE"})
         EXPECT_EQ(controle<QListView>(f, nom)->currentIndex().row(), 0) << nom;
     Impression::redirigerVersPdf(QString());
+}
+
+// The print dialog set to "Print to File (PDF)", as on a machine without a
+// printer: the rejection list is in the file, line after line, and no box
+// speaks of a failure.
+TEST_F(FrmDasValideTest, ImpressionDesRejetsDansLeFichierPdfChoisi)
+{
+    QTemporaryDir dossier;
+    const QString pdf = dossier.filePath(QStringLiteral("rejets DAS.pdf"));
+    FrmDasValide* f = ouvrir();
+    ASSERT_NE(f, nullptr);
+    QStringList sansNom = employe(QString());
+    QStringList dateFausse = employe(QStringLiteral("SAID"));
+    dateFausse[4] = QStringLiteral("15/13/1985");
+    env.dialogues.choisirFichier(fichierDas({sansNom, employe(QStringLiteral("BENALI")), dateFausse}, "720001.5", "3"));
+    controle<QPushButton>(f, "CmdExtFichier")->click();
+    env.boites.vider();
+
+    env.dialogues.imprimerVersPdf(pdf);
+    controle<QPushButton>(f, "CmdImprimer")->click();
+    EXPECT_EQ(env.boites.textes(), QStringList());
+    // Read back with the blanks of tabs and margins made one.
+    EXPECT_EQ(lignesPdf(pdf), (QStringList{
+                                  QStringLiteral("LISTE DES ERREURS DE REJET DAS EMPLOYEUR N° 12345678 - ANNEE 2019"),
+                                  QStringLiteral("Ligne N°: 1, N° SS: 851234567826, Nom : AHMED"),
+                                  QStringLiteral("Erreur : Nom est Vide"),
+                                  QStringLiteral("Ligne N°: 3, N° SS: 851234567826, Nom : SAID AHMED"),
+                                  QStringLiteral("Erreur : Date Naissance = 15/13/1985 est Non Valide"),
+                              }));
 }
 
 TEST_F(FrmDasValideTest, ConfrontationAvecLesDacs)

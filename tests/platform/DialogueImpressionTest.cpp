@@ -1,0 +1,89 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "platform/DialoguesFichier.h"
+#include "platform/Impression.h"
+#include "support/LecturePdf.h"
+
+namespace {
+
+// The print dialog shown for real, as on a machine without a printer: the
+// user picks "Print to File (PDF)", names the file and presses "Imprimer";
+// the lines printed next are in that file.
+TEST(DialogueImpression, FichierPdfChoisiAuDialogue)
+{
+    QTemporaryDir dossier;
+    const QString pdf = dossier.filePath(QStringLiteral("liste.pdf"));
+    QString boutonImprimer;
+    bool pdfPropose = false;
+    QObject contexte;
+    QTimer::singleShot(0, &contexte, [&] {
+        auto* dialogue = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialogue) {
+            if (QWidget* autre = QApplication::activeModalWidget())
+                autre->close();
+            return;
+        }
+        auto* imprimantes = dialogue->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* fichier = dialogue->findChild<QLineEdit*>(QStringLiteral("filename"));
+        auto* boutons = dialogue->findChild<QDialogButtonBox*>();
+        if (!imprimantes || !fichier || !boutons) {
+            dialogue->reject();
+            return;
+        }
+        for (int i = 0; i < imprimantes->count(); ++i)
+            if (imprimantes->itemText(i).contains(QLatin1String("PDF"))) {
+                imprimantes->setCurrentIndex(i);
+                pdfPropose = true;
+            }
+        fichier->setText(pdf);
+        QPushButton* imprimer = boutons->button(QDialogButtonBox::Ok);
+        boutonImprimer = imprimer ? imprimer->text().remove(QLatin1Char('&')) : QString();
+        if (pdfPropose && imprimer)
+            imprimer->click();
+        else
+            dialogue->reject();
+    });
+    const ChoixImpression choix = DialogueImprimer(nullptr);
+    EXPECT_TRUE(pdfPropose);
+    EXPECT_EQ(boutonImprimer, QStringLiteral("Imprimer"));
+    ASSERT_TRUE(choix.choisi);
+    EXPECT_EQ(choix.destination.fichierPdf, pdf);
+
+    ImprimanteLignes imprimante(choix.destination);
+    ASSERT_TRUE(imprimante.estPrete()) << imprimante.erreur().toStdString();
+    imprimante.imprimerLigne(QStringLiteral("\tLISTE DES ERREURS DE REJET"));
+    imprimante.imprimerLigne(QStringLiteral("  Ligne N°: 4, \tN° SS: 851234567826\r  Erreur : Nom est Vide"));
+    ASSERT_TRUE(imprimante.terminer()) << imprimante.erreur().toStdString();
+    EXPECT_EQ(lignesPdf(pdf), (QStringList{QStringLiteral("LISTE DES ERREURS DE REJET"),
+                                           QStringLiteral("Ligne N°: 4, N° SS: 851234567826"),
+                                           QStringLiteral("Erreur : Nom est Vide")}));
+}
+
+// Only a real failure is reported, and it says why.
+TEST(DialogueImpression, DestinationImpossibleDitPourquoi)
+{
+    QTemporaryDir dossier;
+    DestinationImpression fichier;
+    fichier.fichierPdf = dossier.filePath(QStringLiteral("absent/liste.pdf"));
+    ImprimanteLignes versFichier(fichier);
+    versFichier.imprimerLigne(QStringLiteral("Ligne"));
+    EXPECT_FALSE(versFichier.terminer());
+    EXPECT_TRUE(versFichier.erreur().contains(fichier.fichierPdf)) << versFichier.erreur().toStdString();
+
+    DestinationImpression imprimante;
+    imprimante.imprimante = QStringLiteral("IMPRIMANTE_QUI_N_EXISTE_PAS");
+    QString raison;
+    EXPECT_EQ(Impression::nouvelleImprimante(imprimante, &raison), nullptr);
+    EXPECT_FALSE(raison.isEmpty());
+}
+
+} // namespace
