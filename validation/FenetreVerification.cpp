@@ -120,8 +120,9 @@ void FenetreVerification::ajouterEntete(int rang, int colonne, const QString& no
 {
     entete_->addWidget(etiquette(nomLegende, legende), rang, colonne);
     QLabel* valeur = etiquette(nomValeur);
-    valeur->setMinimumWidth(130);
     entete_->addWidget(valeur, rang, colonne + 1);
+    // The column keeps its width for an empty value and widens for a long one.
+    entete_->setColumnMinimumWidth(colonne + 1, 130);
     entete_->setColumnStretch(colonne + 1, 1);
 }
 

@@ -86,6 +86,18 @@ QString fichierDasAvecConstats(EnvironnementTest& env)
                               employe(QStringLiteral("BENALI"), QStringLiteral("15/03/1985"))});
 }
 
+// A CI file whose check rejects a line (a name left empty).
+QString fichierCiAvecConstats(EnvironnementTest& env)
+{
+    return env.ecrireFichier(
+        QStringLiteral("123456780000000001_CI.txt"),
+        {QStringLiteral("DECLARATION CHOMAGE INTEMPERIE TREVAQUIN VER 2.0"),
+         QStringLiteral("123456780000000001;01/02/2024;15/02/2024;1800;2;468;219.78;6.75;40;00112345678901234561;"
+                        "BNA AGENCE BIR MOURAD RAIS;021000000;"),
+         QStringLiteral("851234567826;ABDELKARIM MOHAMED;AHMED;15/03/1985;MACON;01/01/2020;01/02/2024;15/02/2024;8;150;900;"),
+         QStringLiteral("851234567826;;AHMED;15/03/1985;MACON;01/01/2020;01/02/2024;15/02/2024;8;150;900;")});
+}
+
 const std::vector<FenetreParcourue>& fenetres()
 {
     static const std::vector<FenetreParcourue> liste = {
@@ -135,6 +147,11 @@ const std::vector<FenetreParcourue>& fenetres()
              menu(env, "wvalidate");
              env.dialogues.choisirFichier(fichierDasAvecConstats(env));
              cliquer(env, "FrmDasValide", "CmdExtFichier");
+         }},
+        {"FrmFileCI", "wValidListNom", [](EnvironnementTest& env) {
+             menu(env, "wValidListNom");
+             env.dialogues.choisirFichier(fichierCiAvecConstats(env));
+             cliquer(env, "FrmFileCI", "CmdExtFichier");
          }},
         {"FrmGenCle", "wGen", [](EnvironnementTest& env) {
              menu(env, "wGen");
