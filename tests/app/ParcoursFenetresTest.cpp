@@ -5,9 +5,11 @@
 //
 // A new window joins the walk with one row of `fenetres()` below: its object
 // name, the menu entry that opens it ("" when another window opens it) and,
-// when the menu entry alone does not show it, what a user does to show it. A
-// modal window is looked at while it waits, then cancelled. The menu test
-// fails for an entry that has an opener but no row.
+// when the menu entry's opener alone does not show it, what a user does to
+// show it (parBouton: a button of a window the menu opens; apresVerification:
+// a check window after a file check; or any lambda). A modal window is
+// looked at while it waits, then cancelled. The menu test fails for an entry
+// that has an opener but no row.
 //
 // Set TREVAQUIN_CAPTURES to a folder to get a picture of each window there.
 
@@ -25,6 +27,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
 
 #include "core/MDI_princ.h"
 #include "core/Main1.h"
@@ -42,6 +45,9 @@ struct FenetreParcourue {
     const char* entree;   // the menu entry that opens it; "" when another window does
     Action ouvrir;        // empty: the menu entry's opener alone
 };
+
+// A row is named by its window in the test's messages.
+void PrintTo(const FenetreParcourue& f, std::ostream* os) { *os << f.nom; }
 
 // The menu entry's opener, as a click on the entry runs it (also for an
 // entry greyed at start).
@@ -98,25 +104,37 @@ QString fichierCiAvecConstats(EnvironnementTest& env)
          QStringLiteral("851234567826;;AHMED;15/03/1985;MACON;01/01/2020;01/02/2024;15/02/2024;8;150;900;")});
 }
 
+// The window a button of another window opens, that one opened by its menu
+// entry.
+Action parBouton(const char* entree, const char* fenetre, const char* bouton)
+{
+    return [=](EnvironnementTest& env) {
+        menu(env, entree);
+        cliquer(env, fenetre, bouton);
+    };
+}
+
+// A check window after the check of a file with findings, its lists and
+// labels filled.
+Action apresVerification(const char* entree, const char* fenetre, QString (*fichier)(EnvironnementTest&))
+{
+    return [=](EnvironnementTest& env) {
+        menu(env, entree);
+        env.dialogues.choisirFichier(fichier(env));
+        cliquer(env, fenetre, "CmdExtFichier");
+    };
+}
+
 const std::vector<FenetreParcourue>& fenetres()
 {
     static const std::vector<FenetreParcourue> liste = {
         // Files menu.
         {"frmannee", "wannee", {}},
         {"Frm_imp", "wImp", {}},
-        {"add_emp", "", [](EnvironnementTest& env) {
-             menu(env, "wImp");
-             cliquer(env, "Frm_imp", "ajouterBtn");
-         }},
-        {"mod_emp", "", [](EnvironnementTest& env) {
-             menu(env, "wImp");
-             cliquer(env, "Frm_imp", "Command1");
-         }},
+        {"add_emp", "", parBouton("wImp", "Frm_imp", "ajouterBtn")},
+        {"mod_emp", "", parBouton("wImp", "Frm_imp", "Command1")},
         {"frmsalarie", "wsal", {}},
-        {"frm_add_sal", "", [](EnvironnementTest& env) {
-             menu(env, "wsal");
-             cliquer(env, "frmsalarie", "cmdajt");
-         }},
+        {"frm_add_sal", "", parBouton("wsal", "frmsalarie", "cmdajt")},
         {"frm_mod_sal", "", [](EnvironnementTest& env) {
              menu(env, "wsal");
              QWidget* liste = env.trouverFenetre(QStringLiteral("frmsalarie"));
@@ -124,14 +142,8 @@ const std::vector<FenetreParcourue>& fenetres()
              liste->findChild<GrilleDonnees*>(QStringLiteral("DataGrid1"))->doubleCliquerLigne(0);
          }},
         {"Frm_BNQ", "wbnq", {}},
-        {"add_bnq", "", [](EnvironnementTest& env) {
-             menu(env, "wbnq");
-             cliquer(env, "Frm_BNQ", "ajouterBtn");
-         }},
-        {"mod_bnq", "", [](EnvironnementTest& env) {
-             menu(env, "wbnq");
-             cliquer(env, "Frm_BNQ", "Command1");
-         }},
+        {"add_bnq", "", parBouton("wbnq", "Frm_BNQ", "ajouterBtn")},
+        {"mod_bnq", "", parBouton("wbnq", "Frm_BNQ", "Command1")},
         {"frmPeriode", "wPeriode", {}},
         {"FrmImpSal", "wImpFichSal", {}},
         {"FrmImpNat", "wImpTabNat", {}},
@@ -143,16 +155,8 @@ const std::vector<FenetreParcourue>& fenetres()
              f->show();
          }},
         // Tools menu.
-        {"FrmDasValide", "wvalidate", [](EnvironnementTest& env) {
-             menu(env, "wvalidate");
-             env.dialogues.choisirFichier(fichierDasAvecConstats(env));
-             cliquer(env, "FrmDasValide", "CmdExtFichier");
-         }},
-        {"FrmFileCI", "wValidListNom", [](EnvironnementTest& env) {
-             menu(env, "wValidListNom");
-             env.dialogues.choisirFichier(fichierCiAvecConstats(env));
-             cliquer(env, "FrmFileCI", "CmdExtFichier");
-         }},
+        {"FrmDasValide", "wvalidate", apresVerification("wvalidate", "FrmDasValide", fichierDasAvecConstats)},
+        {"FrmFileCI", "wValidListNom", apresVerification("wValidListNom", "FrmFileCI", fichierCiAvecConstats)},
         {"FrmGenCle", "wGen", [](EnvironnementTest& env) {
              menu(env, "wGen");
              QWidget* f = env.trouverFenetre(QStringLiteral("FrmGenCle"));
