@@ -1,5 +1,7 @@
 #include "platform/Impression.h"
 
+#include "platform/DialoguesFichier.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -93,8 +95,8 @@ bool apercu(QWidget* parent, const QString& titre, const std::function<void(QPri
         peindre(imprimante.get());
         return imprimante->printerState() != QPrinter::Error && pdfEcrit(redirectionPdf());
     }
-    // With no printer installed the preview still shows the pages; printing
-    // from it then fails and is reported.
+    // With no printer installed the preview still shows the pages, and its
+    // print button writes them to a PDF file it asks for.
     if (!imprimante)
         imprimante = std::make_unique<QPrinter>(QPrinter::HighResolution);
     imprimante->setDocName(titre);
@@ -108,6 +110,35 @@ bool apercu(QWidget* parent, const QString& titre, const std::function<void(QPri
     });
     dialogue.exec();
     return !echec;
+}
+
+ResultatImpression imprimerAvecDialogue(QWidget* parent, const QString& titre,
+                                        const std::function<void(QPrinter*)>& peindre)
+{
+    ResultatImpression resultat;
+    const ChoixImpression choix = DialogueImprimer(parent);
+    if (!choix.choisi) {
+        resultat.annulee = true;
+        return resultat;
+    }
+    std::unique_ptr<QPrinter> imprimante = nouvelleImprimante(choix.destination, &resultat.erreur);
+    if (!imprimante)
+        return resultat;
+    const QString fichier =
+        imprimante->outputFormat() == QPrinter::PdfFormat ? imprimante->outputFileName() : QString();
+    // An earlier file must not pass for this print's.
+    if (!fichier.isEmpty())
+        QFile::remove(fichier);
+    imprimante->setDocName(titre);
+    imprimante->setCopyCount(choix.copies);
+    peindre(imprimante.get());
+    if (imprimante->printerState() == QPrinter::Error)
+        resultat.erreur = QStringLiteral("L'impression n'a pas pu être terminée.");
+    else if (!fichier.isEmpty() && !pdfEcrit(fichier))
+        resultat.erreur = QStringLiteral("Le fichier %1 n'a pas pu être écrit.").arg(fichier);
+    else
+        resultat.imprimee = true;
+    return resultat;
 }
 } // namespace Impression
 

@@ -37,6 +37,18 @@ std::unique_ptr<QPrinter> nouvelleImprimante(const DestinationImpression& destin
 // preview. Redirected: prints straight to the PDF and shows nothing. Returns
 // false when printing failed.
 bool apercu(QWidget* parent, const QString& titre, const std::function<void(QPrinter*)>& peindre);
+
+// How a print through the print dialog ended.
+struct ResultatImpression {
+    bool annulee = false;    // the user cancelled the dialog: nothing printed
+    bool imprimee = false;
+    QString erreur;          // why the print failed (neither cancelled nor printed)
+};
+// Prints a document without a preview: the print dialog (DialogueImprimer,
+// scripted by ScriptDialogues) says where, a printer or a PDF file, and how
+// many copies; peindre then draws every page on that destination.
+ResultatImpression imprimerAvecDialogue(QWidget* parent, const QString& titre,
+                                        const std::function<void(QPrinter*)>& peindre);
 } // namespace Impression
 
 // The line printer of the file checks: text printed line after line from the

@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -66,6 +67,39 @@ TEST(DialogueImpression, FichierPdfChoisiAuDialogue)
     EXPECT_EQ(lignesPdf(pdf), (QStringList{QStringLiteral("LISTE DES ERREURS DE REJET"),
                                            QStringLiteral("Ligne N°: 4, N° SS: 851234567826"),
                                            QStringLiteral("Erreur : Nom est Vide")}));
+}
+
+// A drawn document printed through the dialog: into the PDF file chosen,
+// page after page; nothing when the dialog is cancelled; the reason when the
+// file cannot be written.
+TEST(DialogueImpression, DocumentDessineDansLeFichierChoisi)
+{
+    QTemporaryDir dossier;
+    const QString pdf = dossier.filePath(QStringLiteral("etat.pdf"));
+    int dessins = 0;
+    auto peindre = [&dessins](QPrinter* p) {
+        ++dessins;
+        QPainter peintre(p);
+        peintre.drawText(200, 200, QStringLiteral("Déclaration annuelle"));
+        p->newPage();
+        peintre.drawText(200, 200, QStringLiteral("Page 2"));
+    };
+    ScriptDialogues script;
+    script.imprimerVersPdf(pdf);
+    const Impression::ResultatImpression fait = Impression::imprimerAvecDialogue(nullptr, QStringLiteral("Etat"), peindre);
+    EXPECT_TRUE(fait.imprimee) << fait.erreur.toStdString();
+    EXPECT_EQ(pagesPdf(pdf), (QList<QStringList>{{QStringLiteral("Déclaration annuelle")}, {QStringLiteral("Page 2")}}));
+
+    script.annulerImpression();
+    EXPECT_TRUE(Impression::imprimerAvecDialogue(nullptr, QStringLiteral("Etat"), peindre).annulee);
+    EXPECT_EQ(dessins, 1);
+
+    const QString impossible = dossier.filePath(QStringLiteral("absent/etat.pdf"));
+    script.imprimerVersPdf(impossible);
+    const Impression::ResultatImpression echec = Impression::imprimerAvecDialogue(nullptr, QStringLiteral("Etat"), peindre);
+    EXPECT_FALSE(echec.imprimee);
+    EXPECT_FALSE(echec.annulee);
+    EXPECT_FALSE(echec.erreur.isEmpty());
 }
 
 // Only a real failure is reported, and it says why.
