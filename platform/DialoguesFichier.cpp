@@ -70,6 +70,7 @@ void ScriptDialogues::imprimerVersPdf(const QString& fichierPdf, int copies)
     destination.fichierPdf = fichierPdf;
     impressions_.append(ChoixImpression{true, std::max(1, copies), destination});
 }
+
 void ScriptDialogues::annulerImpression() { impressions_.append(std::nullopt); }
 
 // Nullopt when no answer was scripted; the dialog is then cancelled.
@@ -119,7 +120,7 @@ ChoixImpression DialogueImprimer(QWidget* parent)
     dialogue.setOption(QAbstractPrintDialog::PrintSelection, false);
     if (dialogue.exec() != QDialog::Accepted)
         return {};
-    // The copies are printed one after the other by the caller, so the
-    // destination carries none of its own.
+    // The number of copies travels beside the destination: the caller prints
+    // them (the line printer one after the other).
     return ChoixImpression{true, std::max(1, imprimante.copyCount()), Impression::destinationDe(imprimante)};
 }
