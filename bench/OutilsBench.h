@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Main1.h"
 #include "platform/FichierTexte.h"
 #include "validation/OutilsVerification.h"
 #include "validation/VerificationFichier.h"
@@ -28,6 +29,33 @@ inline QString nom(int i)
         i /= 26;
     } while (i > 0);
     return t;
+}
+
+// The identity of generated employee i: a birth date from 1950 to 1999, an
+// SS number of that year with its key, the 5-digit birth certificate whose
+// last four digits are the SS number's digits 3 to 6, and a NIN that carries
+// the certificate at digits 10 to 14.
+struct Identite {
+    QString ss, naissance, acte, nin;
+};
+
+inline Identite identite(int i)
+{
+    const int annee = 1950 + i % 50;
+    const QString yy = QString::number(annee % 100).rightJustified(2, QLatin1Char('0'));
+    // Digits 3 to 6 stay below 2000 and 7 to 10 are zeros, so that every
+    // check key is a two-digit number.
+    const QString quatre = QString::number(i % 2000).rightJustified(4, QLatin1Char('0'));
+    const QString dix = yy + quatre + QStringLiteral("0000");
+    Identite id;
+    id.ss = dix + CalculCle(dix);
+    id.naissance = QStringLiteral("%1/%2/%3")
+                       .arg(i % 28 + 1, 2, 10, QLatin1Char('0'))
+                       .arg(i % 12 + 1, 2, 10, QLatin1Char('0'))
+                       .arg(annee);
+    id.acte = QLatin1Char('0') + quatre;
+    id.nin = QStringLiteral("123456789") + id.acte + QStringLiteral("5678");
+    return id;
 }
 
 // A file written once into a temporary folder under the given name.

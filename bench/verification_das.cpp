@@ -6,7 +6,6 @@
 #include <QStringList>
 #include <benchmark/benchmark.h>
 
-#include "core/Main1.h"
 #include "validation/VerificationFichier.h"
 #include "OutilsBench.h"
 
@@ -20,27 +19,16 @@ QStringList genererFichier(int n)
                        QStringLiteral("12345678;2019;1;%1;%2;").arg(qint64(n) * 240000).arg(n)};
     lignes.reserve(n + 2);
     for (int i = 0; i < n; ++i) {
-        const int annee = 1950 + i % 50;
-        const QString yy = QString::number(annee % 100).rightJustified(2, QLatin1Char('0'));
-        // Digits 3 to 6 stay below 2000 and 7 to 10 are zeros, so that every
-        // check key is a two-digit number.
-        const QString acte = QString::number(i % 2000).rightJustified(4, QLatin1Char('0'));
-        const QString dix = yy + acte + QStringLiteral("0000");
-        const QString ss = dix + CalculCle(dix);
-        const QString date = QStringLiteral("%1/%2/%3")
-                                 .arg(i % 28 + 1, 2, 10, QLatin1Char('0'))
-                                 .arg(i % 12 + 1, 2, 10, QLatin1Char('0'))
-                                 .arg(annee);
-        const QString nin = QStringLiteral("123456789") + QLatin1Char('0') + acte + QStringLiteral("5678");
+        const bench::Identite id = bench::identite(i);
         const QStringList champs{
-            ss, bench::nom(i), QStringLiteral("PRENOM"), QStringLiteral("M"), date, QStringLiteral("ALGER"),
+            id.ss, bench::nom(i), QStringLiteral("PRENOM"), QStringLiteral("M"), id.naissance, QStringLiteral("ALGER"),
             QStringLiteral("12 RUE DES FRERES BOUADOU"), QStringLiteral("ALGER"), QStringLiteral("16000"), QStringLiteral("N"),
             QStringLiteral("N"), QString(), i % 50 == 0 ? QString() : QStringLiteral("00112345678901234561"),
             QStringLiteral("001"), QStringLiteral("00101"), QStringLiteral("MACON"), QStringLiteral("240000"),
             QStringLiteral("12"), QStringLiteral("M"), QStringLiteral("01/07/2018"), QStringLiteral("E"), QStringLiteral("M"),
             QStringLiteral("0550123456"), QStringLiteral("a.b@mail.com"), QStringLiteral("123456789012345"),
             QStringLiteral("004"), QStringLiteral("MOHAMED"), i % 10 == 0 ? QString() : QStringLiteral("SAIDI"),
-            QStringLiteral("FATIMA"), nin, QLatin1Char('0') + acte};
+            QStringLiteral("FATIMA"), id.nin, id.acte};
         lignes << champs.join(QLatin1Char(';')) + QLatin1Char(';');
     }
     return lignes;

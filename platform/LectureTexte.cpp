@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace {
 bool estBlanc(QChar c)
@@ -138,6 +139,36 @@ std::optional<double> valeurNombre(QStringView texte)
     if (!lu.chiffre || !lu.complet)
         return std::nullopt;
     return valeurDe(lu);
+}
+
+std::optional<int> comparerNombre(QStringView texte, qint64 valeur)
+{
+    const NombreLu lu = scannerNombre(texte, LectureNombre);
+    if (!lu.chiffre || !lu.complet)
+        return std::nullopt;
+    // The magnitude as its whole part and whether decimals follow, compared
+    // with |valeur| when both have the same sign.
+    std::string_view ecrit(lu.ecrit);
+    if (!ecrit.empty() && ecrit.front() == '-')
+        ecrit.remove_prefix(1);
+    const size_t point = ecrit.find('.');
+    std::string_view entier = ecrit.substr(0, point);
+    const bool fraction =
+        point != std::string_view::npos && ecrit.substr(point + 1).find_first_not_of('0') != std::string_view::npos;
+    while (!entier.empty() && entier.front() == '0')
+        entier.remove_prefix(1);
+    auto comparerGrandeurs = [&](std::uint64_t grandeur) {
+        std::uint64_t e = 0;
+        for (char c : entier)
+            if (__builtin_mul_overflow(e, 10u, &e) || __builtin_add_overflow(e, std::uint64_t(c - '0'), &e))
+                return 1;
+        if (e != grandeur)
+            return e < grandeur ? -1 : 1;
+        return fraction ? 1 : 0;
+    };
+    if (!(lu.negatif && lu.nonNul))
+        return valeur < 0 ? 1 : comparerGrandeurs(std::uint64_t(valeur));
+    return valeur >= 0 ? -1 : -comparerGrandeurs(std::uint64_t(-(valeur + 1)) + 1);
 }
 
 double nombreEnTete(QStringView texte) { return valeurDe(scannerNombre(texte, LecturePoint)); }

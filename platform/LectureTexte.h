@@ -38,6 +38,10 @@ bool estNombre(QStringView texte);
 // The value of a text that estNombre accepts; nullopt for any other text.
 std::optional<double> valeurNombre(QStringView texte);
 
+// How a text that estNombre accepts compares with a whole number, exactly
+// whatever its number of digits: -1, 0 or 1; nullopt for any other text.
+std::optional<int> comparerNombre(QStringView texte, qint64 valeur);
+
 // The leading number of a text: blanks anywhere are skipped, then an optional
 // sign and digits with "." as the only decimal point; reading stops at the
 // first other character; a text that does not begin with a number gives 0.

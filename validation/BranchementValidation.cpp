@@ -2,6 +2,7 @@
 
 #include "core/MDI_princ.h"
 #include "core/Main1.h"
+#include "validation/FrmDacValide.h"
 #include "validation/FrmDasValide.h"
 #include "validation/FrmFileCI.h"
 
@@ -23,4 +24,5 @@ void brancherValidation()
 {
     brancher<FrmDasValide>(QStringLiteral("wvalidate"));   // "Validation du fichier DAS"
     brancher<FrmFileCI>(QStringLiteral("wValidListNom"));  // "Validation du Fichier Liste Nominative"
+    brancher<FrmDacValide>(QStringLiteral("wValideDac"));  // "Validation de la DAC NOMINATIVE"
 }

@@ -30,11 +30,22 @@ QStringList textesCopie(const ListesConstats& listes, const QString& titre)
     return textes;
 }
 
+namespace {
+QString titreImpression(QLatin1String declaration, bool rejets, const QString& employeur, const QString& annee)
+{
+    return (rejets ? QStringLiteral("LISTE DES ERREURS DE REJET ") : QStringLiteral("LISTE DES ERREURS MODIFIEES "))
+        + declaration + QStringLiteral(" EMPLOYEUR N° ") + employeur + QStringLiteral(" - ANNEE ") + annee;
+}
+} // namespace
+
 QString titreImpressionDas(bool rejets, const QString& employeur, const QString& annee)
 {
-    return (rejets ? QStringLiteral("LISTE DES ERREURS DE REJET DAS EMPLOYEUR N° ")
-                   : QStringLiteral("LISTE DES ERREURS MODIFIEES DAS EMPLOYEUR N° "))
-        + employeur + QStringLiteral(" - ANNEE ") + annee;
+    return titreImpression(QLatin1String("DAS"), rejets, employeur, annee);
+}
+
+QString titreImpressionDac(bool rejets, const QString& employeur, const QString& periode)
+{
+    return titreImpression(QLatin1String("DAC"), rejets, employeur, periode);
 }
 
 QString titreImpressionCi(bool rejets, const QString& employeur)

@@ -21,6 +21,8 @@ QString titreImpressionDas(bool rejets, const QString& employeur, const QString&
 // The title texts of the CI window: "LISTE DES ERREURS DE REJET CI EMPLOYEUR N° "
 // & employer, or "LISTE DES ERREURS MODIFIEES CI EMPLOYEUR N° " & employer.
 QString titreImpressionCi(bool rejets, const QString& employeur);
+// The title texts of the DAC window: the period code stands after " - ANNEE ".
+QString titreImpressionDac(bool rejets, const QString& employeur, const QString& periode);
 
 enum class IssueImpression {
     RienAImprimer,   // the class holds no finding: nothing was shown

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Main1.h"
+
 void anomalieExecution(const char* cause) { throw AnomalieExecution(cause); }
 
 QStringView gauche(QStringView texte, qsizetype n) { return texte.first(std::clamp<qsizetype>(n, 0, texte.size())); }
@@ -77,6 +79,37 @@ Monnaie montantOuAnomalie(QStringView texte)
     if (!m)
         anomalieExecution("montant non convertible");
     return *m;
+}
+
+int comparerOuAnomalie(QStringView texte, qint64 valeur)
+{
+    const std::optional<int> r = comparerNombre(texte, valeur);
+    if (!r)
+        anomalieExecution("nombre non convertible");
+    return *r;
+}
+
+qint64 entierOuAnomalie(QStringView texte)
+{
+    const double v = std::nearbyint(nombreOuAnomalie(texte));
+    // 2^63 is the first double beyond the range.
+    if (!(v >= -9223372036854775808.0 && v < 9223372036854775808.0))
+        anomalieExecution("dépassement de capacité");
+    return qint64(v);
+}
+
+bool telephoneValideOuAnomalie(const QString& telephone)
+{
+    // The rule reads the second character as a digit, and the third one too
+    // unless the second is 1 to 4.
+    if (telephone.size() == 10 && telephone[0] == u'0') {
+        const QChar deuxieme = telephone[1];
+        if (!estChiffre(deuxieme))
+            anomalieExecution("téléphone non convertible");
+        if ((deuxieme < u'1' || deuxieme > u'4') && !estChiffre(telephone[2]))
+            anomalieExecution("téléphone non convertible");
+    }
+    return TelephoneValide(telephone);
 }
 
 QDate dateOuAnomalie(QStringView texte)

@@ -60,6 +60,19 @@ std::optional<Monnaie> lireMontant(QStringView texte);
 // The same, with a run-time fault where lireMontant gives nothing.
 Monnaie montantOuAnomalie(QStringView texte);
 
+// The exact comparison of a text that estNombre accepts with a whole number:
+// -1, 0 or 1, whatever the number of digits; a run-time fault when the text
+// is not a number.
+int comparerOuAnomalie(QStringView texte, qint64 valeur);
+// The whole number of a text that estNombre accepts, rounded to the nearest
+// (a half to the even neighbour); a run-time fault when the text is not a
+// number or is beyond the 64-bit range.
+qint64 entierOuAnomalie(QStringView texte);
+
+// The telephone rule on a file's field: TelephoneValide, with a run-time
+// fault when a digit that the rule reads is not a digit.
+bool telephoneValideOuAnomalie(const QString& telephone);
+
 // The date lireDate reads, with a run-time fault when the text is no date.
 QDate dateOuAnomalie(QStringView texte);
 

@@ -54,14 +54,15 @@ enum Champ {
     NombreChamps = NumActeNaiss
 };
 
-class VerificationDas {
+class VerificationDas : private VerificationParLigne {
 public:
     VerificationDas()
-        : cadre_({TitreDas, TitreDas, {QStringLiteral("DAS TREVAQUIN VER 3.0")},
+        : VerificationParLigne({TitreDas, TitreDas, {QStringLiteral("DAS TREVAQUIN VER 3.0")},
                   QStringLiteral("Erreur Première Ligne différente de   DAS TREVAQUIN VER 3.0   "), QStringLiteral("LabDAS"),
                   QStringLiteral("Votre fichier présente des anomalies, veuillez vérifier les paramêtres régionaux de "
                                  "votre ordinateur SVP  (mettez le '.' au lieu de la ','   comme sépateur décimal) !")})
     {
+        lierChamps(&f_[NumSalarie], &f_[Nom], &f_[Prenom]);
     }
 
     ResultatVerification executer(const QString& chemin);
@@ -72,6 +73,7 @@ private:
     QString verifEnteteDas() const;
     void afficherEnteteDas();
     void decouperLigneDas(const QString& ligne);
+    void traiterLigne(const QString& ligne);
     void verifierLigne();
     void calculerTaux();
     void afficherTotaux();
@@ -106,34 +108,6 @@ private:
     bool ssExcusable() const;
     bool dureeDansPeriode() const;
 
-    // Entries of the current line.
-    // The line number's text, made once for all the entries of the line.
-    const QString& n() const
-    {
-        if (nTexte_.isNull())
-            nTexte_ = QString::number(n_);
-        return nTexte_;
-    }
-    QString prefixeNomme() const
-    {
-        return QStringLiteral("Ligne N°:") + n() + QStringLiteral("  -  N° SS: ") + f_[NumSalarie]
-            + QStringLiteral("  -  Nom : ") + f_[Nom] + QLatin1Char(' ') + f_[Prenom];
-    }
-    QString prefixeCourt() const { return QStringLiteral("Ligne N°:") + n() + QStringLiteral("  -  N° SS: ") + f_[NumSalarie]; }
-    QString nomPrenom() const { return f_[Nom] + QLatin1Char(' ') + f_[Prenom]; }
-    void rejet(const QString& message, const QString& court, bool bloquant, const QString& nom)
-    {
-        cadre_.rejeter(message, n(), f_[NumSalarie], nom, court, bloquant);
-    }
-    void rejet(const QString& message, const QString& court, bool bloquant = true)
-    {
-        rejet(message, court, bloquant, nomPrenom());
-    }
-    void tolere(const QString& message, const QString& court, const QString& nom)
-    {
-        cadre_.tolerer(message, n(), f_[NumSalarie], nom, court);
-    }
-    void tolere(const QString& message, const QString& court) { tolere(message, court, nomPrenom()); }
     // A finding with the common form: prefix & "  -  " & label & " = " & value & tail.
     void rejetQueue(const QString& valeur, const QString& libelle, const QString& queue)
     {
@@ -158,7 +132,6 @@ private:
         return true;
     }
 
-    CadreVerification cadre_;
     QString h_[6];                 // header fields, 1-based
     QString f_[NombreChamps + 1];  // fields of the current line, 1-based
     QString periodeCampagne_;
@@ -169,8 +142,6 @@ private:
             anomalieExecution("date non convertible");
         return *d;
     }
-    qint64 n_ = 0;
-    mutable QString nTexte_;
     Monnaie totalLignes_;
     qint64 nbLignes_ = 0;
     qint64 nbNonEtrangers_ = 0;
@@ -186,40 +157,26 @@ private:
 ResultatVerification VerificationDas::executer(const QString& chemin)
 {
     reinitialiser();
-    QString nomFichier;
-    if (!cadre_.ouvrir(chemin, &nomFichier))
-        return cadre_.resultat();
-    try {
-        if (cadre_.verifierPremiereLigne() < 0)
-            return cadre_.resultat();
-        if (!cadre_.verifierComplet())
-            return cadre_.resultat();
-        if (!lireEntete(nomFichier))
-            return cadre_.resultat();
-
-        cadre_.remettreCompteursAZero();
-        totalLignes_ = Monnaie();
-        nbLignes_ = nbNonEtrangers_ = nbSansCompte_ = nbSSValides_ = nbNinValides_ = nbEntreesNationales_ = 0;
-        while (!cadre_.finFichier()) {
-            const QString ligne = cadre_.lireLigne();
-            n_ = cadre_.numeroLigneEmploye();
-            nTexte_.clear();
-            decouperLigneDas(ligne);
-            verifierLigne();
-            totalLignes_ = sommeOuAnomalie(totalLignes_, montantTronqueAuCentime(f_[SalAnnuel]));
-            ++nbLignes_;
-        }
-        cadre_.resumer();
+    CadreVerification::Etapes etapes;
+    etapes.entete = [this](const QString& nomFichier) { return lireEntete(nomFichier); };
+    etapes.ligne = [this](const QString& ligne) { traiterLigne(ligne); };
+    etapes.fin = [this] {
         calculerTaux();
         cadre_.resultat().ongletsActives = true;
         afficherTotaux();
         rendreVerdict();
         etiquettesOnglet3();
-        cadre_.resultat().verdictRendu = true;
-    } catch (const AnomalieExecution&) {
-        cadre_.anomalie();
-    }
-    return cadre_.resultat();
+    };
+    return cadre_.executer(chemin, etapes);
+}
+
+// One employee line: its fields, its checks, its wage in the total.
+void VerificationDas::traiterLigne(const QString& ligne)
+{
+    decouperLigneDas(ligne);
+    verifierLigne();
+    totalLignes_ = sommeOuAnomalie(totalLignes_, montantTronqueAuCentime(f_[SalAnnuel]));
+    ++nbLignes_;
 }
 
 void VerificationDas::reinitialiser()
@@ -432,12 +389,12 @@ void VerificationDas::verifNumeroSS()
         return;
     }
     if (gauche(ss, 2) != droite(f_[DateNaiss], 2)) {
-        rejet(prefixeCourt() + QStringLiteral("   Numéro SS ou date naissance Incorrecte !"),
+        rejet(prefixe() + QStringLiteral("   Numéro SS ou date naissance Incorrecte !"),
               libelle + QStringLiteral(" / Pas de concordance entre le Numéro  SS et la date de naissance !"));
         return;
     }
     if (ss.size() != 12) {
-        rejet(prefixeCourt() + QStringLiteral("  Taille  Numéro SS doit être égal à 12 !"),
+        rejet(prefixe() + QStringLiteral("  Taille  Numéro SS doit être égal à 12 !"),
               libelle + QStringLiteral(" / la Numéro SS est constitué de 12 chiffres !"));
         return;
     }
@@ -447,7 +404,7 @@ void VerificationDas::verifNumeroSS()
     if (!seulementChiffres(dix))
         anomalieExecution("clé non calculable");
     if (CalculCle(dix) != droite(ss, 2)) {
-        rejet(prefixeCourt() + QStringLiteral("  Clés de controle du Numéro  SS incorrecte ! "),
+        rejet(prefixe() + QStringLiteral("  Clés de controle du Numéro  SS incorrecte ! "),
               libelle + QStringLiteral(" /  Clés SS Incorrecte"));
         return;
     }
@@ -455,7 +412,7 @@ void VerificationDas::verifNumeroSS()
         if (droite(f_[NumActeNaiss], 4) == milieu(ss, 3, 4))
             ++nbSSValides_;
         else
-            rejet(prefixeCourt() + QStringLiteral("  ou Numéro acte de naissance Incorrecte "),
+            rejet(prefixe() + QStringLiteral("  ou Numéro acte de naissance Incorrecte "),
                   libelle + QStringLiteral(" / Le Numéro acte de naissance ne correspond pas au Numéro SS !"), false);
     } else {
         ++nbSSValides_;
@@ -471,7 +428,7 @@ void VerificationDas::verifNin()
     if (refuserNonNumerique(valeur, libelle, false))
         return;
     if (milieu(valeur, 10, 5) != f_[NumActeNaiss] || gauche(valeur, 2) == QLatin1String("00") || valeur.size() != 18)
-        tolere(prefixeCourt() + QStringLiteral("  -  NIN : ") + f_[Nin] + QStringLiteral(" Incorrecte "),
+        tolere(prefixe() + QStringLiteral("  -  NIN : ") + f_[Nin] + QStringLiteral(" Incorrecte "),
                libelle + QStringLiteral(" NIN Incorrecte"));
     else if (f_[TypeDateEs] == E)
         ++nbNinValides_;
@@ -606,15 +563,7 @@ void VerificationDas::verifTelephone()
 {
     QString& valeur = f_[Telephone];
     majuscules(valeur);
-    // The digits the telephone rule reads must convert.
-    if (valeur.size() == 10 && valeur[0] == u'0') {
-        const QChar deuxieme = valeur[1];
-        if (!estChiffre(deuxieme))
-            anomalieExecution("téléphone non convertible");
-        if ((deuxieme < QLatin1Char('1') || deuxieme > QLatin1Char('4')) && !estChiffre(valeur[2]))
-            anomalieExecution("téléphone non convertible");
-    }
-    if (!TelephoneValide(QString(valeur)))
+    if (!telephoneValideOuAnomalie(valeur))
         tolereQueue(valeur, LibTelephone, QStringLiteral(" est incorrecte"));
 }
 
@@ -633,7 +582,7 @@ void VerificationDas::verifNomOuPrenom(QString& valeur, const QString& libelle)
 {
     majuscules(valeur);
     if (valeur.isEmpty() || !VerifAlphabetique(valeur))
-        rejet(prefixeCourt() + QStringLiteral("  -  Nom : ") + f_[Nom] + QStringLiteral("  - Prénom: ") + f_[Prenom]
+        rejet(prefixe() + QStringLiteral("  -  Nom : ") + f_[Nom] + QStringLiteral("  - Prénom: ") + f_[Prenom]
                   + QStringLiteral("  -  ") + libelle + QStringLiteral(" est Vide ou incorrecte"),
               libelle + QStringLiteral(" est Vide"));
 }
@@ -642,7 +591,7 @@ void VerificationDas::verifNomParent(QString& valeur, const QString& libelle)
 {
     majuscules(valeur);
     if (valeur.isEmpty() || !VerifAlphabetique(valeur))
-        tolere(prefixeCourt() + QStringLiteral("  -  Prenom Pére : ") + f_[PrenomPere] + QStringLiteral("  -  ") + libelle
+        tolere(prefixe() + QStringLiteral("  -  Prenom Pére : ") + f_[PrenomPere] + QStringLiteral("  -  ") + libelle
                    + QStringLiteral(" est Vide ou incorrecte"),
                libelle + QStringLiteral(" est Vide"), f_[PrenomPere]);
 }
@@ -652,7 +601,7 @@ void VerificationDas::verifAdresse()
     QString& valeur = f_[Adresse];
     majuscules(valeur);
     if (valeur.isEmpty() || rogner(valeur).size() < 15)
-        rejet(prefixeCourt() + QStringLiteral("  -  Adresse : ") + valeur + QStringLiteral("  Vide ou non valide"),
+        rejet(prefixe() + QStringLiteral("  -  Adresse : ") + valeur + QStringLiteral("  Vide ou non valide"),
               LibAdresse + QStringLiteral(" Vide ou non valide"), true, valeur);
 }
 

@@ -47,6 +47,29 @@ bool CadreVerification::ouvrir(const QString& chemin, QString* nomMajuscules)
     return true;
 }
 
+const ResultatVerification& CadreVerification::executer(const QString& chemin, const Etapes& etapes)
+{
+    QString nomFichier;
+    if (!ouvrir(chemin, &nomFichier))
+        return r_;
+    try {
+        if (verifierPremiereLigne() < 0 || !verifierComplet() || !etapes.entete(nomFichier))
+            return r_;
+        remettreCompteursAZero();
+        while (!finFichier()) {
+            const QString ligne = lireLigne();
+            numeroTexte_.clear();
+            etapes.ligne(ligne);
+        }
+        resumer();
+        etapes.fin();
+        r_.verdictRendu = true;
+    } catch (const AnomalieExecution&) {
+        anomalie();
+    }
+    return r_;
+}
+
 int CadreVerification::verifierPremiereLigne()
 {
     // The blanks are trimmed before the TAB characters are removed, so a
@@ -117,4 +140,51 @@ QString CadreVerification::texteComparaison(const QString& debut, const QString&
     if (signe == 0)
         return debut + QStringLiteral(" = ") + entete;
     return debut + QStringLiteral(" > ") + entete + QStringLiteral(" de  ") + difference;
+}
+
+QString CadreVerification::constatsEntete(std::initializer_list<ConstatEntete> constats)
+{
+    QString texte;
+    for (const ConstatEntete& c : constats) {
+        if (!c.present)
+            continue;
+        texte = texte.isEmpty() ? c.premier : texte + QLatin1Char('\r') + c.suivant;
+    }
+    return texte;
+}
+
+const QString& CadreVerification::numeroLigneTexte() const
+{
+    if (numeroTexte_.isNull())
+        numeroTexte_ = QString::number(numeroLigneEmploye());
+    return numeroTexte_;
+}
+
+void VerificationParLigne::lierChamps(const QString* numeroSS, const QString* nom, const QString* prenom)
+{
+    numeroSS_ = numeroSS;
+    nom_ = nom;
+    prenom_ = prenom;
+}
+
+QString VerificationParLigne::prefixe() const
+{
+    return QStringLiteral("Ligne N°:") + n() + QStringLiteral("  -  N° SS: ") + *numeroSS_;
+}
+
+QString VerificationParLigne::prefixeNomme() const
+{
+    return prefixe() + QStringLiteral("  -  Nom : ") + *nom_ + QLatin1Char(' ') + *prenom_;
+}
+
+QString VerificationParLigne::nomPrenom() const { return *nom_ + QLatin1Char(' ') + *prenom_; }
+
+void VerificationParLigne::rejet(const QString& message, const QString& court, bool bloquant, const QString& nom)
+{
+    cadre_.rejeter(message, n(), *numeroSS_, nom, court, bloquant);
+}
+
+void VerificationParLigne::tolere(const QString& message, const QString& court, const QString& nom)
+{
+    cadre_.tolerer(message, n(), *numeroSS_, nom, court);
 }

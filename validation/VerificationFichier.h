@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <initializer_list>
 
 #include "platform/BoiteMessage.h"
 #include "platform/FichierTexte.h"
@@ -36,6 +38,23 @@ public:
     // something other than blanks.
     void ajouterA(const QString& nom, const QString& texte);
 
+    // --- The run -------------------------------------------------------------------
+    // The steps of a run that are the check's own.
+    struct Etapes {
+        // The header line: read, split and checked, with the file's bare name
+        // in capitals for the name rule; false ends the run.
+        std::function<bool(const QString& nomFichier)> entete;
+        // One employee line, as read.
+        std::function<void(const QString& ligne)> ligne;
+        // After the summary: rates, totals, comparisons and verdict.
+        std::function<void()> fin;
+    };
+    // One run: the file choice and opening, the first line, the header, every
+    // employee line, the summary and the check's end; a run-time fault in any
+    // of them ends the run through the error handler. The verdict is given
+    // once fin has returned.
+    const ResultatVerification& executer(const QString& chemin, const Etapes& etapes);
+
     // --- Steps of the run ----------------------------------------------------------
     // File choice and opening: false (after its box) when nothing was chosen,
     // the name does not end in ".txt", the file cannot be read or is empty.
@@ -50,6 +69,8 @@ public:
     QString lireLigne() { return lecteur_.lireLigne(); }
     // The number n of the employee line read last: the file's third line is 1.
     qint64 numeroLigneEmploye() const { return qint64(lecteur_.numeroLigne()) - 2; }
+    // The same as text, made once for all the entries of the line.
+    const QString& numeroLigneTexte() const;
     // End of the line loop: the summary box and the counts in the message label.
     void resumer();
     // The run's error handler.
@@ -70,6 +91,17 @@ public:
     qint64 nbSansIncidence() const { return nbSansIncidence_; }
     void remettreCompteursAZero() { nbRejet_ = 0; nbSansIncidence_ = 0; }
 
+    // One finding of a header check, in the wording it takes as the first
+    // finding and in the one it takes after another.
+    struct ConstatEntete {
+        bool present;
+        QString premier;
+        QString suivant;
+    };
+    // The header check's text: the findings present, in order, joined by
+    // carriage returns ("" when none is).
+    static QString constatsEntete(std::initializer_list<ConstatEntete> constats);
+
     // "debut < entete de  " & difference, "debut = entete", "debut > entete de  "
     // & difference, by the sign of the difference.
     static QString texteComparaison(const QString& debut, const QString& entete, int signe,
@@ -79,12 +111,48 @@ private:
     Textes t_;
     ResultatVerification r_;
     LecteurTexte lecteur_;
+    mutable QString numeroTexte_;   // numeroLigneTexte of the current line
     bool rejetBloquant_ = false;
     qint64 nbRejet_ = 0;
     qint64 nbSansIncidence_ = 0;
 };
 
+// The base of a check's run: its frame, and the entries of the findings of
+// the current employee line. The entries read the line's SS number, surname
+// and first name where the check keeps them (lierChamps), as they are when the
+// finding is made: a check that upper-cases a name changes the later entries.
+class VerificationParLigne {
+protected:
+    explicit VerificationParLigne(CadreVerification::Textes textes) : cadre_(std::move(textes)) {}
+    void lierChamps(const QString* numeroSS, const QString* nom, const QString* prenom);
+
+    // The number n of the current line, as its entries show it.
+    const QString& n() const { return cadre_.numeroLigneTexte(); }
+    // "Ligne N°:" & n & "  -  N° SS: " & SS
+    QString prefixe() const;
+    // prefixe() & "  -  Nom : " & surname & " " & first name
+    QString prefixeNomme() const;
+    // surname & " " & first name: the name entry of most findings
+    QString nomPrenom() const;
+
+    void rejet(const QString& message, const QString& court, bool bloquant, const QString& nom);
+    void rejet(const QString& message, const QString& court, bool bloquant = true)
+    {
+        rejet(message, court, bloquant, nomPrenom());
+    }
+    void tolere(const QString& message, const QString& court, const QString& nom);
+    void tolere(const QString& message, const QString& court) { tolere(message, court, nomPrenom()); }
+
+    CadreVerification cadre_;
+
+private:
+    const QString* numeroSS_ = nullptr;
+    const QString* nom_ = nullptr;
+    const QString* prenom_ = nullptr;
+};
+
 // The checks of each kind of file, each declared in the header of its own file
 // pair; a caller of this shared header finds them all.
 #include "validation/VerificationCi.h"
+#include "validation/VerificationDac.h"
 #include "validation/VerificationDas.h"

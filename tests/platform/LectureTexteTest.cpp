@@ -117,6 +117,25 @@ TEST(LectureTexte, EntierEnTeteSArreteALaMarqueDecimale)
     EXPECT_FALSE(entierEnTete(u"99999999999999999999").has_value());
 }
 
+TEST(LectureTexte, ComparaisonExacteAvecUnEntier)
+{
+    struct Cas {
+        const char* texte;
+        qint64 valeur;
+        int attendu;
+    };
+    const Cas cas[] = {
+        {"90", 90, 0},       {"90.0000000000000000001", 90, 1}, {"89,9999999999999999999", 90, -1}, {"0", 0, 0},
+        {"-0", 0, 0},        {"-0,0001", 0, -1},                {" 720 ", 720, 0},                  {"721", 720, 1},
+        {"-1", 0, -1},       {"-1", -1, 0},                     {"-2.5", -2, -1},                   {"007", 7, 0},
+        {"99999999999999999999999", 720, 1},                     {"-99999999999999999999999", -720, -1},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(comparerNombre(QString::fromUtf8(c.texte), c.valeur), c.attendu) << c.texte << " / " << c.valeur;
+    for (const char* texte : {"", "abc", "1 2", "1.2.3"})
+        EXPECT_FALSE(comparerNombre(QString::fromUtf8(texte), 0).has_value()) << texte;
+}
+
 TEST(LectureTexte, LireDateJourMoisAnnee)
 {
     EXPECT_EQ(lireDate(u"01/07/2019"), QDate(2019, 7, 1));

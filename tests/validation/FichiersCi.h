@@ -4,18 +4,14 @@
 #include <QStringList>
 #include <map>
 
+#include "AideVerification.h"
+
 // Small CI files for the tests: a header and an employee line that every
 // check accepts, each with the fields a test changes (1-based), written in
 // the ";" layout or in the fixed-column one.
 namespace FichiersCi {
 
-// The fields with some of them (1-based) changed.
-inline QStringList avecChangements(QStringList champs, const std::map<int, QString>& changements)
-{
-    for (const auto& [k, v] : changements)
-        champs[k - 1] = v;
-    return champs;
-}
+using ::avecChangements;
 
 // A header that every check accepts: 900 of indemnities for one employee,
 // its three charges, a valid bank account. Fields as the export writes them.

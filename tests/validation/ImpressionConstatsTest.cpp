@@ -42,6 +42,14 @@ TEST(ImpressionConstats, TitresDeLaFenetreCiSansAnnee)
               QStringLiteral("LISTE DES ERREURS MODIFIEES CI EMPLOYEUR N° 12345678"));
 }
 
+TEST(ImpressionConstats, TitresDeLaFenetreDac)
+{
+    EXPECT_EQ(titreImpressionDac(true, QStringLiteral("12345678"), QStringLiteral("2020T1")),
+              QStringLiteral("LISTE DES ERREURS DE REJET DAC EMPLOYEUR N° 12345678 - ANNEE 2020T1"));
+    EXPECT_EQ(titreImpressionDac(false, QStringLiteral("12345678"), QStringLiteral("202001")),
+              QStringLiteral("LISTE DES ERREURS MODIFIEES DAC EMPLOYEUR N° 12345678 - ANNEE 202001"));
+}
+
 TEST(ImpressionConstats, TextesDUneCopie)
 {
     const QStringList debut{QString(), QLatin1Char('\t') + Titre, QString()};

@@ -5,6 +5,18 @@
 
 namespace {
 
+TEST(OutilsVerification, EntierEtComparaisonOuAnomalie)
+{
+    EXPECT_EQ(entierOuAnomalie(u"40000"), 40000);
+    EXPECT_EQ(entierOuAnomalie(u" -2 "), -2);
+    EXPECT_EQ(entierOuAnomalie(u"2,5"), 2);
+    EXPECT_EQ(entierOuAnomalie(u"3.5"), 4);
+    for (const char* texte : {"", "abc", "99999999999999999999"})
+        EXPECT_THROW(entierOuAnomalie(QString::fromUtf8(texte)), AnomalieExecution) << texte;
+    EXPECT_EQ(comparerOuAnomalie(u"90.01", 90), 1);
+    EXPECT_THROW(comparerOuAnomalie(u"9 0", 90), AnomalieExecution);
+}
+
 TEST(OutilsVerification, MontantTronqueAuCentimeEtLectureDUnMontant)
 {
     struct Cas {

@@ -9,41 +9,13 @@
 #include "platform/FichierTexte.h"
 #include "platform/ParametresRegionaux.h"
 #include "validation/VerificationFichier.h"
-#include "AffichageQt.h"
+#include "AideVerification.h"
 
 namespace {
 
 const QString TitreDas = QStringLiteral("DAS INFO");
-const QString Anomalie = QStringLiteral(
-    "Votre fichier présente des anomalies, veuillez vérifier les paramêtres régionaux de votre ordinateur SVP  "
-    "(mettez le '.' au lieu de la ','   comme sépateur décimal) !");
 const QString Verdict = QStringLiteral("Votre Das Contient des Erreurs !!!\rElle sera retournée par la TREVAQUIN !!!\r"
                                        "Veuillez Corriger votre Fichier avant envoi, S.V.P!!!");
-
-QString resume(int rejets, int tolerees)
-{
-    return QStringLiteral("Extraction Terminée avec Nombre Erreurs : \r  - De Rejet : %1\r  - Sans Incidence : %2")
-        .arg(rejets)
-        .arg(tolerees);
-}
-
-// The check key of an SS number, computed here by the rule itself so that the
-// fixtures do not lean on the code under test.
-QString cle(const QString& dix)
-{
-    int somme = 0;
-    for (int i = 0; i < dix.size(); ++i)
-        somme += (i % 2 == 0 ? 2 : 1) * (dix[i].unicode() - '0');
-    const int k = 99 - somme;
-    return k < 10 ? QStringLiteral("0") + QString::number(k) : QString::number(k);
-}
-
-// An SS number of the birth year yy whose digits 3 to 6 are acte.
-QString numeroSS(const QString& yy, const QString& acte = QStringLiteral("1234"))
-{
-    const QString dix = yy + acte + QStringLiteral("5678");
-    return dix + cle(dix);
-}
 
 // A national employee line that passes every check of campaign 2019.
 QStringList employe()
@@ -83,15 +55,7 @@ QStringList employe()
     };
 }
 
-QStringList employe(const std::map<int, QString>& changements)
-{
-    QStringList champs = employe();
-    for (const auto& [k, v] : changements)
-        champs[k - 1] = v;
-    return champs;
-}
-
-QString ligne(const QStringList& champs) { return champs.join(QLatin1Char(';')) + QLatin1Char(';'); }
+QStringList employe(const std::map<int, QString>& changements) { return avecChangements(employe(), changements); }
 
 QStringList entete(const QString& somme = QStringLiteral("240000,50"), const QString& nombre = QStringLiteral("1"),
                    const QString& numero = QStringLiteral("1"))
@@ -99,40 +63,22 @@ QStringList entete(const QString& somme = QStringLiteral("240000,50"), const QSt
     return {QStringLiteral("12345678"), QStringLiteral("2019"), numero, somme, nombre};
 }
 
-class VerificationDasTest : public ::testing::Test {
+class VerificationDasTest : public TestVerificationFichier {
 protected:
-    void SetUp() override { ParametresRegionaux::definirLocale(QLocale::c()); }
-    void TearDown() override { ParametresRegionaux::definirLocale(QLocale::c()); }
-
     QString ecrire(const QStringList& lignes, const QString& nom = QStringLiteral("12345678_DAS_2019.txt"))
     {
-        const QString chemin = dossier.filePath(nom);
-        EXPECT_TRUE(ecrireFichierTexte(chemin, lignes));
-        return chemin;
+        return TestVerificationFichier::ecrire(lignes, nom);
     }
     QString fichier(const QList<QStringList>& employes, const QStringList& champsEntete = entete(),
                     const QString& nom = QStringLiteral("12345678_DAS_2019.txt"))
     {
-        QStringList lignes{QStringLiteral("DAS TREVAQUIN VER 3.0"), ligne(champsEntete)};
-        for (const QStringList& e : employes)
-            lignes << ligne(e);
-        return ecrire(lignes, nom);
+        return ecrire(lignesFichier(QStringLiteral("DAS TREVAQUIN VER 3.0"), champsEntete, employes), nom);
     }
     ResultatVerification verifier(const QList<QStringList>& employes, const QStringList& champsEntete = entete())
     {
         return verifierFichierDas(fichier(employes, champsEntete), QDate(2019, 9, 1));
     }
-
-    QTemporaryDir dossier;
 };
-
-QStringList textes(const QList<BoiteAffichee>& boites)
-{
-    QStringList t;
-    for (const BoiteAffichee& b : boites)
-        t << b.texte;
-    return t;
-}
 
 // --- File, first line, name rule ------------------------------------------------------------
 
@@ -151,7 +97,7 @@ TEST_F(VerificationDasTest, FichierRefuseAvantLaLecture)
         {"fichier vide", vide, QStringLiteral("FICHIER VIDE !!!!!!!!!!!")},
         {"fichier disparu", dossier.filePath(QStringLiteral("absent.txt")),
          QStringLiteral("Impossible de lire le fichier absent.txt !!!")},
-        {"première ligne", ecrire({QStringLiteral("DAS TREVAQUIN VER 2.0"), ligne(entete())}, QStringLiteral("a.TXT")),
+        {"première ligne", ecrire({QStringLiteral("DAS TREVAQUIN VER 2.0"), ligneChamps(entete())}, QStringLiteral("a.TXT")),
          QStringLiteral("Erreur Première Ligne différente de   DAS TREVAQUIN VER 3.0   \rVeuillez corriger SVP !!!")},
         {"incomplet", ecrire({QStringLiteral("DAS TREVAQUIN VER 3.0")}, QStringLiteral("b.txt")),
          QStringLiteral("FICHIER INCOMPLET !!!!!!!!!!!")},
@@ -187,10 +133,10 @@ TEST_F(VerificationDasTest, PremiereLigneEnMinusculesEntoureeDeBlancsEtTabulatio
     };
     const QString mauvaise = QStringLiteral("Erreur Première Ligne différente de   DAS TREVAQUIN VER 3.0   \rVeuillez corriger SVP !!!");
     for (const Cas& c : cas) {
-        const QString chemin = ecrire({QString::fromUtf8(c.premiere), ligne(entete()), ligne(employe())});
+        const QString chemin = ecrire({QString::fromUtf8(c.premiere), ligneChamps(entete()), ligneChamps(employe())});
         const ResultatVerification r = verifierFichierDas(chemin, QDate(2019, 9, 1));
         EXPECT_EQ(r.verdictRendu, c.acceptee) << c.premiere;
-        EXPECT_EQ(textes(r.boites), QStringList{c.acceptee ? resume(0, 0) : mauvaise}) << c.premiere;
+        EXPECT_EQ(textesBoites(r.boites), QStringList{c.acceptee ? resumeExtraction(0, 0) : mauvaise}) << c.premiere;
     }
 }
 
@@ -213,7 +159,7 @@ TEST_F(VerificationDasTest, RegleDuNomDuFichier)
     };
     for (const Cas& c : cas) {
         const ResultatVerification r = verifierFichierDas(fichier({employe()}, entete(), QString::fromUtf8(c.fichier)), QDate());
-        EXPECT_EQ(textes(r.boites), c.boites) << c.nom;
+        EXPECT_EQ(textesBoites(r.boites), c.boites) << c.nom;
         for (const BoiteAffichee& b : r.boites)
             EXPECT_EQ(b.titre, TitreDas) << c.nom;
         EXPECT_EQ(r.etiquettes.value(QStringLiteral("LabDAS")), c.labDas) << c.nom;
@@ -254,7 +200,7 @@ TEST_F(VerificationDasTest, ControleDeLEntete)
         EXPECT_TRUE(r.etiquettes.value(QStringLiteral("LabDAS")).startsWith(c.constats + QLatin1Char('\r')));
         // The header's findings never stop the run.
         EXPECT_GE(r.boites.size(), 2);
-        EXPECT_EQ(r.boites[1].texte.left(20), resume(0, 0).left(20));
+        EXPECT_EQ(r.boites[1].texte.left(20), resumeExtraction(0, 0).left(20));
     }
 }
 
@@ -264,7 +210,7 @@ TEST_F(VerificationDasTest, FichierPropreEtSesEtiquettes)
     EXPECT_EQ(r.rejets.taille(), 0);
     EXPECT_EQ(r.sansIncidence.taille(), 0);
     ASSERT_EQ(r.boites.size(), 1);
-    EXPECT_EQ(r.boites[0].texte, resume(0, 0));
+    EXPECT_EQ(r.boites[0].texte, resumeExtraction(0, 0));
     EXPECT_EQ(r.boites[0].titre, TitreApplication);
     EXPECT_EQ(r.boites[0].style, BoutonOK);
     EXPECT_TRUE(r.verdictRendu);
@@ -298,7 +244,7 @@ TEST_F(VerificationDasTest, EnteteSansLigneDonneZeroEtZero)
 {
     const ResultatVerification r = verifier({}, entete(QStringLiteral("0"), QStringLiteral("2")));
     ASSERT_GE(r.boites.size(), 1);
-    EXPECT_EQ(r.boites[0].texte, resume(0, 0));
+    EXPECT_EQ(r.boites[0].texte, resumeExtraction(0, 0));
     EXPECT_EQ(r.etiquettes.value(QStringLiteral("LabTotSalaries")), QStringLiteral("0"));
     EXPECT_EQ(r.etiquettes.value(QStringLiteral("LabDAS2")),
               QStringLiteral("Total Lignes DAS = Entête DAS\rTotal Nb Salariés Lignes DAS < Entête DAS de  -2"));
@@ -320,20 +266,20 @@ TEST_F(VerificationDasTest, AnomaliesArretentLaVerification)
     courte.removeLast();
     const Cas cas[] = {
         // The lines before the faulty one keep their entries.
-        {"ligne courte", {employe({{4, "X"}}), courte}, entete(), {Anomalie}, 0, false},
-        {"décimale non numérique", {employe({{17, "1500.7x"}})}, entete(), {Anomalie}, 1, false},
-        {"entête : nombre nul", {employe()}, entete("240000,50", "0"), {resume(0, 0), Anomalie}, 0, false},
-        {"entête : nombre vide", {employe()}, entete("240000,50", ""), {resume(0, 0), Anomalie}, 0, false},
-        {"entête : montant vide", {employe()}, entete("", "1"), {resume(0, 0), Anomalie}, 0, true},
-        {"date de mouvement vide", {employe({{20, ""}})}, entete(), {Anomalie}, 1, false},
-        {"durée non numérique", {employe({{18, "douze"}})}, entete(), {Anomalie}, 1, false},
-        {"téléphone illisible", {employe({{23, "0A50123456"}})}, entete(), {Anomalie}, 0, false},
-        {"SS numérique à virgule", {employe({{1, "85,234567826"}})}, entete(), {Anomalie}, 0, false},
-        {"sans SS, entrée sans date", {employe({{1, "000000000000"}, {20, "1er juin"}})}, entete(), {Anomalie}, 0, false},
+        {"ligne courte", {employe({{4, "X"}}), courte}, entete(), {TexteAnomalie}, 0, false},
+        {"décimale non numérique", {employe({{17, "1500.7x"}})}, entete(), {TexteAnomalie}, 1, false},
+        {"entête : nombre nul", {employe()}, entete("240000,50", "0"), {resumeExtraction(0, 0), TexteAnomalie}, 0, false},
+        {"entête : nombre vide", {employe()}, entete("240000,50", ""), {resumeExtraction(0, 0), TexteAnomalie}, 0, false},
+        {"entête : montant vide", {employe()}, entete("", "1"), {resumeExtraction(0, 0), TexteAnomalie}, 0, true},
+        {"date de mouvement vide", {employe({{20, ""}})}, entete(), {TexteAnomalie}, 1, false},
+        {"durée non numérique", {employe({{18, "douze"}})}, entete(), {TexteAnomalie}, 1, false},
+        {"téléphone illisible", {employe({{23, "0A50123456"}})}, entete(), {TexteAnomalie}, 0, false},
+        {"SS numérique à virgule", {employe({{1, "85,234567826"}})}, entete(), {TexteAnomalie}, 0, false},
+        {"sans SS, entrée sans date", {employe({{1, "000000000000"}, {20, "1er juin"}})}, entete(), {TexteAnomalie}, 0, false},
     };
     for (const Cas& c : cas) {
         const ResultatVerification r = verifier(c.employes, c.champsEntete);
-        EXPECT_EQ(textes(r.boites), c.boites) << c.nom;
+        EXPECT_EQ(textesBoites(r.boites), c.boites) << c.nom;
         EXPECT_EQ(r.boites.last().style, IconeExclamation) << c.nom;
         EXPECT_EQ(r.boites.last().titre, TitreApplication) << c.nom;
         EXPECT_EQ(r.rejets.taille(), c.rejets) << c.nom;
@@ -360,10 +306,6 @@ TEST_F(VerificationDasTest, DeuxPassagesDonnentLesMemesListes)
 
 // --- Line checks -------------------------------------------------------------------------------
 
-struct Constat {
-    QString message, court, nom;
-};
-
 struct CasLigne {
     const char* nom;
     std::map<int, QString> changements;
@@ -379,22 +321,6 @@ const QString NP = QStringLiteral("BENALI AHMED");
 
 Constat courant(const QString& corps) { return {P + QStringLiteral("  -  ") + corps, corps, NP}; }
 
-void verifierListes(const ListesConstats& obtenues, const QList<Constat>& attendues, const QString& ss, const char* nom,
-                    const char* classe)
-{
-    QStringList messages, courts, noms;
-    for (const Constat& c : attendues) {
-        messages << c.message;
-        courts << c.court;
-        noms << c.nom;
-    }
-    EXPECT_EQ(obtenues.messages, messages) << nom << " / " << classe;
-    EXPECT_EQ(obtenues.textesCourts, courts) << nom << " / " << classe;
-    EXPECT_EQ(obtenues.nomsPrenoms, noms) << nom << " / " << classe;
-    EXPECT_EQ(obtenues.lignes, QStringList(attendues.size(), QStringLiteral("1"))) << nom << " / " << classe;
-    EXPECT_EQ(obtenues.numerosSS, QStringList(attendues.size(), ss)) << nom << " / " << classe;
-}
-
 class VerificationLignesDas : public VerificationDasTest {
 protected:
     void executer(const QList<CasLigne>& cas)
@@ -402,7 +328,7 @@ protected:
         for (const CasLigne& c : cas) {
             const QStringList champs = employe(c.changements);
             const ResultatVerification r = verifier({champs});
-            EXPECT_TRUE(r.verdictRendu) << c.nom << " : " << textes(r.boites).join(QStringLiteral(" | ")).toStdString();
+            EXPECT_TRUE(r.verdictRendu) << c.nom << " : " << textesBoites(r.boites).join(QStringLiteral(" | ")).toStdString();
             verifierListes(r.rejets, c.rejets, champs[0], c.nom, "rejets");
             verifierListes(r.sansIncidence, c.tolerees, champs[0], c.nom, "sans incidence");
         }
@@ -494,7 +420,7 @@ TEST_F(VerificationLignesDas, SansNumeroSSEtRegleDeJuin)
     });
     // An excused line counts as a valid SS number: no rate message, no verdict.
     const ResultatVerification r = verifier({employe({{1, zero}, {21, "S"}, {20, "31/12/2018"}, {19, "J"}, {18, "100"}})});
-    EXPECT_EQ(textes(r.boites), QStringList{resume(0, 1)});
+    EXPECT_EQ(textesBoites(r.boites), QStringList{resumeExtraction(0, 1)});
 }
 
 TEST_F(VerificationLignesDas, Nin)
@@ -638,8 +564,8 @@ TEST_F(VerificationLignesDas, Comptes)
 TEST_F(VerificationDasTest, TauxSSInsuffisant)
 {
     const ResultatVerification r = verifier({employe()}, entete("240000,50", "2"));
-    EXPECT_EQ(textes(r.boites),
-              (QStringList{resume(0, 0),
+    EXPECT_EQ(textesBoites(r.boites),
+              (QStringList{resumeExtraction(0, 0),
                            "Votre DAS sera retourné par la TREVAQUIN, un taux de " + FormatNombre(50.0, QStringLiteral(" ## ###.00"))
                                + "  % de salariés uniquement possèdent un numéro SS valide",
                            Verdict}));
@@ -653,7 +579,7 @@ TEST_F(VerificationDasTest, TauxSSInsuffisant)
 TEST_F(VerificationDasTest, RejetBloquantTaitLesTauxEtRenvoieLeFichier)
 {
     const ResultatVerification r = verifier({employe({{2, ""}, {13, ""}})}, entete("240000,50", "2"));
-    EXPECT_EQ(textes(r.boites), (QStringList{resume(2, 0), Verdict}));
+    EXPECT_EQ(textesBoites(r.boites), (QStringList{resumeExtraction(2, 0), Verdict}));
 }
 
 TEST_F(VerificationDasTest, TauxDeComptesEtDeNin)
@@ -663,8 +589,8 @@ TEST_F(VerificationDasTest, TauxDeComptesEtDeNin)
     employes << employe({{13, ""}});
     ResultatVerification r = verifier(employes, entete("2640005,50", "11"));
     EXPECT_EQ(r.rejets.taille(), 1);
-    EXPECT_EQ(textes(r.boites),
-              (QStringList{resume(1, 0),
+    EXPECT_EQ(textesBoites(r.boites),
+              (QStringList{resumeExtraction(1, 0),
                            "Votre Das sera acceptée même avec quelques lignes sans numéros de compte  CCP ou bancaire, ou SS "
                            "manquants, mais de préférence nous vous recommandant  de les renseigner !"}));
     EXPECT_EQ(r.boites.last().style, IconeInformation);
@@ -676,28 +602,28 @@ TEST_F(VerificationDasTest, TauxDeComptesEtDeNin)
     r = verifier(dix, entete("2400005", "10"));
     EXPECT_EQ(r.rejets.taille(), 1);
     ASSERT_EQ(r.boites.size(), 2);
-    EXPECT_EQ(r.boites[0].texte, resume(1, 0));
+    EXPECT_EQ(r.boites[0].texte, resumeExtraction(1, 0));
     EXPECT_EQ(r.boites[1].style, IconeInformation);
 
     // Two of eleven (18.18 %): the rate message and the verdict.
     employes[0] = employe({{13, ""}});
     r = verifier(employes, entete("2640005,50", "11"));
-    EXPECT_EQ(textes(r.boites),
-              (QStringList{resume(2, 0),
+    EXPECT_EQ(textesBoites(r.boites),
+              (QStringList{resumeExtraction(2, 0),
                            "Votre DAS possède un taux de " + FormatNombre(200.0 / 11.0, QStringLiteral(" ## ###.00"))
                                + "  % de salariés ne possèdent  pas de compte CCP ou bancaire",
                            Verdict}));
 
     // No correct NIN among the entries: an information only.
     r = verifier({employe({{30, "000000000000000000"}})});
-    EXPECT_EQ(textes(r.boites),
-              (QStringList{resume(0, 1), "Votre DAS présente un faible taux " + FormatNombre(0.0, QStringLiteral(" ## ###.00"))
+    EXPECT_EQ(textesBoites(r.boites),
+              (QStringList{resumeExtraction(0, 1), "Votre DAS présente un faible taux " + FormatNombre(0.0, QStringLiteral(" ## ###.00"))
                                              + "  % de salariés possèdent un NIN correcte !"}));
     EXPECT_EQ(r.boites.last().style, IconeInformation);
 
     // Foreigners only: neither rate speaks.
     r = verifier({employe({{11, "O"}, {26, "012"}, {13, ""}, {30, ""}})});
-    EXPECT_EQ(textes(r.boites), QStringList{resume(0, 0)});
+    EXPECT_EQ(textesBoites(r.boites), QStringList{resumeExtraction(0, 0)});
 }
 
 TEST_F(VerificationDasTest, TotalDesSalaires)
@@ -734,7 +660,7 @@ TEST_F(VerificationDasTest, MemeResultatSousUneVirguleDecimale)
     const ResultatVerification virgule = verifier(employes, entete("3000.5", "2"));
     EXPECT_EQ(point.rejets.messages, virgule.rejets.messages);
     EXPECT_EQ(point.sansIncidence.messages, virgule.sansIncidence.messages);
-    EXPECT_EQ(textes(point.boites), textes(virgule.boites));
+    EXPECT_EQ(textesBoites(point.boites), textesBoites(virgule.boites));
     EXPECT_TRUE(virgule.verdictRendu);
     EXPECT_EQ(virgule.etiquettes.value(QStringLiteral("LabDAS2")),
               QStringLiteral("Total Lignes DAS > Entête DAS de  0,5\rTotal Nb Salariés Lignes DAS = Entête DAS"));
@@ -745,7 +671,7 @@ TEST_F(VerificationDasTest, MemeResultatSousUneVirguleDecimale)
 TEST_F(VerificationDasTest, ApostrophesEtTexteApresLeDernierChamp)
 {
     QStringList champs = employe({{7, "12 RUE D'ALGER, BT 4"}});
-    const QString chemin = ecrire({QStringLiteral("DAS TREVAQUIN VER 3.0"), ligne(entete()), ligne(champs) + QStringLiteral("reste;")});
+    const QString chemin = ecrire({QStringLiteral("DAS TREVAQUIN VER 3.0"), ligneChamps(entete()), ligneChamps(champs) + QStringLiteral("reste;")});
     const ResultatVerification r = verifierFichierDas(chemin, QDate());
     EXPECT_TRUE(r.verdictRendu);
     EXPECT_EQ(r.rejets.taille(), 0);
@@ -755,8 +681,8 @@ TEST_F(VerificationDasTest, NumerotationDesLignesSurTrenteDeuxBits)
 {
     // More lines than a 16-bit counter holds: numbers and counts stay right.
     const int n = 33000;
-    QStringList lignes{QStringLiteral("DAS TREVAQUIN VER 3.0"), ligne(entete("0", QString::number(n)))};
-    const QString propre = ligne(employe({{17, "0"}, {18, "0"}}));
+    QStringList lignes{QStringLiteral("DAS TREVAQUIN VER 3.0"), ligneChamps(entete("0", QString::number(n)))};
+    const QString propre = ligneChamps(employe({{17, "0"}, {18, "0"}}));
     for (int i = 0; i < n; ++i)
         lignes << propre;
     const ResultatVerification r = verifierFichierDas(ecrire(lignes), QDate());
@@ -764,7 +690,7 @@ TEST_F(VerificationDasTest, NumerotationDesLignesSurTrenteDeuxBits)
     EXPECT_EQ(r.sansIncidence.taille(), n);
     EXPECT_EQ(r.sansIncidence.lignes.last(), QString::number(n));
     EXPECT_EQ(r.etiquettes.value(QStringLiteral("LabTotSalaries")), QString::number(n));
-    EXPECT_EQ(r.boites.first().texte, resume(0, n));
+    EXPECT_EQ(r.boites.first().texte, resumeExtraction(0, n));
 }
 
 } // namespace

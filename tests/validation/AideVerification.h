@@ -1,0 +1,117 @@
+#pragma once
+
+// Helpers of the file-check tests: fixture lines, the texts every run shows,
+// and the comparison of a class of findings with the entries expected.
+
+#include <QList>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "platform/FichierTexte.h"
+#include "platform/ParametresRegionaux.h"
+#include "validation/VerificationFichier.h"
+#include "AffichageQt.h"
+
+// The error handler's box of the DAS and DAC checks.
+inline const QString TexteAnomalie = QStringLiteral(
+    "Votre fichier présente des anomalies, veuillez vérifier les paramêtres régionaux de votre ordinateur SVP  "
+    "(mettez le '.' au lieu de la ','   comme sépateur décimal) !");
+
+// The summary box at the end of the line loop.
+inline QString resumeExtraction(qint64 rejets, qint64 tolerees)
+{
+    return QStringLiteral("Extraction Terminée avec Nombre Erreurs : \r  - De Rejet : %1\r  - Sans Incidence : %2")
+        .arg(rejets)
+        .arg(tolerees);
+}
+
+// The check key of an SS number, computed here by the rule itself so that the
+// fixtures do not lean on the code under test.
+inline QString cleControle(const QString& dix)
+{
+    int somme = 0;
+    for (int i = 0; i < dix.size(); ++i)
+        somme += (i % 2 == 0 ? 2 : 1) * (dix[i].unicode() - '0');
+    const int k = 99 - somme;
+    return k < 10 ? QStringLiteral("0") + QString::number(k) : QString::number(k);
+}
+
+// An SS number of the birth year yy whose digits 3 to 6 are acte, with its key.
+inline QString numeroSS(const QString& yy, const QString& acte = QStringLiteral("1234"))
+{
+    const QString dix = yy + acte + QStringLiteral("5678");
+    return dix + cleControle(dix);
+}
+
+// A file line: every field followed by ";".
+inline QString ligneChamps(const QStringList& champs) { return champs.join(QLatin1Char(';')) + QLatin1Char(';'); }
+
+// The fields of a line with some of them, numbered from 1, replaced.
+inline QStringList avecChangements(QStringList champs, const std::map<int, QString>& changements)
+{
+    for (const auto& [k, v] : changements)
+        champs[k - 1] = v;
+    return champs;
+}
+
+// A declaration file: its first line, its header line, one line per employee.
+inline QStringList lignesFichier(const QString& premiere, const QStringList& entete, const QList<QStringList>& employes)
+{
+    QStringList lignes{premiere, ligneChamps(entete)};
+    for (const QStringList& e : employes)
+        lignes << ligneChamps(e);
+    return lignes;
+}
+
+// The tests of a run: files written in a temporary folder, the regional
+// settings of a decimal point unless a test changes them.
+class TestVerificationFichier : public ::testing::Test {
+protected:
+    void SetUp() override { ParametresRegionaux::definirLocale(QLocale::c()); }
+    void TearDown() override { ParametresRegionaux::definirLocale(QLocale::c()); }
+
+    QString ecrire(const QStringList& lignes, const QString& nom)
+    {
+        const QString chemin = dossier.filePath(nom);
+        EXPECT_TRUE(ecrireFichierTexte(chemin, lignes));
+        return chemin;
+    }
+
+    QTemporaryDir dossier;
+};
+
+inline QStringList textesBoites(const QList<BoiteAffichee>& boites)
+{
+    QStringList t;
+    for (const BoiteAffichee& b : boites)
+        t << b.texte;
+    return t;
+}
+
+// One finding as its lists hold it: the full message, the short text, the name.
+struct Constat {
+    QString message, court, nom;
+};
+
+// The findings of one class, all of employee line 1 with the SS number ss.
+inline void verifierListes(const ListesConstats& obtenues, const QList<Constat>& attendues, const QString& ss,
+                           const char* nom, const char* classe)
+{
+    QStringList messages, courts, noms;
+    for (const Constat& c : attendues) {
+        messages << c.message;
+        courts << c.court;
+        noms << c.nom;
+    }
+    EXPECT_EQ(obtenues.messages, messages) << nom << " / " << classe;
+    EXPECT_EQ(obtenues.textesCourts, courts) << nom << " / " << classe;
+    EXPECT_EQ(obtenues.nomsPrenoms, noms) << nom << " / " << classe;
+    EXPECT_EQ(obtenues.lignes, QStringList(attendues.size(), QStringLiteral("1"))) << nom << " / " << classe;
+    EXPECT_EQ(obtenues.numerosSS, QStringList(attendues.size(), ss)) << nom << " / " << classe;
+}
+
