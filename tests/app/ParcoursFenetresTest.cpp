@@ -104,6 +104,24 @@ QString fichierCiAvecConstats(EnvironnementTest& env)
          QStringLiteral("851234567826;;AHMED;15/03/1985;MACON;01/01/2020;01/02/2024;15/02/2024;8;150;900;")});
 }
 
+// A DAC file whose check finds rejections and tolerated errors (a name left
+// empty, the export's default e-mail).
+QString fichierDacAvecConstats(EnvironnementTest& env)
+{
+    auto employe = [](const QString& nom, const QString& email) {
+        return QStringList{"851234567826", nom, "AHMED", "15/03/1985", "N", "01234", "1601", "MOHAMED", "SAIDI",
+                           "FATIMA", "N", "123456789012345678", "00000000000000000000", "00112345678901234561",
+                           "CHEF DE CHANTIER", "60000,50", "66", "J", "01/01/2020", "E", "0550123456", email,
+                           "123456789012345", "004", "12 RUE DES FRERES BOUADOU"}
+            .join(QLatin1Char(';'))
+            + QLatin1Char(';');
+    };
+    return env.ecrireFichier(QStringLiteral("12345678_DAC_NOMINATIVE_2020T1_1.txt"),
+                             {QStringLiteral("DAC NOMINATIVE TREVAQUIN VER 1.0"), QStringLiteral("12345678;2020T1;1;120001;3;2;"),
+                              employe(QString(), QStringLiteral("a.b@mail.com")),
+                              employe(QStringLiteral("ABDELKARIM MOHAMED"), QStringLiteral("Non fournie"))});
+}
+
 // The window a button of another window opens, that one opened by its menu
 // entry.
 Action parBouton(const char* entree, const char* fenetre, const char* bouton)
@@ -157,6 +175,7 @@ const std::vector<FenetreParcourue>& fenetres()
         // Tools menu.
         {"FrmDasValide", "wvalidate", apresVerification("wvalidate", "FrmDasValide", fichierDasAvecConstats)},
         {"FrmFileCI", "wValidListNom", apresVerification("wValidListNom", "FrmFileCI", fichierCiAvecConstats)},
+        {"FrmDacValide", "wValideDac", apresVerification("wValideDac", "FrmDacValide", fichierDacAvecConstats)},
         {"FrmGenCle", "wGen", [](EnvironnementTest& env) {
              menu(env, "wGen");
              QWidget* f = env.trouverFenetre(QStringLiteral("FrmGenCle"));

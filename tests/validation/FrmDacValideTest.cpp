@@ -1,5 +1,4 @@
 #include <QAbstractItemModel>
-#include <QFileInfo>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -7,9 +6,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "platform/Impression.h"
 #include "platform/ParametresRegionaux.h"
 #include "support/Environnement.h"
+#include "support/LecturePdf.h"
 #include "validation/FrmDacValide.h"
 #include "AideVerification.h"
 #include "ControlesFenetre.h"
@@ -127,34 +126,42 @@ TEST_F(FrmDacValideTest, VerificationAfficheListesEtiquettesEtBoites)
     EXPECT_TRUE(controle<QTabWidget>(f, "SSTab1")->isEnabled());
 }
 
+// The tolerated errors printed into the PDF file chosen in the print dialog:
+// the title names the employer and the period of the file; two errors of
+// consecutive lines each print in full.
 TEST_F(FrmDacValideTest, ImpressionDesModifications)
 {
     QTemporaryDir dossier;
-    const QString pdf = dossier.filePath(QStringLiteral("modifications.pdf"));
-    Impression::redirigerVersPdf(pdf);
+    const QString pdf = dossier.filePath(QStringLiteral("modifications DAC.pdf"));
     FrmDacValide* f = ouvrir();
     ASSERT_NE(f, nullptr);
     QStringList sansMail = employe(QStringLiteral("SAID"));
     sansMail[21] = QStringLiteral("Non fournie");
     env.dialogues.choisirFichier(fichierDac({employe(QStringLiteral("BENALI")), sansMail, sansMail}, "180001.5", "3"));
     controle<QPushButton>(f, "CmdExtFichier")->click();
-    EXPECT_EQ(entrees(f, "ListeEok"), QStringList(2, QStringLiteral("Mail = NON FOURNIE est incorrecte")));
-    // The printed title names the employer and the period of the file.
-    EXPECT_EQ(f->dernierResultat().champsEntete.mid(0, 2), (QStringList{"12345678", "2020T1"}));
+    env.boites.vider();
     const qsizetype appelsAvant = env.dialogues.appels().size();
 
     // No rejection: nothing to print, no dialog.
     controle<QPushButton>(f, "CmdImprimer")->click();
     EXPECT_EQ(env.dialogues.appels().size(), appelsAvant);
 
-    env.dialogues.imprimer(1);
+    env.dialogues.imprimerVersPdf(pdf);
     controle<QPushButton>(f, "CmdImprimerOK")->click();
     EXPECT_EQ(env.dialogues.appels().size(), appelsAvant + 1);
-    EXPECT_GT(QFileInfo(pdf).size(), 0);
+    EXPECT_EQ(env.boites.textes(), QStringList());
+    const QString ss = numeroSS(QStringLiteral("85"));
+    // Read back with the blanks of tabs and margins made one.
+    EXPECT_EQ(lignesPdf(pdf), (QStringList{
+                                  QStringLiteral("LISTE DES ERREURS MODIFIEES DAC EMPLOYEUR N° 12345678 - ANNEE 2020T1"),
+                                  QStringLiteral("Ligne N°: 2, N° SS: ") + ss + QStringLiteral(", Nom : SAID AHMED"),
+                                  QStringLiteral("Erreur : Mail = NON FOURNIE est incorrecte"),
+                                  QStringLiteral("Ligne N°: 3, N° SS: ") + ss + QStringLiteral(", Nom : SAID AHMED"),
+                                  QStringLiteral("Erreur : Mail = NON FOURNIE est incorrecte"),
+                              }));
     // The printing walked the four lists: their last entries stay selected.
     for (const char* nom : {"ListeOok", "ListeNok", "ListeNPok", "ListeEok"})
         EXPECT_EQ(controle<QListView>(f, nom)->currentIndex().row(), 1) << nom;
-    Impression::redirigerVersPdf(QString());
 }
 
 } // namespace
