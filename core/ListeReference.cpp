@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -32,8 +31,10 @@ ListeReference::ListeReference(const DescriptionListe& d, QWidget* parent)
     connect(Command1, &QPushButton::clicked, this, &ListeReference::Command1_Click);
     connect(suppBtn, &QPushButton::clicked, this, &ListeReference::suppBtn_Click);
     connect(cmdclose, &QPushButton::clicked, this, &ListeReference::cmdclose_Click);
+    // A double click where the grid shows no row (an empty list, or below
+    // the last row) counts as well.
     connect(DataGrid1, &GrilleDonnees::ligneDoubleCliquee, this, &ListeReference::DataGrid1_DblClick);
-    DataGrid1->viewport()->installEventFilter(this);
+    connect(DataGrid1, &GrilleDonnees::doubleClicHorsLigne, this, &ListeReference::DataGrid1_DblClick);
 
     charger(d);
 }
@@ -47,20 +48,6 @@ void ListeReference::charger(const DescriptionListe& d)
     if (jeu()->nombre() == 0)
         activerBoutonsLigne(false);
     griserEntree();
-}
-
-// A double click where the grid shows no row (an empty list, or below the
-// last row) still counts; the grid itself reports only double clicks on rows.
-bool ListeReference::eventFilter(QObject* objet, QEvent* evenement)
-{
-    if (objet == DataGrid1->viewport() && evenement->type() == QEvent::MouseButtonDblClick) {
-        const auto* souris = static_cast<QMouseEvent*>(evenement);
-        if (!DataGrid1->indexAt(souris->position().toPoint()).isValid()) {
-            DataGrid1_DblClick();
-            return true;
-        }
-    }
-    return FenetreJeu::eventFilter(objet, evenement);
 }
 
 void ListeReference::activerBoutonsLigne(bool actifs)

@@ -48,8 +48,6 @@ protected:
     // A double click on the grid, on a row or where it shows none.
     virtual void DataGrid1_DblClick() = 0;
 
-    bool eventFilter(QObject* objet, QEvent* evenement) override;
-
     QPushButton* ajouterBtn;
     QPushButton* Command1;
     QPushButton* suppBtn;

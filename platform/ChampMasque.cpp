@@ -1,5 +1,7 @@
 #include "platform/ChampMasque.h"
 
+#include "platform/ParametresRegionaux.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -334,6 +336,9 @@ void ChampMasque::contextMenuEvent(QContextMenuEvent* e)
 
 void ChampMasque::focusInEvent(QFocusEvent* e)
 {
+    if (!formatAffichage_.isEmpty() && !texteFormate_.isEmpty() && text() == texteFormate_)
+        setText(texteSaisi_);
+    texteFormate_.clear();
     QLineEdit::focusInEvent(e);
     if (selectionAuFocus_) {
         selectAll();
@@ -352,4 +357,11 @@ void ChampMasque::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
     emit focusQuitte();
+    Monnaie valeur;
+    if (masque_.isEmpty() && !formatAffichage_.isEmpty() && !hasFocus()
+        && ParametresRegionaux::convertirMonnaie(text(), &valeur)) {
+        texteSaisi_ = text();
+        texteFormate_ = FormatNombre(valeur, formatAffichage_);
+        setText(texteFormate_);
+    }
 }

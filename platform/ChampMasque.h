@@ -37,6 +37,13 @@ public:
     // True when no place holds a character.
     bool estVide() const;
 
+    // The number format an unmasked amount field shows while it does not have
+    // the focus ("#,##0.00;(#,##0.00)"): leaving the field writes a number of
+    // the regional form in that format, entering it again gives back the text
+    // as it was typed. A text that is not a number is left as it is.
+    void definirFormatAffichage(const QString& format) { formatAffichage_ = format; }
+    QString formatAffichage() const { return formatAffichage_; }
+
     void definirSelectionAuFocus(bool oui) { selectionAuFocus_ = oui; }
     bool selectionAuFocus() const { return selectionAuFocus_; }
 
@@ -74,4 +81,7 @@ private:
     QChar invite_ = QLatin1Char('_');
     bool selectionAuFocus_ = false;
     bool enNormalisation_ = false;
+    QString formatAffichage_;
+    QString texteSaisi_;     // what was typed before the format was applied
+    QString texteFormate_;   // the formatted text shown since
 };

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QMouseEvent>
 #include <algorithm>
 
 #include "platform/Dimensions.h"
@@ -261,6 +262,16 @@ void GrilleDonnees::surDoubleClic(const QModelIndex& index)
     emit ligneDoubleCliquee(index.row());
 }
 
+void GrilleDonnees::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (!indexAt(e->position().toPoint()).isValid()) {
+        emit doubleClicHorsLigne();
+        e->accept();
+        return;
+    }
+    QTableView::mouseDoubleClickEvent(e);
+}
+
 void GrilleDonnees::surEntete(int colonne)
 {
     const QString champ = champs().value(colonne);
@@ -287,6 +298,8 @@ void GrilleDonnees::doubleCliquerLigne(int ligne)
     cliquerLigne(ligne);
     emit doubleClicked(modele_->index(ligne, colonne));
 }
+
+void GrilleDonnees::doubleCliquerHorsLigne() { emit doubleClicHorsLigne(); }
 
 void GrilleDonnees::cliquerEntete(int colonne)
 {

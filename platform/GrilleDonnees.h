@@ -70,14 +70,22 @@ public:
     // Test helpers: act as a user would on row (0-based) or header column.
     void cliquerLigne(int ligne);
     void doubleCliquerLigne(int ligne);
+    // A double click where the grid shows no row (an empty grid, below the
+    // last row).
+    void doubleCliquerHorsLigne();
     void cliquerEntete(int colonne);
 
 signals:
     // A row was clicked (after the record set moved to it); 0-based.
     void ligneCliquee(int ligne);
     void ligneDoubleCliquee(int ligne);
+    // A double click where the grid shows no row.
+    void doubleClicHorsLigne();
     // A header was clicked; champ is taken from the grid's own columns.
     void enteteClique(const QString& champ);
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
     // Puts the view's current row on the set's (0-based; -1 for none).

@@ -201,6 +201,28 @@ bool JeuEnregistrements::allerACle(qint64 cle)
     return true;
 }
 
+bool JeuEnregistrements::actualiserLigne(qint64 cle)
+{
+    if (tableBase_.isEmpty() || cle < 0 || !cn_ || !cn_->estOuverte())
+        return false;
+    const qsizetype i = rowids_.indexOf(cle);
+    if (i < 0 || (enEdition() && i == courant_))
+        return false;
+    QSqlQuery q(cn_->db());
+    q.prepare(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(quoteIdent(tableBase_)));
+    q.addBindValue(cle);
+    if (!q.exec() || !q.next())
+        return false;
+    const QSqlRecord rec = q.record();
+    for (int c = 0; c < champs_.size(); ++c) {
+        const int k = rec.indexOf(champs_[c]);
+        if (k >= 0)
+            lignes_[i][c] = q.value(k);
+    }
+    emit ligneModifiee(int(i));
+    return true;
+}
+
 void JeuEnregistrements::premier() { placer(lignes_.isEmpty() ? -1 : 0); }
 void JeuEnregistrements::dernier() { placer(lignes_.isEmpty() ? -1 : nombre() - 1); }
 void JeuEnregistrements::suivant() { placer(std::min(courant_ + 1, nombre())); }

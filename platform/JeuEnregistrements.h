@@ -64,6 +64,11 @@ public:
     // Stands on the row with that key; false (and nothing moves) when the set
     // holds no such row.
     bool allerACle(qint64 cle);
+    // Reads the row with that key again from its table, as another writer
+    // left it, without moving: the fields of the set take the table's values
+    // of the same name. False when the set holds no such row, the table no
+    // longer has it, or the row is being edited.
+    bool actualiserLigne(qint64 cle);
     void premier();
     void suivant();
     void precedent();

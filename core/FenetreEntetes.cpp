@@ -1,0 +1,130 @@
+#include "core/FenetreEntetes.h"
+
+#include <QLineEdit>
+
+#include "core/FenetreLignes.h"
+#include "platform/BoiteMessage.h"
+#include "platform/GrilleDonnees.h"
+#include "platform/JeuEnregistrements.h"
+#include "platform/ParametresRegionaux.h"
+
+namespace {
+QLineEdit* boiteTotal(const QString& nom, QWidget* parent)
+{
+    auto* b = new QLineEdit(parent);
+    b->setObjectName(nom);
+    b->setReadOnly(true);
+    b->setAlignment(Qt::AlignRight);
+    return b;
+}
+} // namespace
+
+FenetreEntetes::FenetreEntetes(const DescriptionEntetes& d, QWidget* parent)
+    : FenetreJeu(d.nom, d.titre, d.entree, d.requete, d.jeu, parent), description_(d)
+{
+    calcsumEdit = boiteTotal(QStringLiteral("calcsumEdit"), this);
+    calcsalEdit = boiteTotal(QStringLiteral("calcsalEdit"), this);
+    DataGrid1->definirLegende(d.legendeGrille);
+    lierGrille(d.champs, d.legendes);
+
+    // The two boxes follow the selected header, and its totals when a lines
+    // window writes them.
+    JeuEnregistrements* rs = jeu();
+    connect(rs, &JeuEnregistrements::positionChangee, this, &FenetreEntetes::afficherTotauxCalcules);
+    connect(rs, &JeuEnregistrements::ligneModifiee, this, &FenetreEntetes::afficherTotauxCalcules);
+    connect(rs, &JeuEnregistrements::donneesReinitialisees, this, &FenetreEntetes::afficherTotauxCalcules);
+    connect(DataGrid1, &GrilleDonnees::ligneDoubleCliquee, this, &FenetreEntetes::DataGrid1_DblClick);
+    connect(DataGrid1, &GrilleDonnees::doubleClicHorsLigne, this, &FenetreEntetes::DataGrid1_DblClick);
+    afficherTotauxCalcules();
+}
+
+FenetreEntetes::~FenetreEntetes() { terminer(); }
+
+FenetreLignes* FenetreEntetes::lignesOuvertes() const { return lignes_.data(); }
+
+bool FenetreEntetes::surUneEntete() const { return !jeu()->bof() && !jeu()->eof(); }
+
+CleEntete FenetreEntetes::cleSelectionnee() const { return cleCourante(*description_.declaration, *jeu()); }
+
+void FenetreEntetes::afficherTotauxCalcules()
+{
+    const JeuEnregistrements* rs = jeu();
+    const DescriptionDeclaration& d = *description_.declaration;
+    const QVariant somme = rs->valeur(d.sommeCalculee);
+    calcsumEdit->setText(somme.isNull() || !somme.isValid()
+                             ? QString()
+                             : FormatNombre(somme.toDouble(), description_.formatSommeCalculee));
+    calcsalEdit->setText(rs->texte(d.nombreCalcule));
+}
+
+QStringList FenetreEntetes::colonnesOuverture(bool) const { return {}; }
+
+void FenetreEntetes::ouvrirLignes(bool modal)
+{
+    if (!surUneEntete()) {
+        BoiteMessage(description_.aucuneEntete, IconeExclamation);
+        return;
+    }
+    fermerLignes();
+    const CleEntete cle = cleSelectionnee();
+    FenetreLignes* f = creerFenetreLignes(cle);
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    lignes_ = f;
+    f->ouvrir(requeteLignes(*description_.declaration, cle, colonnesOuverture(modal)));
+    if (modal)
+        f->exec();
+    else
+        f->show();
+}
+
+void FenetreEntetes::fermerLignes()
+{
+    if (lignes_)
+        lignes_->fermer();
+    lignes_ = nullptr;
+}
+
+void FenetreEntetes::DataGrid1_DblClick()
+{
+    if (jeu()->nombre() == 0) {
+        fermerLignes();
+        return;
+    }
+    ouvrirLignes(false);
+}
+
+bool FenetreEntetes::supprimerEntete(const QString& refus)
+{
+    if (!surUneEntete()) {
+        BoiteMessage(description_.aucuneEntete, IconeExclamation);
+        return false;
+    }
+    const CleEntete cle = cleSelectionnee();
+    // The lines are looked for in their table, whatever any set holds.
+    const PresenceLignes p = presenceLignes(MDI_princ::instance()->cn, *description_.declaration, cle);
+    if (!p.lue) {
+        BoiteMessage(p.erreur, IconeExclamation);
+        return false;
+    }
+    if (p.presentes) {
+        BoiteMessage(refus, IconeExclamation);
+        return false;
+    }
+    // No lines window may go on adding lines to a header that is gone.
+    if (lignes_ && lignes_->cle() == cle)
+        fermerLignes();
+    JeuEnregistrements* rs = jeu();
+    if (rs->cleLigne() != cle.ligne && !rs->allerACle(cle.ligne))
+        return false;
+    if (!rs->supprimer()) {
+        BoiteMessage(rs->derniereErreur(), IconeExclamation);
+        return false;
+    }
+    return true;
+}
+
+void FenetreEntetes::decharger()
+{
+    fermerLignes();
+    FenetreJeu::decharger();
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QPointer>
+#include <QStringList>
+
+#include "core/Declarations.h"
+#include "core/FenetreReference.h"
+
+class FenetreLignes;
+class QLineEdit;
+
+// What a header window shows and where it keeps its headers.
+struct DescriptionEntetes {
+    QString nom;
+    QString titre;
+    QString entree;                   // the menu entry greyed while it is open
+    QString requete;                  // the query the shared set was opened on
+    JeuEnregistrements* MDI_princ::*jeu = nullptr;
+    const DescriptionDeclaration* declaration = nullptr;
+    QStringList champs;               // the grid's columns: fields...
+    QStringList legendes;             // ...and their captions
+    QString legendeGrille;
+    int largeurTwips = 0;
+    int hauteurTwips = 0;
+    QString formatSommeCalculee;      // the computed amount's display format
+    QString aucuneEntete;             // an action that needs a header while none is selected
+};
+
+// What the header windows of the declarations (DAS, DAC, CI) have in common:
+// a list of every header on a shared record set of the main window (its
+// current row is the selected header), the computed totals of the selected
+// header in calcsumEdit and calcsalEdit, the opening of the selected header's
+// lines window (modally, or without waiting from a double click, at most one
+// at a time), and the deletion of a header that no line carries.
+//
+// A subclass lays the controls out, creates its lines window
+// (creerFenetreLignes) and adds its own entry fields and buttons.
+class FenetreEntetes : public FenetreJeu {
+    Q_OBJECT
+public:
+    ~FenetreEntetes() override;
+
+    // The lines window opened from this window and still open, or nullptr.
+    FenetreLignes* lignesOuvertes() const;
+
+    QLineEdit* calcsumEdit;
+    QLineEdit* calcsalEdit;
+
+protected:
+    FenetreEntetes(const DescriptionEntetes& description, QWidget* parent = nullptr);
+
+    const DescriptionEntetes& description() const { return description_; }
+    bool surUneEntete() const;
+    // The key of the selected header; invalid when none is.
+    CleEntete cleSelectionnee() const;
+
+    // Opens the lines of the selected header. An open lines window is closed
+    // first (writing its own header's totals); the new one is shown modally
+    // or without waiting.
+    void ouvrirLignes(bool modal);
+    // Closes the open lines window, if any.
+    void fermerLignes();
+    // The lines window of a header, loaded for it (not shown).
+    virtual FenetreLignes* creerFenetreLignes(const CleEntete& cle) = 0;
+    // The columns, in order, of the query the lines window is opened on; none
+    // for the declaration's own.
+    virtual QStringList colonnesOuverture(bool modal) const;
+
+    // A double click in the list: on an empty list it closes the lines
+    // window, otherwise it opens the selected header's lines without waiting.
+    virtual void DataGrid1_DblClick();
+
+    // Deletes the selected header once the caller has asked the user; a
+    // header that a line still carries is refused with that message. True
+    // when the header was deleted.
+    bool supprimerEntete(const QString& refus);
+
+    // The unload closes the lines window and gives the menu entry back.
+    void decharger() override;
+    // The list keeps the order of its query.
+    void trier(const QString&) override {}
+
+private:
+    void afficherTotauxCalcules();
+
+    DescriptionEntetes description_;
+    QPointer<FenetreLignes> lignes_;
+};
