@@ -42,6 +42,8 @@ public:
 
     // The lines window opened from this window and still open, or nullptr.
     FenetreLignes* lignesOuvertes() const;
+    // The list of the headers (DataGrid1).
+    GrilleDonnees* grille() const { return DataGrid1; }
 
     QLineEdit* calcsumEdit;
     QLineEdit* calcsalEdit;

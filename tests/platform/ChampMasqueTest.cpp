@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "platform/ChampMasque.h"
+#include "platform/ParametresRegionaux.h"
 
 namespace {
 
@@ -325,6 +326,28 @@ TEST_F(FocusMasque, SignauxDEntreeEtDeSortie)
     premier_->setFocus();
     EXPECT_EQ(entre.count(), 1);
     EXPECT_EQ(quitte.count(), 1);
+}
+
+// An amount field shows its number formatted while it does not have the
+// focus, and gives back what was typed when it gets the focus again.
+TEST_F(FocusMasque, FormatAffichageHorsDuFocus)
+{
+    ParametresRegionaux::definirLocale(QLocale::c());
+    premier_->definirFormatAffichage(QStringLiteral("#,##0.00;(#,##0.00)"));
+    QString vuALaSortie;
+    QObject::connect(premier_, &ChampMasque::focusQuitte, premier_, [&] { vuALaSortie = premier_->texte(); });
+    premier_->setText(QStringLiteral("1234.5"));
+    second_->setFocus();
+    EXPECT_EQ(vuALaSortie, "1234.5");
+    EXPECT_EQ(s(premier_->texte()), "1,234.50");
+    premier_->setFocus();
+    EXPECT_EQ(s(premier_->texte()), "1234.5");
+
+    // A text that is not a number stays as typed.
+    premier_->setText(QStringLiteral("12a"));
+    second_->setFocus();
+    EXPECT_EQ(s(premier_->texte()), "12a");
+    ParametresRegionaux::definirLocale(QLocale::system());
 }
 
 } // namespace

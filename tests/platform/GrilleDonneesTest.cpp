@@ -164,6 +164,17 @@ TEST_F(GrilleTest, DoubleClicSelectionneLaLigneEtLeSignale)
     EXPECT_EQ(jeu_->position(), 2);
 }
 
+// A real double click below the last row reaches the grid's own signal,
+// without a row.
+TEST_F(GrilleTest, DoubleClicHorsDesLignes)
+{
+    QSignalSpy horsLigne(grille_.get(), &GrilleDonnees::doubleClicHorsLigne);
+    QSignalSpy double_(grille_.get(), &GrilleDonnees::ligneDoubleCliquee);
+    QTest::mouseDClick(grille_->viewport(), Qt::LeftButton, {}, QPoint(5, grille_->viewport()->height() - 5));
+    EXPECT_EQ(horsLigne.count(), 1);
+    EXPECT_EQ(double_.count(), 0);
+}
+
 TEST_F(GrilleTest, ClicDeSourisReelSurUneLigne)
 {
     QSignalSpy clic(grille_.get(), &GrilleDonnees::ligneCliquee);

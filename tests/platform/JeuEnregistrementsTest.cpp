@@ -490,3 +490,27 @@ TEST_F(JeuTest, CleDeLigneRetrouveLaLigneApresUnTri)
     EXPECT_EQ(lecture.cleLigne(), -1);
     EXPECT_FALSE(lecture.allerACle(cle));
 }
+
+// A row another writer changed is read again in place: the set stays on its
+// row and says which row changed.
+TEST_F(JeuTest, ActualiserUneLigneSansBouger)
+{
+    troisLignes();
+    JeuEnregistrements rs(&cn);
+    ASSERT_TRUE(rs.ouvrir(QStringLiteral("select nom, N_SecSoc from salarie order by nom desc")));
+    rs.allerA(3);
+    const qint64 ali = rs.cleLigne();
+    rs.premier();
+    ASSERT_TRUE(cn.executer(QStringLiteral("UPDATE salarie SET nom = 'AMINE', salaire = 5 WHERE N_SecSoc = '1'")));
+    QSignalSpy modifiee(&rs, &JeuEnregistrements::ligneModifiee);
+    EXPECT_TRUE(rs.actualiserLigne(ali));
+    EXPECT_EQ(rs.position(), 1);
+    ASSERT_EQ(modifiee.count(), 1);
+    EXPECT_EQ(modifiee.at(0).at(0).toInt(), 2);
+    EXPECT_EQ(rs.valeurLigne(2, 0).toString(), QStringLiteral("AMINE"));
+
+    ASSERT_TRUE(cn.executer(QStringLiteral("DELETE FROM salarie WHERE N_SecSoc = '1'")));
+    EXPECT_FALSE(rs.actualiserLigne(ali));
+    EXPECT_FALSE(rs.actualiserLigne(-1));
+    EXPECT_EQ(rs.valeurLigne(2, 0).toString(), QStringLiteral("AMINE"));
+}
