@@ -280,6 +280,37 @@ TEST_F(EntetesDas, SuppressionRefuseeTantQuUneLigneLaPorte)
     EXPECT_FALSE(f->Frame5->isEnabled());
 }
 
+// A table that cannot be read refuses what needs it with the database's
+// message and changes nothing; the windows stay usable.
+TEST_F(EntetesDas, ErreurDeLaBaseSansArret)
+{
+    frmentdas* f = ouvrir();
+    ASSERT_NE(f, nullptr);
+    selectionner(f, "22222222", 2020, 1);
+    env.executer("drop table ligne_das");
+    f->cmdDelete->click();
+    ASSERT_EQ(env.boites.textes().size(), 2);
+    EXPECT_FALSE(env.boites.derniere().texte.isEmpty());
+    EXPECT_EQ(env.valeur("select count(*) from entete_das").toInt(), 3);
+
+    env.boites.vider();
+    f->grille()->doubleCliquerLigne(rs()->position() - 1);
+    frmlndas* l = f->lignesDas();
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->lignes()->nombre(), 0);
+    l->cmdclose->click();
+    EnvironnementTest::traiterEvenements();
+    EXPECT_EQ(f->lignesDas(), nullptr);
+    // The opening, the reload of "Fermer" and the totals each said why.
+    EXPECT_EQ(env.boites.textes().size(), 3);
+    EXPECT_EQ(rangees(env, "select sum_calc from entete_das where num_emp = '22222222' and Type = 1"), QStringList({""}));
+
+    // Adding a header does not need the lines.
+    saisir(f, "10", "1");
+    f->cmdajt->click();
+    EXPECT_EQ(types(), QStringList({"1"}));
+}
+
 TEST_F(EntetesDas, MontantQuitteSansNombre)
 {
     frmentdas* f = ouvrir();
