@@ -30,16 +30,29 @@ class JeuEnregistrements;
 //   recalculerTotaux         one keyed update writing the sum and the count of
 //                            all the header's own lines into the header
 //   presenceLignes           the delete guard: does any line carry the keys?
-//   numeroterDeclaration     principal = 1; complementary = highest + 1, or 2
-//                            once the user confirms when there is none
+//   numerosExistants         the numbers of a group's headers in the table,
+//   numeroterDeclaration     and the new one: principal = 1; complementary =
+//                            highest + 1, or 2 once the user confirms when
+//                            there is none
 //   controlerEmployeur       the employer typed for a new header exists
+//   coordonneesEmployeur     the employer's name and address over the lines
 //   controlerTotauxSaisis    declared amount and count of a new header;
 //   controlerTotauxModifies  and of a header being corrected
 //   totauxConcordent         declared and computed totals agree, to the cent
 //
 // The windows are core/FenetreEntetes (header list), core/FenetreLignes
 // (lines window) and core/DialogueTotauxDeclares (correction of the declared
-// totals); each declaration subclasses them with its description.
+// totals). A kind of declaration, as das/ does it:
+//   1. a function returning its DescriptionDeclaration (das/DeclarationDas);
+//   2. its lines window: a FenetreLignes subclass given a DescriptionLignes
+//      (captions, messages, employee label prefixes) and the search frame's
+//      caption, which opens its line dialogs from ouvrirAjout and
+//      ouvrirModification (das/frmlndas);
+//   3. its header window: a FenetreEntetes subclass that lays out its entry
+//      fields and buttons, creates its lines window in creerFenetreLignes and
+//      calls ouvrirLignes and supprimerEntete (das/frmentdas);
+//   4. where it has one, its correction dialog: a DialogueTotauxDeclares
+//      subclass naming its two declared columns (das/frm_mod_ent).
 
 // A key column of a declaration: its name in the header table and in the line
 // table (the lines name the declaration number differently).
