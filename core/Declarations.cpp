@@ -10,6 +10,7 @@
 #include "core/ReglesReference.h"
 #include "platform/Connexion.h"
 #include "platform/JeuEnregistrements.h"
+#include "platform/LectureTexte.h"
 #include "platform/ParametresRegionaux.h"
 
 namespace {
@@ -72,7 +73,7 @@ RequeteLignes requeteRechercheLignes(const DescriptionDeclaration& d, const CleE
     // The leading characters are compared rather than matched with LIKE: the
     // typed text is taken as it reads.
     RequeteLignes r = requeteLignes(d, cle);
-    const QString texte = debut.trimmed();
+    const QString texte = rogner(debut);
     r.sql += QStringLiteral(" and substr(%1, 1, length(?)) = ?").arg(d.colonneSalarie);
     r.valeurs << texte << texte;
     return r;
@@ -96,7 +97,7 @@ QString coordonneesEmployeur(Connexion& cn, const DescriptionDeclaration& d, con
         cle.valeurs, &erreur);
     if (!employeur)
         return QString();
-    return employeur->value(0).toString().trimmed() + QStringLiteral("     ") + employeur->value(1).toString().trimmed();
+    return rogner(employeur->value(0).toString()) + QStringLiteral("     ") + rogner(employeur->value(1).toString());
 }
 
 ResultatTotaux recalculerTotaux(Connexion& cn, const DescriptionDeclaration& d, const CleEntete& cle)
@@ -241,7 +242,7 @@ std::optional<Monnaie> lireMontantSaisi(const QString& texte)
 
 std::optional<qint64> lireNombreSaisi(const QString& texte)
 {
-    const QString t = texte.trimmed();
+    const QString t = rogner(texte);
     if (!queDesChiffres(t))
         return std::nullopt;
     bool ok = false;

@@ -188,7 +188,8 @@ QString messageNombreTropGrand();
 // An amount typed in the regional form (grouping allowed, as an amount field
 // shows it once formatted); nothing when it is not a number.
 std::optional<Monnaie> lireMontantSaisi(const QString& texte);
-// A count typed as a whole number: digits only, blanks around them allowed.
+// A count typed as a whole number: digits only, blanks around them allowed;
+// too many digits for any counter read as the largest count.
 std::optional<qint64> lireNombreSaisi(const QString& texte);
 
 struct TotauxSaisis {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/EtatMenu.h"
 #include "das/DeclarationDas.h"
 #include "das/frm_mod_ent.h"
 #include "das/frmlndas.h"
@@ -71,13 +72,16 @@ frmentdas::frmentdas(QWidget* parent) : FenetreEntetes(descriptionEntetesDas(), 
     charger();
 }
 
+frmentdas::~frmentdas() { terminer(); }
+
 frmentdas* frmentdas::ouverte() { return fenetreOuverte(fenetreOuverte_); }
 
 frmentdas* frmentdas::afficher(MDI_princ* principale)
 {
-    if (principale->rsAnnee->nombre() == 0 || principale->rsEmployeur->nombre() == 0) {
+    if (!traitementDasPossible(principale->cn)) {
         BoiteMessage(QStringLiteral("Veuillez d'abord créer au moins une campagne et un employeur SVP"),
                      IconeExclamation);
+        actualiserTraitementDas(principale);
         return nullptr;
     }
     frmentdas* f = afficherFenetre(fenetreOuverte_, principale);
@@ -286,6 +290,14 @@ void frmentdas::cmdajt_Click()
 }
 
 void frmentdas::Command1_Click() { fermer(); }
+
+// The entry serves again once the window is closed, as long as the data
+// allow a DAS.
+void frmentdas::decharger()
+{
+    FenetreEntetes::decharger();
+    actualiserTraitementDas(MDI_princ::instance());
+}
 
 void frmentdas::cmdDelete_Click()
 {

@@ -23,6 +23,7 @@ class frmentdas : public FenetreEntetes {
     Q_OBJECT
 public:
     explicit frmentdas(QWidget* parent = nullptr);
+    ~frmentdas() override;
 
     // The open window, or nullptr.
     static frmentdas* ouverte();
@@ -76,6 +77,7 @@ public slots:
 protected:
     FenetreLignes* creerFenetreLignes(const CleEntete& cle) override;
     QStringList colonnesOuverture(bool modal) const override;
+    void decharger() override;
 
 private:
     void construire();

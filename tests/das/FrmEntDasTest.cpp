@@ -86,6 +86,13 @@ TEST_F(EntetesDas, OuvertureDepuisLeMenuEtGrisage)
     EnvironnementTest::traiterEvenements();
     EXPECT_EQ(frmentdas::ouverte(), nullptr);
     EXPECT_TRUE(actif(env, "wdas"));
+
+    // Closed once no campaign is left, the window leaves its entry greyed.
+    ASSERT_NE(ouvrir(), nullptr);
+    env.executer("delete from annee");
+    frmentdas::ouverte()->Command1->click();
+    EnvironnementTest::traiterEvenements();
+    EXPECT_FALSE(actif(env, "wdas"));
 }
 
 struct CasNumero {
