@@ -143,6 +143,24 @@ Action apresVerification(const char* entree, const char* fenetre, QString (*fich
     };
 }
 
+// A DAS of the installation's employer and campaign with one line of its
+// employee, the DAS header window opened on it and the header selected.
+void avecUneDas(EnvironnementTest& env)
+{
+    const QString dix = QStringLiteral("8012345678");
+    env.executer(QStringLiteral("insert into entete_das (num_emp, annee, Type, sum_annuel, total_salarie, sum_calc, "
+                                "total_calc) values ('12345678', 2019, 2, 1234567890.5, 1, 1234567890.5, 1)"));
+    env.executer(QStringLiteral("insert into ligne_das (num_salarie, cpt_z, annee, num_emp, type_das, sal_annuel, "
+                                "nbj_travail, type_dure, date_es, type_date_es) values (?, 1, 2019, '12345678', 2, "
+                                "1234567890.5, 12, 'M', '2018-07-01', 'E')"),
+                 {dix + CalculCle(dix)});
+    env.relireJeux();
+    menu(env, "wdas");
+    QWidget* entetes = env.trouverFenetre(QStringLiteral("frmentdas"));
+    ASSERT_NE(entetes, nullptr);
+    entetes->findChild<GrilleDonnees*>(QStringLiteral("DataGrid1"))->cliquerLigne(0);
+}
+
 const std::vector<FenetreParcourue>& fenetres()
 {
     static const std::vector<FenetreParcourue> liste = {
@@ -165,6 +183,21 @@ const std::vector<FenetreParcourue>& fenetres()
         {"frmPeriode", "wPeriode", {}},
         {"FrmImpSal", "wImpFichSal", {}},
         {"FrmImpNat", "wImpTabNat", {}},
+        // Declarations menu.
+        {"frmentdas", "wdas", avecUneDas},
+        {"frmlndas", "", [](EnvironnementTest& env) {
+             avecUneDas(env);
+             env.trouverFenetre(QStringLiteral("frmentdas"))
+                 ->findChild<GrilleDonnees*>(QStringLiteral("DataGrid1"))
+                 ->doubleCliquerLigne(0);
+             QWidget* lignes = env.trouverFenetre(QStringLiteral("frmlndas"));
+             ASSERT_NE(lignes, nullptr);
+             lignes->findChild<GrilleDonnees*>(QStringLiteral("DataGrid1"))->cliquerLigne(0);
+         }},
+        {"frm_mod_ent", "", [](EnvironnementTest& env) {
+             avecUneDas(env);
+             cliquer(env, "frmentdas", "cmdmod");
+         }},
         // The employee picker of the declaration windows.
         {"frm_ins_num_sal", "", [](EnvironnementTest& env) {
              auto* f = new frm_ins_num_sal(env.principale());
