@@ -47,6 +47,23 @@ std::optional<QVariantList> premiereLigne(Connexion& cn, const QString& sql, con
     return ligne;
 }
 
+// Whether a row of the table meets the condition; false when the table could
+// not be read (then *erreur says why).
+bool existeLigne(Connexion& cn, const QString& table, const QString& condition, const QVariantList& valeurs,
+                 bool* existe, QString* erreur)
+{
+    bool ok = false;
+    const QVariant trouve = cn.valeur(QStringLiteral("select count(*) from (select 1 from %1 where %2 limit 1)")
+                                          .arg(table, condition),
+                                      valeurs, &ok);
+    if (!ok) {
+        *erreur = cn.derniereErreur();
+        return false;
+    }
+    *existe = trouve.toLongLong() > 0;
+    return true;
+}
+
 } // namespace
 
 CleEntete cleCourante(const DescriptionDeclaration& d, const JeuEnregistrements& entetes)
@@ -151,17 +168,80 @@ ResultatTotaux recalculerTotaux(Connexion& cn, const DescriptionDeclaration& d, 
 PresenceLignes presenceLignes(Connexion& cn, const DescriptionDeclaration& d, const CleEntete& cle)
 {
     PresenceLignes p;
-    bool ok = false;
-    const QVariant trouve = cn.valeur(QStringLiteral("select count(*) from (select 1 from %1 where %2 limit 1)")
-                                          .arg(d.tableLignes, conditionCles(d.cles, true)),
-                                      cle.valeurs, &ok);
-    if (!ok) {
-        p.erreur = cn.derniereErreur();
-        return p;
-    }
-    p.lue = true;
-    p.presentes = trouve.toLongLong() > 0;
+    p.lue = existeLigne(cn, d.tableLignes, conditionCles(d.cles, true), cle.valeurs, &p.presentes, &p.erreur);
     return p;
+}
+
+PresenceEntete presenceEntete(Connexion& cn, const DescriptionDeclaration& d, const QVariantList& cle, qint64 sauf)
+{
+    PresenceEntete p;
+    p.lue = existeLigne(cn, d.tableEntetes, conditionCles(d.cles, false) + QStringLiteral(" and rowid <> ?"),
+                        QVariantList(cle) << sauf, &p.presente, &p.erreur);
+    return p;
+}
+
+ResultatModificationEntete modifierEntete(Connexion& cn, const DescriptionDeclaration& d, const CleEntete& ancienne,
+                                          const QVariantList& nouvelleCle,
+                                          const QList<std::pair<QString, QVariant>>& valeurs)
+{
+    ResultatModificationEntete r;
+    if (nouvelleCle.size() != d.cles.size()) {
+        r.erreur = QStringLiteral("Clé d'entête incomplète.");
+        return r;
+    }
+    if (!cn.commencerTransaction()) {
+        r.erreur = cn.derniereErreur();
+        return r;
+    }
+    auto echec = [&](ResultatModificationEntete::Issue issue, const QString& erreur) {
+        cn.annulerTransaction();
+        r.issue = issue;
+        r.erreur = erreur;
+        r.lignesRenommees = 0;
+        return r;
+    };
+
+    const bool cleChangee = nouvelleCle != ancienne.valeurs;
+    if (cleChangee) {
+        const PresenceEntete autre = presenceEntete(cn, d, nouvelleCle, ancienne.ligne);
+        if (!autre.lue)
+            return echec(ResultatModificationEntete::Echec, autre.erreur);
+        if (autre.presente)
+            return echec(ResultatModificationEntete::CleExistante, QString());
+        // The lines first, each key column set from the new values where the
+        // former ones stand.
+        QStringList affectations;
+        for (const ColonneCle& c : d.cles)
+            affectations << c.ligne + QStringLiteral(" = ?");
+        QSqlQuery q(cn.db());
+        bool ok = q.prepare(QStringLiteral("update %1 set %2 where %3")
+                                .arg(d.tableLignes, affectations.join(QStringLiteral(", ")), conditionCles(d.cles, true)));
+        for (const QVariant& v : nouvelleCle + ancienne.valeurs)
+            q.addBindValue(v);
+        if (!ok || !q.exec())
+            return echec(ResultatModificationEntete::Echec, q.lastError().text());
+        r.lignesRenommees = q.numRowsAffected();
+    }
+
+    // The header through a set of its own, so that its values take the
+    // stored forms of every other write to the table.
+    JeuEnregistrements entete(&cn);
+    if (!entete.ouvrir(QStringLiteral("select * from %1 where rowid = ?").arg(d.tableEntetes), {ancienne.ligne}))
+        return echec(ResultatModificationEntete::Echec, entete.derniereErreur());
+    if (entete.nombre() != 1)
+        return echec(ResultatModificationEntete::EnteteAbsente, QString());
+    for (qsizetype i = 0; i < d.cles.size(); ++i)
+        if (!entete.definir(d.cles[i].entete, nouvelleCle[i]))
+            return echec(ResultatModificationEntete::Echec, entete.derniereErreur());
+    for (const auto& [colonne, valeur] : valeurs)
+        if (!entete.definir(colonne, valeur))
+            return echec(ResultatModificationEntete::Echec, entete.derniereErreur());
+    if (!entete.mettreAJour())
+        return echec(ResultatModificationEntete::Echec, entete.derniereErreur());
+    if (!cn.validerTransaction())
+        return echec(ResultatModificationEntete::Echec, cn.derniereErreur());
+    r.issue = ResultatModificationEntete::Modifiee;
+    return r;
 }
 
 Numerotation numeroterDeclaration(const QList<int>& numerosExistants, bool complementaire)

@@ -7,6 +7,7 @@
 #include <QVariantList>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "platform/Monnaie.h"
 
@@ -30,6 +31,9 @@ class JeuEnregistrements;
 //   recalculerTotaux         one keyed update writing the sum and the count of
 //                            all the header's own lines into the header
 //   presenceLignes           the delete guard: does any line carry the keys?
+//   presenceEntete           does another header carry those key values?
+//   modifierEntete           rewrites a header, and carries a changed key
+//                            into its lines, in one transaction
 //   numerosExistants         the numbers of a group's headers in the table,
 //   numeroterDeclaration     and the new one: principal = 1; complementary =
 //                            highest + 1, or 2 once the user confirms when
@@ -145,6 +149,37 @@ struct PresenceLignes {
     QString erreur;
 };
 PresenceLignes presenceLignes(Connexion& cn, const DescriptionDeclaration& d, const CleEntete& cle);
+
+// --- A header's own key ---------------------------------------------------------------
+
+struct PresenceEntete {
+    bool lue = false;         // false when the table could not be read
+    bool presente = false;    // a header other than the one left out carries the key
+    QString erreur;
+};
+// Whether a header carries those key values, the header on row sauf left
+// out (-1: none), read in the table itself.
+PresenceEntete presenceEntete(Connexion& cn, const DescriptionDeclaration& d, const QVariantList& cle, qint64 sauf = -1);
+
+struct ResultatModificationEntete {
+    enum Issue {
+        Modifiee,
+        CleExistante,     // another header carries the new key: nothing written
+        EnteteAbsente,    // the header's row is gone from the table
+        Echec,            // the database refused: nothing written (erreur)
+    };
+    Issue issue = Echec;
+    qint64 lignesRenommees = 0;   // lines that received the new key
+    QString erreur;
+};
+// Rewrites the header on row ancienne.ligne with the new key values and the
+// other columns' values and, when the key changes, gives the new key to every
+// line that carried the former one. A new key is first looked for among the
+// other headers. Everything is one transaction: on any failure nothing has
+// changed, neither the header nor any line.
+ResultatModificationEntete modifierEntete(Connexion& cn, const DescriptionDeclaration& d, const CleEntete& ancienne,
+                                          const QVariantList& nouvelleCle,
+                                          const QList<std::pair<QString, QVariant>>& valeurs);
 
 // --- Numbering ---------------------------------------------------------------------------
 

@@ -45,7 +45,7 @@ void FenetreLignes::construire(const QString& legendeRecherche)
     Cmdchr = creerBouton(QStringLiteral("Cmdchr"), QStringLiteral("Chercher"), QStringLiteral("pour lancer la recherche"),
                          Frame1);
     cmdend = creerBouton(QStringLiteral("cmdend"), QStringLiteral("Raffraichir"),
-                         QStringLiteral("Pour réafficher toutes les lignes DAS"), Frame1);
+                         QStringLiteral("Pour réafficher toutes les lignes ") + description_.genreLignes, Frame1);
     auto* recherche = new QHBoxLayout(Frame1);
     recherche->addWidget(Label1);
     recherche->addWidget(num_salarieedit, 1);
@@ -79,11 +79,11 @@ void FenetreLignes::construire(const QString& legendeRecherche)
     Frame3 = new QGroupBox(this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     cmdajt = creerBouton(QStringLiteral("cmdajt"), QStringLiteral("Ajouter"),
-                         QStringLiteral("pour ajouter une nouvelle ligne DAS"), Frame3);
+                         QStringLiteral("pour ajouter une nouvelle ligne ") + description_.genreLignes, Frame3);
     cmdmod = creerBouton(QStringLiteral("cmdmod"), QStringLiteral("Modifier"),
-                         QStringLiteral("Pour modifier la ligne DAS sélectionnée"), Frame3);
+                         QStringLiteral("Pour modifier la ligne %1 sélectionnée").arg(description_.genreLignes), Frame3);
     cmdsup = creerBouton(QStringLiteral("cmdsup"), QStringLiteral("Supprimer"),
-                         QStringLiteral("pour supprimer la ligne DAS séléctionnée"), Frame3);
+                         QStringLiteral("pour supprimer la ligne %1 séléctionnée").arg(description_.genreLignes), Frame3);
     cmdclose = creerBouton(QStringLiteral("cmdclose"), QStringLiteral("Fermer"), QStringLiteral("pour fermer cette fenêtre"),
                            Frame3);
     auto* boutons = new QVBoxLayout(Frame3);

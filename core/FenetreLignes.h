@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 
 #include "core/Declarations.h"
 #include "core/FenetreReference.h"
@@ -23,6 +24,7 @@ struct DescriptionLignes {
     int hauteurTwips = 0;
     QString questionSuppression;  // asked (OK/Cancel, title "Suppression") before a line is deleted
     QString aucuneLigne;          // "Modifier" or "Supprimer" while no line is selected
+    QString genreLignes;          // the kind named in the buttons' tips ("DAS", "CI")
     // Prefixes of the four employee labels; an empty prefix hides its label.
     QString prefixeNom;
     QString prefixePrenom;
@@ -148,4 +150,45 @@ private:
     JeuEnregistrements* lignes_;
     int ligneRetenue_ = 0;
     bool termine_ = false;
+};
+
+// A lines window whose "Ajouter" and "Modifier" open the line dialogs that
+// were registered for its kind (nothing while none is). Each dialog gets the
+// window it was opened from: the add dialog stores each line with
+// ajouterLigne, whose key columns come from the window's header; the
+// modification dialog writes the current row of lignes() and calls
+// ligneModifiee.
+//
+//   class frmlnCi : public LignesAvecDialogues<frmlnCi> { ... };
+//   frmlnCi::definirOuvertureAjout([](frmlnCi& f) { ... });
+template <class Fenetre> class LignesAvecDialogues : public FenetreLignes {
+public:
+    using OuvertureDialogue = std::function<void(Fenetre&)>;
+    static void definirOuvertureAjout(OuvertureDialogue ouverture) { ouvertures().ajout = std::move(ouverture); }
+    static void definirOuvertureModification(OuvertureDialogue ouverture)
+    {
+        ouvertures().modification = std::move(ouverture);
+    }
+
+protected:
+    using FenetreLignes::FenetreLignes;
+
+    void ouvrirAjout() override { montrerDialogue(ouvertures().ajout); }
+    void ouvrirModification() override { montrerDialogue(ouvertures().modification); }
+
+private:
+    struct Ouvertures {
+        OuvertureDialogue ajout;
+        OuvertureDialogue modification;
+    };
+    static Ouvertures& ouvertures()
+    {
+        static Ouvertures o;
+        return o;
+    }
+    void montrerDialogue(const OuvertureDialogue& ouverture)
+    {
+        if (ouverture)
+            ouverture(static_cast<Fenetre&>(*this));
+    }
 };

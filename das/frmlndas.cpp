@@ -3,17 +3,6 @@
 #include "das/DeclarationDas.h"
 
 namespace {
-struct OuverturesDialogues {
-    frmlndas::OuvertureDialogue ajout;
-    frmlndas::OuvertureDialogue modification;
-};
-
-OuverturesDialogues& ouvertures()
-{
-    static OuverturesDialogues o;
-    return o;
-}
-
 DescriptionLignes descriptionLignesDas()
 {
     DescriptionLignes d;
@@ -25,6 +14,7 @@ DescriptionLignes descriptionLignesDas()
     d.hauteurTwips = 7400;
     d.questionSuppression = QStringLiteral("Confirmez la suppression de cette ligne DAS ?");
     d.aucuneLigne = QStringLiteral("Veuillez sélectionner une ligne DAS SVP");
+    d.genreLignes = QStringLiteral("DAS");
     d.prefixeNom = QStringLiteral("Nom      :");
     d.prefixePrenom = QStringLiteral("Prénom  : ");
     d.prefixeCcp = QStringLiteral("N° Compte CCP   : ");
@@ -36,8 +26,8 @@ DescriptionLignes descriptionLignesDas()
 } // namespace
 
 frmlndas::frmlndas(const CleEntete& cle, QWidget* parent)
-    : FenetreLignes(descriptionLignesDas(), cle, legendeRecherche(cle.valeurs.value(1).toInt(), cle.valeurs.value(2).toInt()),
-                    parent)
+    : LignesAvecDialogues(descriptionLignesDas(), cle,
+                          legendeRecherche(cle.valeurs.value(1).toInt(), cle.valeurs.value(2).toInt()), parent)
 {
 }
 
@@ -49,23 +39,4 @@ QString frmlndas::legendeRecherche(int annee, int typeDas)
 {
     return QStringLiteral("Recherche    : ") + QStringLiteral(" Campagne     :   ") + QString::number(annee)
         + QStringLiteral("     ") + (typeDas > 1 ? QStringLiteral("DAS Complémentaire") : QStringLiteral("DAS Principale"));
-}
-
-void frmlndas::definirOuvertureAjout(OuvertureDialogue ouverture) { ouvertures().ajout = std::move(ouverture); }
-
-void frmlndas::definirOuvertureModification(OuvertureDialogue ouverture)
-{
-    ouvertures().modification = std::move(ouverture);
-}
-
-void frmlndas::ouvrirAjout()
-{
-    if (ouvertures().ajout)
-        ouvertures().ajout(*this);
-}
-
-void frmlndas::ouvrirModification()
-{
-    if (ouvertures().modification)
-        ouvertures().modification(*this);
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/Dimensions.h"
+#include "platform/LectureTexte.h"
 #include "platform/Monnaie.h"
 #include "platform/ParametresRegionaux.h"
 
@@ -52,6 +53,13 @@ void ModeleJeu::definirColonnes(const QStringList& champs, const QStringList& le
 }
 
 QStringList ModeleJeu::champs() const { return colonnes_; }
+
+void ModeleJeu::definirFormat(const QString& champ, const QString& format)
+{
+    beginResetModel();
+    formats_.insert(champ.toLower(), format);
+    endResetModel();
+}
 
 void ModeleJeu::calculerColonnes()
 {
@@ -101,7 +109,12 @@ QVariant ModeleJeu::data(const QModelIndex& index, int role) const
     const int champ = indexChamps_.value(index.column(), -1);
     if (champ < 0)
         return QString();
-    return texteCellule(jeu_->valeurLigne(index.row(), champ));
+    const QVariant valeur = jeu_->valeurLigne(index.row(), champ);
+    const QString format = formats_.value(colonnes_[index.column()].toLower());
+    if (!format.isEmpty())
+        if (const std::optional<Monnaie> montant = Monnaie::depuisVariant(valeur))
+            return rogner(FormatNombre(*montant, format));
+    return texteCellule(valeur);
 }
 
 QVariant ModeleJeu::headerData(int section, Qt::Orientation o, int role) const

@@ -23,6 +23,9 @@ public:
     // field of the set under its own name.
     void definirColonnes(const QStringList& champs, const QStringList& legendes = {});
     QStringList champs() const;
+    // The number format (FormatNombre) a column of amounts shows its values
+    // in, blanks around the result left out; none: texteCellule.
+    void definirFormat(const QString& champ, const QString& format);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -41,6 +44,7 @@ private:
     QPointer<JeuEnregistrements> jeu_;
     QStringList champs_;
     QStringList legendes_;
+    QHash<QString, QString> formats_;   // by lower-case field name
     QStringList colonnes_;      // the field names shown, in order
     QVector<int> indexChamps_;  // their index in the set; -1 for a missing field
 };
@@ -66,6 +70,7 @@ public:
     QString legende() const { return legende_; }
     void masquerColonne(const QString& champ, bool masque = true);
     void definirLargeurTwips(const QString& champ, int twips);
+    void definirFormat(const QString& champ, const QString& format) { modele_->definirFormat(champ, format); }
 
     // Test helpers: act as a user would on row (0-based) or header column.
     void cliquerLigne(int ligne);

@@ -5,8 +5,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
+#include <functional>
 #include <ostream>
 #include <gtest/gtest.h>
 
@@ -67,6 +70,24 @@ inline QString focus()
 {
     QWidget* w = QApplication::focusWidget();
     return w ? w->objectName() : QString();
+}
+
+// Runs dans() once the next modal dialog is shown, then closes that dialog
+// unless dans() did.
+inline void pendantLeDialogue(std::function<void(QDialog*)> dans)
+{
+    QMetaObject::invokeMethod(
+        qApp,
+        [dans] {
+            QPointer<QDialog> d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            EXPECT_NE(d, nullptr) << "aucun dialogue modal";
+            if (!d)
+                return;
+            dans(d);
+            if (d && d->isVisible())
+                d->reject();
+        },
+        Qt::QueuedConnection);
 }
 
 // Texts of every row of a query, joined per row by "|".

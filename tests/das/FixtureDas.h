@@ -89,23 +89,5 @@ protected:
         return rs()->texte("num_emp") + '|' + rs()->texte("annee") + '|' + rs()->texte("Type");
     }
 
-    // Runs dans() once the next modal dialog is shown, then closes that
-    // dialog unless dans() did.
-    static void pendantLeDialogue(std::function<void(QDialog*)> dans)
-    {
-        QMetaObject::invokeMethod(
-            qApp,
-            [dans] {
-                QPointer<QDialog> d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-                EXPECT_NE(d, nullptr) << "aucun dialogue modal";
-                if (!d)
-                    return;
-                dans(d);
-                if (d && d->isVisible())
-                    d->reject();
-            },
-            Qt::QueuedConnection);
-    }
-
     EnvironnementTest env;
 };
