@@ -161,6 +161,28 @@ void avecUneDas(EnvironnementTest& env)
     entetes->findChild<GrilleDonnees*>(QStringLiteral("DataGrid1"))->cliquerLigne(0);
 }
 
+// A CI declaration of the installation's employer with one line of its
+// employee, the CI header window opened on it and the header selected.
+void avecUneCi(EnvironnementTest& env)
+{
+    const QString dix = QStringLiteral("8012345678");
+    env.executer(QStringLiteral("insert into Entete_CI (N_Identifiant, N_employeur, date_arret, date_reprise, "
+                                "effect_mis_arret, montant_indemnise, sum_calc, ChargePat, ChargeCp, ChargeCi, "
+                                "total_calc, HTS, NCompteBnq, LibAgBnq, Telephone) values ('123456781234567890', "
+                                "'12345678', '2024-02-01', '2024-02-15', 1, 1234567890.5, 1234567890.5, 320987651.53, "
+                                "150740740.43, 4629629.59, 1, 40, '00112345678901234561', 'BNA BIR MOURAD RAIS', "
+                                "'0215512345')"));
+    env.executer(QStringLiteral("insert into Detail_CI (N_Identif, N_SecSoc, Cpt_z, Date_embauche, date_arret, "
+                                "Date_reprise, Nb_Heure, Salaire_Horaire, Mt_Indemnise) values ('123456781234567890', "
+                                "?, 1, '2020-01-01', '2024-02-01', '2024-02-15', 88, 150.25, 1234567890.5)"),
+                 {dix + CalculCle(dix)});
+    env.relireJeux();
+    menu(env, "wTraitCi");
+    QWidget* entetes = env.trouverFenetre(QStringLiteral("FrmEntCi"));
+    ASSERT_NE(entetes, nullptr);
+    entetes->findChild<GrilleDonnees*>(QStringLiteral("DataGrid1"))->cliquerLigne(0);
+}
+
 const std::vector<FenetreParcourue>& fenetres()
 {
     static const std::vector<FenetreParcourue> liste = {
@@ -197,6 +219,20 @@ const std::vector<FenetreParcourue>& fenetres()
         {"frm_mod_ent", "", [](EnvironnementTest& env) {
              avecUneDas(env);
              cliquer(env, "frmentdas", "cmdmod");
+         }},
+        {"FrmEntCi", "wTraitCi", avecUneCi},
+        {"frmlnCi", "", [](EnvironnementTest& env) {
+             avecUneCi(env);
+             env.trouverFenetre(QStringLiteral("FrmEntCi"))
+                 ->findChild<GrilleDonnees*>(QStringLiteral("DataGrid1"))
+                 ->doubleCliquerLigne(0);
+             QWidget* lignes = env.trouverFenetre(QStringLiteral("frmlnCi"));
+             ASSERT_NE(lignes, nullptr);
+             lignes->findChild<GrilleDonnees*>(QStringLiteral("DataGrid1"))->cliquerLigne(0);
+         }},
+        {"frm_mod_entci", "", [](EnvironnementTest& env) {
+             avecUneCi(env);
+             cliquer(env, "FrmEntCi", "cmdmod");
          }},
         // The employee picker of the declaration windows.
         {"frm_ins_num_sal", "", [](EnvironnementTest& env) {
