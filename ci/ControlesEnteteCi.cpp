@@ -75,6 +75,33 @@ const QString kReferenceEmployeur = QStringLiteral("le numéro de référence ne
 // The resumption may be at most 90 days before the day of entry.
 constexpr qint64 DelaiRepriseJours = 90;
 
+// The site's dates as the checks read them, or the refusal of the first of
+// three steps from etape: the stoppage date, the resumption date, the
+// resumption at most 90 days before the day of entry.
+struct DatesSaisies {
+    std::optional<ControleCi> refus;
+    QDate arret;
+    QDate reprise;
+};
+DatesSaisies lireDates(const QString& arret, const QString& reprise, const QDate& aujourdhui, int etape,
+                       const QString& messageDelai)
+{
+    DatesSaisies d;
+    const auto a = lireDate(arret);
+    const auto r = lireDate(reprise);
+    if (!a)
+        d.refus = refus(etape, kDateArret, QStringLiteral("MskDateArret"));
+    else if (!r)
+        d.refus = refus(etape + 1, kDateReprise, QStringLiteral("MskDateReprise"));
+    else if (r->daysTo(aujourdhui) > DelaiRepriseJours)
+        d.refus = refus(etape + 2, messageDelai, QStringLiteral("MskDateReprise"));
+    else {
+        d.arret = *a;
+        d.reprise = *r;
+    }
+    return d;
+}
+
 // A typed amount that is a number from zero.
 std::optional<Monnaie> montantNonNegatif(const QString& texte)
 {
@@ -142,18 +169,14 @@ ControleCi Verif_entete(const SaisieEnteteCi& s, const QDate& aujourdhui, int de
     if (!compteModulo97(compte))
         return refus(8, kCompteIncorrect, QStringLiteral("txtAgBnq"));
 
-    const auto arret = lireDate(s.dateArret);
-    if (!arret)
-        return refus(9, kDateArret, QStringLiteral("MskDateArret"));
-    const auto reprise = lireDate(s.dateReprise);
-    if (!reprise)
-        return refus(10, kDateReprise, QStringLiteral("MskDateReprise"));
-    if (reprise->daysTo(aujourdhui) > DelaiRepriseJours)
-        return refus(11, QStringLiteral("LE Délai de complément du dossier doit être inféieur à 90j de la date de reprise!"),
-                     QStringLiteral("MskDateReprise"));
-    if (*arret >= *reprise)
+    const DatesSaisies dates = lireDates(
+        s.dateArret, s.dateReprise, aujourdhui, 9,
+        QStringLiteral("LE Délai de complément du dossier doit être inféieur à 90j de la date de reprise!"));
+    if (dates.refus)
+        return *dates.refus;
+    if (dates.arret >= dates.reprise)
         return refus(12, QStringLiteral("la date d'arrêt ne peut être ultérieure ou égale à la date de reprise du chantier"));
-    if (*reprise > aujourdhui)
+    if (dates.reprise > aujourdhui)
         return refus(13, QStringLiteral("la date de reprise ne peut être ultérieure à la date du jour ! "));
 
     const auto montant = montantNonNegatif(s.montant);
@@ -228,16 +251,11 @@ ControleCi verifierModificationCi(const SaisieModificationCi& s, const QString& 
                             charges[i].questionModification + QStringLiteral("voulez vous Corriger ?"), charges[i].champ, due);
     }
 
-    const auto arret = lireDate(s.dateArret);
-    if (!arret)
-        return refus(7, kDateArret, QStringLiteral("MskDateArret"));
-    const auto reprise = lireDate(s.dateReprise);
-    if (!reprise)
-        return refus(8, kDateReprise, QStringLiteral("MskDateReprise"));
-    if (reprise->daysTo(aujourdhui) > DelaiRepriseJours)
-        return refus(9, QStringLiteral("dépassement de date de reprise du chantier (plus de 90j) SVP"),
-                     QStringLiteral("MskDateReprise"));
-    if (*arret >= *reprise || *reprise > aujourdhui)
+    const DatesSaisies dates = lireDates(s.dateArret, s.dateReprise, aujourdhui, 7,
+                                         QStringLiteral("dépassement de date de reprise du chantier (plus de 90j) SVP"));
+    if (dates.refus)
+        return *dates.refus;
+    if (dates.arret >= dates.reprise || dates.reprise > aujourdhui)
         return refus(10, QStringLiteral("la date d'arrêt ne peut être ultérieure ou égale à la date de reprise du "
                                         "chantier, ou supérieure à la date du jour !!"));
     if (rogner(s.libelleAgence).isEmpty())

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "ci/DeclarationCi.h"
+#include "ci/SuiteControlesCi.h"
 #include "ci/frm_mod_entci.h"
 #include "ci/frmlnCi.h"
 #include "platform/BoiteMessage.h"
@@ -77,17 +78,6 @@ ChampMasque* champMasque(const QString& nom, const QString& masque, QChar invite
     c->setObjectName(nom);
     c->definirMasque(masque, invite);
     return c;
-}
-
-// Fills a list with one column of every row of a set, in the set's order,
-// without moving the set, and leaves it with no choice made.
-void remplir(QComboBox* liste, const JeuEnregistrements& rs, const QString& champ)
-{
-    liste->clear();
-    const int c = rs.indexChamp(champ);
-    for (int i = 0; i < rs.nombre(); ++i)
-        liste->addItem(ModeleJeu::texteCellule(rs.valeurLigne(i, c)));
-    liste->setCurrentIndex(-1);
 }
 
 Connexion& connexion() { return MDI_princ::instance()->cn; }
@@ -244,9 +234,9 @@ void FrmEntCi::charger()
     definirTailleTwips(this, description().largeurTwips, description().hauteurTwips);
     CmbHS->setCurrentIndex(-1);
     MDI_princ* p = MDI_princ::instance();
-    remplir(CmbBnq, *p->rsBanque, QStringLiteral("Code"));
+    remplirListe(CmbBnq, *p->rsBanque, QStringLiteral("Code"));
     LibBnq->setText(QStringLiteral("---"));
-    remplir(cmbemp, *p->rsEmployeur, QStringLiteral("num_emp"));
+    remplirListe(cmbemp, *p->rsEmployeur, QStringLiteral("num_emp"));
     if (jeu()->nombre() == 0)
         cmddetail->setEnabled(false);
     griserEntree();
@@ -276,21 +266,9 @@ SaisieEnteteCi FrmEntCi::saisie() const
 bool FrmEntCi::Verif_entete()
 {
     const SaisieEnteteCi s = saisie();
-    for (int etape = 1;;) {
-        const ControleCi c = ::Verif_entete(s, QDate::currentDate(), etape);
-        if (c.accepte())
-            return true;
-        if (c.issue == ControleCi::Question) {
-            if (BoiteMessage(c.message, BoutonsOuiNon, c.titre) != RepOui)
-                return false;
-            etape = c.etape + 1;
-            continue;
-        }
-        BoiteMessage(c.message, IconeExclamation);
-        if (auto* champ = c.focus.isEmpty() ? nullptr : findChild<QWidget*>(c.focus))
-            champ->setFocus();
-        return false;
-    }
+    return suivreControlesCi(
+        this, [&](int depuis) { return ::Verif_entete(s, QDate::currentDate(), depuis); },
+        [](const ControleCi&, bool oui) { return oui; });
 }
 
 // The header is stored once its fields passed their checks, its employer is
@@ -418,14 +396,7 @@ void FrmEntCi::Command1_Click() { fermer(); }
 
 void FrmEntCi::cmdDelete_Click()
 {
-    if (!surUneEntete()) {
-        BoiteMessage(description().aucuneEntete, IconeExclamation);
-        return;
-    }
-    if (BoiteMessage(QStringLiteral("Confirmez la suppression ? "), BoutonsOKAnnuler, QStringLiteral("Confirmation"))
-        != RepOK)
-        return;
-    if (!supprimerEntete(QStringLiteral("Impossible de supprimer l'entête, supprimez ses lignes CI d'abord!")))
+    if (!confirmerSuppressionEntete(QStringLiteral("Impossible de supprimer l'entête, supprimez ses lignes CI d'abord!")))
         return;
     if (jeu()->nombre() == 0) {
         cmddetail->setEnabled(false);

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ci/DeclarationCi.h"
+#include "ci/SuiteControlesCi.h"
 #include "core/FenetreReference.h"
 #include "core/MDI_princ.h"
 #include "core/Main1.h"
@@ -154,24 +155,19 @@ void frm_mod_entci::sumedit_LostFocus()
     sumedit->definirTexte(texte);
 }
 
+// A charge question answered Yes puts the charge due into its field; the
+// checks go on either way.
 bool frm_mod_entci::verifier()
 {
-    for (int etape = 1;;) {
-        const ControleCi c = verifierModificationCi(saisie(), employeur_, QDate::currentDate(), etape);
-        if (c.accepte())
+    const QDate aujourdhui = QDate::currentDate();
+    return suivreControlesCi(
+        this, [&](int depuis) { return verifierModificationCi(saisie(), employeur_, aujourdhui, depuis); },
+        [this](const ControleCi& question, bool oui) {
+            if (oui)
+                if (auto* charge = findChild<ChampMasque*>(question.champ))
+                    charge->definirTexte(rogner(FormatNombre(question.attendue, kFormatCorrection)));
             return true;
-        if (c.issue == ControleCi::Question) {
-            if (BoiteMessage(c.message, BoutonsOuiNon, c.titre) == RepOui)
-                if (auto* charge = findChild<ChampMasque*>(c.champ))
-                    charge->definirTexte(rogner(FormatNombre(c.attendue, kFormatCorrection)));
-            etape = c.etape + 1;
-            continue;
-        }
-        BoiteMessage(c.message, IconeExclamation);
-        if (auto* champ = c.focus.isEmpty() ? nullptr : findChild<QWidget*>(c.focus))
-            champ->setFocus();
-        return false;
-    }
+        });
 }
 
 void frm_mod_entci::cmdok_Click()

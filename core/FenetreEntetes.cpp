@@ -1,5 +1,6 @@
 #include "core/FenetreEntetes.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 
 #include "core/FenetreLignes.h"
@@ -121,6 +122,27 @@ bool FenetreEntetes::supprimerEntete(const QString& refus)
         return false;
     }
     return true;
+}
+
+bool FenetreEntetes::confirmerSuppressionEntete(const QString& refus)
+{
+    if (!surUneEntete()) {
+        BoiteMessage(description_.aucuneEntete, IconeExclamation);
+        return false;
+    }
+    if (BoiteMessage(QStringLiteral("Confirmez la suppression ? "), BoutonsOKAnnuler, QStringLiteral("Confirmation"))
+        != RepOK)
+        return false;
+    return supprimerEntete(refus);
+}
+
+void FenetreEntetes::remplirListe(QComboBox* liste, const JeuEnregistrements& rs, const QString& champ)
+{
+    liste->clear();
+    const int c = rs.indexChamp(champ);
+    for (int i = 0; i < rs.nombre(); ++i)
+        liste->addItem(ModeleJeu::texteCellule(rs.valeurLigne(i, c)));
+    liste->setCurrentIndex(-1);
 }
 
 void FenetreEntetes::decharger()

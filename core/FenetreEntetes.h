@@ -7,6 +7,7 @@
 #include "core/FenetreReference.h"
 
 class FenetreLignes;
+class QComboBox;
 class QLineEdit;
 
 // What a header window shows and where it keeps its headers.
@@ -76,6 +77,14 @@ protected:
     // header that a line still carries is refused with that message. True
     // when the header was deleted.
     bool supprimerEntete(const QString& refus);
+    // "Supprimer Entête": with a header selected, asks "Confirmez la
+    // suppression ? " (OK and Cancel, title "Confirmation"), then deletes it
+    // as supprimerEntete does. True when the header was deleted.
+    bool confirmerSuppressionEntete(const QString& refus);
+
+    // Fills a list with one column of every row of a set, in the set's
+    // order, without moving the set, and leaves it with no choice made.
+    static void remplirListe(QComboBox* liste, const JeuEnregistrements& rs, const QString& champ);
 
     // The unload closes the lines window and gives the menu entry back.
     void decharger() override;

@@ -53,17 +53,6 @@ const QStringList colonnesDoubleClic = {
     QStringLiteral("num_salarie"), QStringLiteral("cpt_z"),        QStringLiteral("sal_annuel"), QStringLiteral("nbj_travail"),
     QStringLiteral("type_dure"),   QStringLiteral("date_es"),      QStringLiteral("type_date_es"), QStringLiteral("num_emp"),
     QStringLiteral("annee"),       QStringLiteral("type_das")};
-
-// Fills a list with one column of every row of a set, in the set's order,
-// without moving the set.
-void remplir(QComboBox* liste, const JeuEnregistrements& rs, const QString& champ)
-{
-    liste->clear();
-    const int c = rs.indexChamp(champ);
-    for (int i = 0; i < rs.nombre(); ++i)
-        liste->addItem(ModeleJeu::texteCellule(rs.valeurLigne(i, c)));
-    liste->setCurrentIndex(-1);
-}
 } // namespace
 
 frmentdas::frmentdas(QWidget* parent) : FenetreEntetes(descriptionEntetesDas(), parent)
@@ -201,8 +190,8 @@ void frmentdas::charger()
 void frmentdas::remplirListes()
 {
     MDI_princ* p = MDI_princ::instance();
-    remplir(cmbannee, *p->rsAnnee, QStringLiteral("annee"));
-    remplir(cmbemp, *p->rsEmployeur, QStringLiteral("num_emp"));
+    remplirListe(cmbannee, *p->rsAnnee, QStringLiteral("annee"));
+    remplirListe(cmbemp, *p->rsEmployeur, QStringLiteral("num_emp"));
 }
 
 void frmentdas::activerActions(bool actives) { Frame5->setEnabled(actives); }
@@ -301,14 +290,7 @@ void frmentdas::decharger()
 
 void frmentdas::cmdDelete_Click()
 {
-    if (!surUneEntete()) {
-        BoiteMessage(description().aucuneEntete, IconeExclamation);
-        return;
-    }
-    if (BoiteMessage(QStringLiteral("Confirmez la suppression ? "), BoutonsOKAnnuler, QStringLiteral("Confirmation"))
-        != RepOK)
-        return;
-    if (!supprimerEntete(QStringLiteral("Impossible de supprimer l'entête, supprimez ses lignes DAS d'abord!")))
+    if (!confirmerSuppressionEntete(QStringLiteral("Impossible de supprimer l'entête, supprimez ses lignes DAS d'abord!")))
         return;
     if (jeu()->nombre() == 0) {
         cmddetail->setEnabled(false);

@@ -42,17 +42,33 @@ SaisieEnteteCi enteteValide()
     return s;
 }
 
-struct CasEntete {
+// A case of a check: a valid entry changed, and the first step that does not
+// pass (0: every step passes) with its message, its field to focus, and for a
+// question its title and the charge field it is about.
+template <class Saisie> struct CasControle {
     const char* nom;
-    std::function<void(SaisieEnteteCi&)> changer;
-    int etape;                 // 0: every check passes
+    std::function<void(Saisie&)> changer;
+    int etape;
     QString message;
-    QString focus;
+    QString focus = {};
     ControleCi::Issue issue = ControleCi::Refus;
     QString titre = {};
+    QString champ = {};
 };
 
-void PrintTo(const CasEntete& c, std::ostream* os) { *os << c.nom; }
+template <class Saisie> void PrintTo(const CasControle<Saisie>& c, std::ostream* os) { *os << c.nom; }
+
+template <class Saisie> void verifierCas(const ControleCi& r, const CasControle<Saisie>& c)
+{
+    EXPECT_EQ(r.etape, c.etape);
+    EXPECT_EQ(r.issue, c.etape ? c.issue : ControleCi::Accepte);
+    EXPECT_EQ(r.message, c.message);
+    EXPECT_EQ(r.focus, c.focus);
+    EXPECT_EQ(r.titre, c.titre);
+    EXPECT_EQ(r.champ, c.champ);
+}
+
+using CasEntete = CasControle<SaisieEnteteCi>;
 
 class VerifEntete : public ReglesCi, public ::testing::WithParamInterface<CasEntete> {};
 
@@ -61,12 +77,7 @@ TEST_P(VerifEntete, PremiereEtapeQuiNePassePas)
     const CasEntete& c = GetParam();
     SaisieEnteteCi s = enteteValide();
     c.changer(s);
-    const ControleCi r = Verif_entete(s, kAujourdhui);
-    EXPECT_EQ(r.etape, c.etape);
-    EXPECT_EQ(r.issue, c.etape ? c.issue : ControleCi::Accepte);
-    EXPECT_EQ(r.message, c.message);
-    EXPECT_EQ(r.focus, c.focus);
-    EXPECT_EQ(r.titre, c.titre);
+    verifierCas(Verif_entete(s, kAujourdhui), c);
 }
 
 const QString kRib = "erreur au niveau du RIB, vérifier le code de la banque SVP !";
@@ -163,13 +174,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasEntete{"mille_et_zero", [](SaisieEnteteCi& s) { s.nombre = "00000"; }, 19, "Valeurs incorrectes !", ""},
         // 20 to 22: the charges to the cent, as questions.
         CasEntete{"charge_26_un_centime_de_plus", [](SaisieEnteteCi& s) { s.charge26 = "260,01"; }, 20, kCharge26, "",
-                  ControleCi::Question, "controle charges SS"},
+                  ControleCi::Question, "controle charges SS", "SS26"},
         CasEntete{"charge_26_un_dixieme_de_centime", [](SaisieEnteteCi& s) { s.charge26 = "260,001"; }, 20, kCharge26,
-                  "", ControleCi::Question, "controle charges SS"},
+                  "", ControleCi::Question, "controle charges SS", "SS26"},
         CasEntete{"charge_1221", [](SaisieEnteteCi& s) { s.charge1221 = "122"; }, 21, kCharge1221, "",
-                  ControleCi::Question, "controle charges TREVAQUIN "},
+                  ControleCi::Question, "controle charges TREVAQUIN ", "SS1221"},
         CasEntete{"charge_0375", [](SaisieEnteteCi& s) { s.charge0375 = "3,7"; }, 22, kCharge0375, "",
-                  ControleCi::Question, "controle charges TREVAQUIN "},
+                  ControleCi::Question, "controle charges TREVAQUIN ", "SS0375"},
         CasEntete{"charges_groupees", [](SaisieEnteteCi& s) {
                       s.montant = "1 234 567,89";
                       s.charge26 = "320 987,65";
@@ -309,17 +320,7 @@ SaisieModificationCi modificationValide()
     return s;
 }
 
-struct CasModification {
-    const char* nom;
-    std::function<void(SaisieModificationCi&)> changer;
-    int etape;
-    QString message;
-    QString focus = {};
-    ControleCi::Issue issue = ControleCi::Refus;
-    QString champ = {};
-};
-
-void PrintTo(const CasModification& c, std::ostream* os) { *os << c.nom; }
+using CasModification = CasControle<SaisieModificationCi>;
 
 class VerifModification : public ReglesCi, public ::testing::WithParamInterface<CasModification> {};
 
@@ -328,14 +329,7 @@ TEST_P(VerifModification, PremiereEtapeQuiNePassePas)
     const CasModification& c = GetParam();
     SaisieModificationCi s = modificationValide();
     c.changer(s);
-    const ControleCi r = verifierModificationCi(s, "12345678", kAujourdhui);
-    EXPECT_EQ(r.etape, c.etape);
-    EXPECT_EQ(r.issue, c.etape ? c.issue : ControleCi::Accepte);
-    EXPECT_EQ(r.message, c.message);
-    EXPECT_EQ(r.focus, c.focus);
-    EXPECT_EQ(r.champ, c.champ);
-    if (r.issue == ControleCi::Question)
-        EXPECT_EQ(r.titre, "controle charge");
+    verifierCas(verifierModificationCi(s, "12345678", kAujourdhui), c);
 }
 
 const QString kValeurs = "Valeurs incorrectes!";
@@ -363,15 +357,15 @@ INSTANTIATE_TEST_SUITE_P(
                         "Le nombre de salariés ne peut dépasser 32767 !"},
         CasModification{"charge_26_fausse", [](SaisieModificationCi& s) { s.charge26 = "259,99"; }, 4,
                         "le montant des charges SS 26% est incorrecte, voulez vous Corriger ?", "",
-                        ControleCi::Question, "SS26"},
+                        ControleCi::Question, "controle charge", "SS26"},
         CasModification{"charge_26_en_lettres", [](SaisieModificationCi& s) { s.charge26 = "abc"; }, 4,
                         "Veuillez saisir un nombre!", "SS26"},
         CasModification{"charge_1221_fausse", [](SaisieModificationCi& s) { s.charge1221 = "0"; }, 5,
                         "le montant des charges TREVAQUIN CP 12.21% est incorrecte, voulez vous Corriger ?", "",
-                        ControleCi::Question, "SS1221"},
+                        ControleCi::Question, "controle charge", "SS1221"},
         CasModification{"charge_0375_fausse", [](SaisieModificationCi& s) { s.charge0375 = "3,76"; }, 6,
                         "le montant des charges TREVAQUIN CP 0.375% est incorrecte, voulez vous Corriger ?", "",
-                        ControleCi::Question, "SS0375"},
+                        ControleCi::Question, "controle charge", "SS0375"},
         CasModification{"date_d_arret_vide", [](SaisieModificationCi& s) { s.dateArret = "__/__/____"; }, 7,
                         "Veuillez saisir correctement la date d'arrêt du chantier SVP", "MskDateArret"},
         CasModification{"date_de_reprise_vide", [](SaisieModificationCi& s) { s.dateReprise = "__/__/____"; }, 8,

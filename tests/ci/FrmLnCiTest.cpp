@@ -98,7 +98,7 @@ TEST_F(LignesCi, TotauxDeSonEnteteQuandUneAutreEstSelectionnee)
 TEST_F(LignesCi, RechercheTriEtSalarie)
 {
     frmlnCi* l = ouvrirSansAttente("1234567800001");
-    for (const QString& texte : {"", "ab"})
+    for (const char* texte : {"", "ab"})
         chercher(l, texte);
     EXPECT_EQ(l->lignes()->nombre(), 3);
     chercher(l, "121");
