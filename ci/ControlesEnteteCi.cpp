@@ -102,6 +102,18 @@ DatesSaisies lireDates(const QString& arret, const QString& reprise, const QDate
     return d;
 }
 
+// The dates and the charges of an entry that passed its checks.
+template <class Saisie> EnteteCi lireDatesEtCharges(const Saisie& s)
+{
+    EnteteCi e;
+    e.arret = lireDate(s.dateArret).value_or(QDate());
+    e.reprise = lireDate(s.dateReprise).value_or(QDate());
+    e.charge26 = lireMontantSaisi(s.charge26).value_or(Monnaie());
+    e.charge1221 = lireMontantSaisi(s.charge1221).value_or(Monnaie());
+    e.charge0375 = lireMontantSaisi(s.charge0375).value_or(Monnaie());
+    return e;
+}
+
 // A typed amount that is a number from zero.
 std::optional<Monnaie> montantNonNegatif(const QString& texte)
 {
@@ -212,15 +224,10 @@ ControleCi Verif_entete(const SaisieEnteteCi& s, const QDate& aujourdhui, int de
 
 EnteteCi lireEnteteCi(const SaisieEnteteCi& s)
 {
-    EnteteCi e;
+    EnteteCi e = lireDatesEtCharges(s);
     e.reference = rogner(s.reference);
-    e.arret = lireDate(s.dateArret).value_or(QDate());
-    e.reprise = lireDate(s.dateReprise).value_or(QDate());
     e.montant = lireMontantSaisi(s.montant).value_or(Monnaie());
     e.nombre = lireNombreSaisi(s.nombre).value_or(0);
-    e.charge26 = lireMontantSaisi(s.charge26).value_or(Monnaie());
-    e.charge1221 = lireMontantSaisi(s.charge1221).value_or(Monnaie());
-    e.charge0375 = lireMontantSaisi(s.charge0375).value_or(Monnaie());
     e.heures = rogner(s.heures).toInt();
     return e;
 }
@@ -268,15 +275,10 @@ ControleCi verifierModificationCi(const SaisieModificationCi& s, const QString& 
 
 EnteteCi lireModificationCi(const SaisieModificationCi& s)
 {
-    EnteteCi e;
+    EnteteCi e = lireDatesEtCharges(s);
     e.reference = referenceSaisie(s.reference);
-    e.arret = lireDate(s.dateArret).value_or(QDate());
-    e.reprise = lireDate(s.dateReprise).value_or(QDate());
     const TotauxSaisis totaux = controlerTotauxModifies(s.montant, s.nombre);
     e.montant = totaux.montant;
     e.nombre = totaux.nombre;
-    e.charge26 = lireMontantSaisi(s.charge26).value_or(Monnaie());
-    e.charge1221 = lireMontantSaisi(s.charge1221).value_or(Monnaie());
-    e.charge0375 = lireMontantSaisi(s.charge0375).value_or(Monnaie());
     return e;
 }

@@ -1,5 +1,7 @@
 #include "FixtureCi.h"
 
+#include "ci/DeclarationCi.h"
+
 namespace {
 
 const QString kRefusSuppression = "Impossible de supprimer l'entête, supprimez ses lignes CI d'abord!";
@@ -494,6 +496,23 @@ TEST_F(ModificationCi, CorrectionDesChargesEtRefus)
     EXPECT_EQ(rangees(env, "select montant_indemnise from Entete_CI where N_Identifiant = '1234567800001'"),
               QStringList({"1500.5"}));
     EXPECT_TRUE(env.boites.textes().isEmpty());
+}
+
+// The rewrite names the header by its row: a row gone from the table
+// renames no line; an unchanged reference leaves the lines alone.
+TEST_F(ModificationCi, ReecritureParLaLigneDeLEntete)
+{
+    const qint64 ligne = rs()->cleLigne();
+    ResultatModificationEntete r =
+        modifierEntete(p()->cn, declarationCi(), cleCi("1234567800001", ligne), {"1234567800001"}, {{"HTS", 48}});
+    EXPECT_EQ(r.issue, ResultatModificationEntete::Modifiee);
+    EXPECT_EQ(r.lignesRenommees, 0);
+    EXPECT_EQ(entete("1234567800001"), "1234567800001|2|1000|260|48|BNA BIR MOURAD RAIS");
+
+    env.executer("delete from Entete_CI where N_Identifiant = '1234567800001'");
+    r = modifierEntete(p()->cn, declarationCi(), cleCi("1234567800001", ligne), {"123456789999"}, {});
+    EXPECT_EQ(r.issue, ResultatModificationEntete::EnteteAbsente);
+    EXPECT_EQ(referencesDesLignes(), QStringList({"1234567800001|3", "2222222200001|1"}));
 }
 
 TEST_F(ModificationCi, MontantQuitte)
