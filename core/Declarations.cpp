@@ -314,6 +314,15 @@ QString messageNombreTropGrand()
 
 std::optional<Monnaie> lireMontantSaisi(const QString& texte)
 {
+    // An amount field shows a negative amount between parentheses once it is
+    // left ("#,##0.00;(#,##0.00)"): that is the amount with a minus sign.
+    const QString t = rogner(texte);
+    if (t.size() > 2 && t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')'))) {
+        const auto positif = lireMontantSaisi(t.mid(1, t.size() - 2));
+        if (!positif || *positif < Monnaie())
+            return std::nullopt;
+        return -*positif;
+    }
     Monnaie m;
     if (!ParametresRegionaux::convertirMonnaie(texte, &m))
         return std::nullopt;

@@ -220,8 +220,9 @@ QString messageEmployeur(ControleEmployeur controle);
 inline constexpr qint64 NombreSalariesMaximum = 32767;
 QString messageNombreTropGrand();
 
-// An amount typed in the regional form (grouping allowed, as an amount field
-// shows it once formatted); nothing when it is not a number.
+// An amount typed in the regional form (grouping allowed, and a negative
+// amount between parentheses, as an amount field shows it once formatted);
+// nothing when it is not a number.
 std::optional<Monnaie> lireMontantSaisi(const QString& texte);
 // A count typed as a whole number: digits only, blanks around them allowed;
 // too many digits for any counter read as the largest count.

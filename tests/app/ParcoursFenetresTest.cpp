@@ -183,6 +183,25 @@ void avecUneCi(EnvironnementTest& env)
     entetes->findChild<GrilleDonnees*>(QStringLiteral("DataGrid1"))->cliquerLigne(0);
 }
 
+// The lines window of the header selected in a header window, opened by a
+// double click on it, its first line selected.
+void ouvrirLignes(EnvironnementTest& env, const char* fenetreEntetes, const char* fenetreLignes)
+{
+    QWidget* entetes = env.trouverFenetre(QString::fromLatin1(fenetreEntetes));
+    ASSERT_NE(entetes, nullptr);
+    entetes->findChild<GrilleDonnees*>(QStringLiteral("DataGrid1"))->doubleCliquerLigne(0);
+    QWidget* lignes = env.trouverFenetre(QString::fromLatin1(fenetreLignes));
+    ASSERT_NE(lignes, nullptr);
+    lignes->findChild<GrilleDonnees*>(QStringLiteral("DataGrid1"))->cliquerLigne(0);
+}
+
+// The lines window of the DAS of avecUneDas.
+void avecSesLignes(EnvironnementTest& env)
+{
+    avecUneDas(env);
+    ouvrirLignes(env, "frmentdas", "frmlndas");
+}
+
 const std::vector<FenetreParcourue>& fenetres()
 {
     static const std::vector<FenetreParcourue> liste = {
@@ -207,14 +226,14 @@ const std::vector<FenetreParcourue>& fenetres()
         {"FrmImpNat", "wImpTabNat", {}},
         // Declarations menu.
         {"frmentdas", "wdas", avecUneDas},
-        {"frmlndas", "", [](EnvironnementTest& env) {
-             avecUneDas(env);
-             env.trouverFenetre(QStringLiteral("frmentdas"))
-                 ->findChild<GrilleDonnees*>(QStringLiteral("DataGrid1"))
-                 ->doubleCliquerLigne(0);
-             QWidget* lignes = env.trouverFenetre(QStringLiteral("frmlndas"));
-             ASSERT_NE(lignes, nullptr);
-             lignes->findChild<GrilleDonnees*>(QStringLiteral("DataGrid1"))->cliquerLigne(0);
+        {"frmlndas", "", avecSesLignes},
+        {"frm_add_lndas", "", [](EnvironnementTest& env) {
+             avecSesLignes(env);
+             cliquer(env, "frmlndas", "cmdajt");
+         }},
+        {"frm_modif_lndas", "", [](EnvironnementTest& env) {
+             avecSesLignes(env);
+             cliquer(env, "frmlndas", "cmdmod");
          }},
         {"frm_mod_ent", "", [](EnvironnementTest& env) {
              avecUneDas(env);
@@ -223,12 +242,7 @@ const std::vector<FenetreParcourue>& fenetres()
         {"FrmEntCi", "wTraitCi", avecUneCi},
         {"frmlnCi", "", [](EnvironnementTest& env) {
              avecUneCi(env);
-             env.trouverFenetre(QStringLiteral("FrmEntCi"))
-                 ->findChild<GrilleDonnees*>(QStringLiteral("DataGrid1"))
-                 ->doubleCliquerLigne(0);
-             QWidget* lignes = env.trouverFenetre(QStringLiteral("frmlnCi"));
-             ASSERT_NE(lignes, nullptr);
-             lignes->findChild<GrilleDonnees*>(QStringLiteral("DataGrid1"))->cliquerLigne(0);
+             ouvrirLignes(env, "FrmEntCi", "frmlnCi");
          }},
         {"frm_mod_entci", "", [](EnvironnementTest& env) {
              avecUneCi(env);

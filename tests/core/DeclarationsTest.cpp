@@ -143,6 +143,11 @@ TEST(Declarations, MontantSaisiSelonLeSeparateurDeLaMachine)
     // The comma is the grouping mark there.
     EXPECT_EQ(lireMontantSaisi("1234,56")->dixMilliemes(), 1234560000);
     EXPECT_FALSE(lireMontantSaisi("12,34.5.6"));
+    // A negative amount as an amount field shows it once left.
+    EXPECT_EQ(lireMontantSaisi("(1,234.50)")->dixMilliemes(), -12345000);
+    EXPECT_EQ(lireMontantSaisi(" (0.00) ")->dixMilliemes(), 0);
+    for (const char* incorrect : {"()", "(-5)", "(5", "5)", "((5))"})
+        EXPECT_FALSE(lireMontantSaisi(incorrect)) << incorrect;
     ParametresRegionaux::definirLocale(QLocale::system());
 }
 

@@ -89,5 +89,26 @@ protected:
         return rs()->texte("num_emp") + '|' + rs()->texte("annee") + '|' + rs()->texte("Type");
     }
 
+    // The lines of a header opened without waiting, as a double click in the
+    // header list does.
+    frmlndas* lignesSansAttente(frmentdas* f, const QString& num, int annee, int type)
+    {
+        selectionner(f, num, annee, type);
+        f->grille()->doubleCliquerLigne(rs()->position() - 1);
+        frmlndas* l = f->lignesDas();
+        EXPECT_NE(l, nullptr);
+        EXPECT_TRUE(l && l->isVisible());
+        return l;
+    }
+
+    // The boxes of a line dialog's accepted save: the question on the monthly
+    // average wage (Yes/No, no icon), then the confirmation (information).
+    void questionPuisConfirmation(const QString& question, const QString& confirmation)
+    {
+        ASSERT_EQ(env.boites.textes(), QStringList({question, confirmation}));
+        EXPECT_EQ(env.boites.boites()[0].style, BoutonsOuiNon);
+        EXPECT_EQ(env.boites.boites()[1].style, BoutonOK | IconeInformation);
+    }
+
     EnvironnementTest env;
 };

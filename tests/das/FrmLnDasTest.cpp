@@ -1,5 +1,7 @@
 #include "FixtureDas.h"
 
+#include "das/BranchementDas.h"
+
 namespace {
 
 const QString kSuppression = "Confirmez la suppression de cette ligne DAS ?";
@@ -25,22 +27,11 @@ protected:
         f = ouvrir();
         ASSERT_NE(f, nullptr);
     }
-    void TearDown() override
-    {
-        frmlndas::definirOuvertureAjout(nullptr);
-        frmlndas::definirOuvertureModification(nullptr);
-    }
+    // The program's own line dialogs again for the next test.
+    void TearDown() override { brancherDas(); }
 
     // The lines of a header opened without waiting, as a double click does.
-    frmlndas* ouvrirSansAttente(int type)
-    {
-        selectionner(f, "11111111", 2020, type);
-        f->grille()->doubleCliquerLigne(rs()->position() - 1);
-        frmlndas* l = f->lignesDas();
-        EXPECT_NE(l, nullptr);
-        EXPECT_TRUE(l && l->isVisible());
-        return l;
-    }
+    frmlndas* ouvrirSansAttente(int type) { return lignesSansAttente(f, "11111111", 2020, type); }
     static QStringList numeros(frmlndas* l)
     {
         QStringList n;
