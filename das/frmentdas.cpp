@@ -1,6 +1,8 @@
 #include "das/frmentdas.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -13,11 +15,17 @@
 
 #include "core/EtatMenu.h"
 #include "das/DeclarationDas.h"
+#include "das/FichierDas.h"
+#include "das/ImpressionDas.h"
 #include "das/frm_mod_ent.h"
 #include "das/frmlndas.h"
 #include "platform/BoiteMessage.h"
 #include "platform/ChampMasque.h"
+#include "platform/Chemins.h"
+#include "platform/DialoguesFichier.h"
+#include "platform/FichierTexte.h"
 #include "platform/GrilleDonnees.h"
+#include "platform/Impression.h"
 #include "platform/JeuEnregistrements.h"
 
 namespace {
@@ -321,10 +329,127 @@ void frmentdas::cmdmod_Click()
     f.exec();
 }
 
-void frmentdas::cmdexpor_Click() {}
+namespace {
+void montrer(const QList<BoiteMontree>& boites)
+{
+    for (const BoiteMontree& b : boites)
+        BoiteMessage(b.texte, b.style, b.titre);
+}
+} // namespace
 
-void frmentdas::Cmdprint_Click() {}
+// The export of the selected header's DAS file. Everything that can refuse
+// it is decided before a file is chosen; the file is then written whole or
+// not at all, an earlier file of the same name staying as it was on failure.
+void frmentdas::cmdexpor_Click()
+{
+    if (!surUneEntete()) {
+        BoiteMessage(description().aucuneEntete, IconeExclamation);
+        return;
+    }
+    const PreparationExportDas export_ = preparerExportDas(MDI_princ::instance()->cn, cleSelectionnee());
+    montrer(export_.boites);
+    if (!export_.prete)
+        return;
+    QString dossier = Chemins::exportation();
+    if (!chkChemin->isChecked()) {
+        const ChoixFichier choix = DialogueEnregistrer(this, QString(), QString(), export_.nomFichier);
+        if (!choix.choisi)
+            return;
+        if (choix.chemin.isEmpty()) {
+            BoiteMessage(QStringLiteral("Nom de fichier incorrect"));
+            return;
+        }
+        // The dialog chooses the folder; the fund reads the employer and the
+        // year from the file's own name.
+        dossier = QFileInfo(choix.chemin).absolutePath();
+    }
+    const QString chemin = QDir(dossier).filePath(export_.nomFichier);
+    QString erreur;
+    if (!ecrireFichierTexte(chemin, export_.lignes, &erreur)) {
+        BoiteMessage(MessageEchecExport + QStringLiteral("\r\n") + erreur, IconeCritique);
+        return;
+    }
+    BoiteMessage(messageExportReussi(chemin), IconeInformation);
+}
 
-void frmentdas::CmdPrintLn_Click() {}
+std::optional<DonneesDas> frmentdas::lireDasSelectionnee()
+{
+    if (!surUneEntete()) {
+        BoiteMessage(description().aucuneEntete, IconeExclamation);
+        return std::nullopt;
+    }
+    DonneesDas das = lireDonneesDas(MDI_princ::instance()->cn, cleSelectionnee());
+    if (!das.lue) {
+        BoiteMessage(das.erreur, IconeExclamation);
+        return std::nullopt;
+    }
+    if (!das.enteteTrouvee) {
+        BoiteMessage(description().aucuneEntete, IconeExclamation);
+        return std::nullopt;
+    }
+    return das;
+}
 
-void frmentdas::CmdCD_Click() {}
+std::optional<EmployeurDas> frmentdas::lireEmployeur(const DonneesDas& das)
+{
+    EmployeurDas e = lireEmployeurDas(MDI_princ::instance()->cn, das.entete.numEmp.toString());
+    if (!e.lu) {
+        BoiteMessage(e.erreur, IconeExclamation);
+        return std::nullopt;
+    }
+    if (!e.trouve) {
+        BoiteMessage(messageEmployeur(ControleEmployeur::Inconnu), IconeExclamation);
+        return std::nullopt;
+    }
+    return e;
+}
+
+void frmentdas::apercu(const QString& titre, const std::function<void(QPrinter*)>& peindre,
+                       QPageLayout::Orientation orientation)
+{
+    if (!Impression::apercu(this, titre, peindre, orientation))
+        BoiteMessage(QStringLiteral("L'impression n'a pas pu être terminée."), IconeExclamation);
+}
+
+// The declaration form: refused unless the declared totals agree with those
+// of the lines, which it prints.
+void frmentdas::Cmdprint_Click()
+{
+    const auto das = lireDasSelectionnee();
+    if (!das)
+        return;
+    if (!das->totauxConcordent()) {
+        BoiteMessage(messageTotauxFormulaire(), IconeExclamation);
+        return;
+    }
+    const auto employeur = lireEmployeur(*das);
+    if (!employeur)
+        return;
+    const FormulaireDas f = formulaireDas(*das, *employeur);
+    apercu(TitreFormulaireDas, [&f](QPrinter* p) { peindreFormulaireDas(p, f); }, QPageLayout::Landscape);
+}
+
+// The list of the lines: when the totals disagree the clerk may print it
+// anyway, to find the difference.
+void frmentdas::CmdPrintLn_Click()
+{
+    const auto das = lireDasSelectionnee();
+    if (!das)
+        return;
+    if (!das->totauxConcordent() && BoiteMessage(questionTotauxListe(), BoutonsOuiNon) != RepOui)
+        return;
+    const QList<LigneListeDas> lignes = listeDas(*das);
+    apercu(TitreListeDas, [&lignes](QPrinter* p) { peindreListeDas(p, lignes); }, QPageLayout::Landscape);
+}
+
+void frmentdas::CmdCD_Click()
+{
+    const auto das = lireDasSelectionnee();
+    if (!das)
+        return;
+    const auto employeur = lireEmployeur(*das);
+    if (!employeur)
+        return;
+    const JaquetteDas j = jaquetteDas(*das, *employeur);
+    apercu(TitreJaquetteDas, [&j](QPrinter* p) { peindreJaquetteDas(p, j); }, QPageLayout::Portrait);
+}

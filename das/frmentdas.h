@@ -1,13 +1,19 @@
 #pragma once
 
+#include <QPageLayout>
 #include <QString>
+#include <functional>
+#include <optional>
 
 #include "core/FenetreEntetes.h"
+#include "das/DonneesDas.h"
+#include "das/ImpressionDas.h"
 
 class ChampMasque;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QPrinter;
 class QPushButton;
 class frmlndas;
 
@@ -66,10 +72,11 @@ public slots:
     void cmdDelete_Click();
     void cmddetail_Click();
     void cmdmod_Click();
-    // The export of the selected header's DAS file (not built yet).
+    // The export of the selected header's DAS file, into the export folder
+    // when chkChemin is ticked, else where the clerk chooses.
     void cmdexpor_Click();
-    // The printed declaration form, list of lines and CD jacket of the
-    // selected header (not built yet).
+    // The previews of the selected header's declaration form, list of lines
+    // and CD jacket.
     void Cmdprint_Click();
     void CmdPrintLn_Click();
     void CmdCD_Click();
@@ -86,4 +93,9 @@ private:
     void DataGrid1_Click();
     // Enables or disables the action frame.
     void activerActions(bool actives);
+    // The selected DAS read afresh, or nothing after the box that says why.
+    std::optional<DonneesDas> lireDasSelectionnee();
+    std::optional<EmployeurDas> lireEmployeur(const DonneesDas& das);
+    void apercu(const QString& titre, const std::function<void(QPrinter*)>& peindre,
+                QPageLayout::Orientation orientation);
 };

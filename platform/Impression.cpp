@@ -85,13 +85,15 @@ std::unique_ptr<QPrinter> nouvelleImprimante(const DestinationImpression& destin
     return imprimante;
 }
 
-bool apercu(QWidget* parent, const QString& titre, const std::function<void(QPrinter*)>& peindre)
+bool apercu(QWidget* parent, const QString& titre, const std::function<void(QPrinter*)>& peindre,
+            QPageLayout::Orientation orientation)
 {
     std::unique_ptr<QPrinter> imprimante = nouvelleImprimante();
     if (!redirectionPdf().isEmpty()) {
         // An earlier file must not pass for this print's.
         QFile::remove(redirectionPdf());
         imprimante->setDocName(titre);
+        imprimante->setPageOrientation(orientation);
         peindre(imprimante.get());
         return imprimante->printerState() != QPrinter::Error && pdfEcrit(redirectionPdf());
     }
@@ -100,6 +102,7 @@ bool apercu(QWidget* parent, const QString& titre, const std::function<void(QPri
     if (!imprimante)
         imprimante = std::make_unique<QPrinter>(QPrinter::HighResolution);
     imprimante->setDocName(titre);
+    imprimante->setPageOrientation(orientation);
     bool echec = false;
     QPrintPreviewDialog dialogue(imprimante.get(), parent);
     dialogue.setWindowTitle(titre);

@@ -33,10 +33,11 @@ DestinationImpression destinationDe(const QPrinter& imprimante);
 std::unique_ptr<QPrinter> nouvelleImprimante(const DestinationImpression& destination = {},
                                              QString* erreur = nullptr);
 
-// A report preview: shows the pages that peindre draws, with printing from the
-// preview. Redirected: prints straight to the PDF and shows nothing. Returns
-// false when printing failed.
-bool apercu(QWidget* parent, const QString& titre, const std::function<void(QPrinter*)>& peindre);
+// A report preview: shows the pages that peindre draws, on pages of that
+// orientation, with printing from the preview. Redirected: prints straight to
+// the PDF and shows nothing. Returns false when printing failed.
+bool apercu(QWidget* parent, const QString& titre, const std::function<void(QPrinter*)>& peindre,
+            QPageLayout::Orientation orientation = QPageLayout::Portrait);
 
 // How a print through the print dialog ended.
 struct ResultatImpression {

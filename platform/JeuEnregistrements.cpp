@@ -17,9 +17,9 @@ QString quoteIdent(const QString& nom)
     return QLatin1Char('"') + n + QLatin1Char('"');
 }
 
-// A stored date: a date value, or a text written year-month-day as the
-// tables store it, or day/month/year as it is typed.
-QDate dateDe(const QVariant& v)
+} // namespace
+
+QDate dateStockee(const QVariant& v)
 {
     if (v.typeId() == QMetaType::QDate)
         return v.toDate();
@@ -29,7 +29,6 @@ QDate dateDe(const QVariant& v)
     const QDate d = QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd"));
     return d.isValid() ? d : lireDate(s).value_or(QDate());
 }
-} // namespace
 
 JeuEnregistrements::JeuEnregistrements(Connexion* cn, QObject* parent) : QObject(parent), cn_(cn) {}
 
@@ -247,7 +246,7 @@ QVariant JeuEnregistrements::convertirLecture(int champ, const QVariant& brut) c
     if (brut.isNull())
         return brut;
     if (types_.value(champ).genre == TypeColonne::Date) {
-        const QDate d = dateDe(brut);
+        const QDate d = dateStockee(brut);
         return d.isValid() ? QVariant(d) : brut;
     }
     return brut;
@@ -290,7 +289,7 @@ std::optional<Monnaie> JeuEnregistrements::monnaie(const QString& champ) const
 QDate JeuEnregistrements::date(const QString& champ) const
 {
     const QVariant v = valeur(champ);
-    return v.isNull() ? QDate() : dateDe(v);
+    return v.isNull() ? QDate() : dateStockee(v);
 }
 
 QVariant JeuEnregistrements::valeurLigne(int ligne, int champ) const
@@ -340,7 +339,7 @@ bool JeuEnregistrements::convertirPourEcriture(const QString& champ, const QVari
             *sortie = QVariant();
             return true;
         }
-        const QDate d = dateDe(v);
+        const QDate d = dateStockee(v);
         if (!d.isValid()) {
             erreur_ = QStringLiteral("Type de données incompatible pour le champ %1 : \"%2\"").arg(champ, v.toString());
             return false;

@@ -12,6 +12,11 @@
 #include "platform/Connexion.h"
 #include "platform/Monnaie.h"
 
+// A stored date: a date value, or a text written year-month-day as the
+// tables store it, or day/month/year as it is typed; an invalid date for
+// Null or any other text. For values read by a query of one's own.
+QDate dateStockee(const QVariant& v);
+
 // A record set held client side: every row of its query is read at open, so
 // the count is exact and a row can be reached by its absolute position
 // (1 = first row). Changes go to the database at once, row by row: an update

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "das/DonneesDas.h"
+#include "platform/BoiteMessage.h"
+
+// The checks of every line of a DAS before its file is written, with no
+// widget. The lines are taken in their order and the first line that fails
+// ends the checks with its one message:
+//   - a line whose employee is missing from the register;
+//   A (an SS number): 12 characters, its first two digits the birth year's
+//     last two, its key, and for a national digits 3-6 the last four of the
+//     birth-certificate number;
+//   B (no SS number, "000000000000"): only an entry dated in June of the
+//     campaign year passes, with a notice that the number must be claimed;
+//   C: a foreigner needs a nationality code from 1 to 246 other than 4; a
+//     national counts, with or without a usable postal or bank account.
+// Then over the whole declaration: at least 90 % of the nationals with a
+// usable account, and as many valid SS numbers as declared employees.
+struct ResultatControleDas {
+    bool accepte = false;
+    // The boxes to show, in order: the notices of the lines without SS
+    // number that pass, then, when refused, the refusal.
+    QList<BoiteMontree> boites;
+    int ssValides = 0;
+    int nationaux = 0;
+    int nationauxAvecCompte = 0;
+};
+
+ResultatControleDas ControleLignesDas(const DonneesDas& das);
+
+// "Numéro SS : " num_salarie "  de l'employé  " nom "    " prenom: the head of
+// the messages that name a line's employee.
+QString employeDe(const LigneDas& ligne);
+// The refusal of a line whose employee is missing from the register.
+QString messageSalarieAbsent(const LigneDas& ligne);
