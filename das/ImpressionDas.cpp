@@ -1,6 +1,7 @@
 #include "das/ImpressionDas.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 #include <QSqlError>
@@ -52,10 +53,20 @@ public:
         // A size in twips: the painter draws in twips.
         f.setPixelSize(int(points * 20));
         f.setBold(gras);
+        // Letters drawn one by one (no ligature), as a reader of the
+        // document finds them.
+        f.setStyleStrategy(QFont::PreferNoShaping);
+        // A word wider than its box (an account number) is written smaller
+        // rather than cut.
+        double plusLarge = 0;
+        for (const QString& mot : t.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            plusLarge = std::max(plusLarge, QFontMetricsF(f).horizontalAdvance(mot));
+        if (plusLarge > largeur - 60)
+            f.setPixelSize(std::max(1, int(f.pixelSize() * (largeur - 60) / plusLarge)));
         peintre_.setFont(f);
         peintre_.save();
         peintre_.setClipRect(QRectF(gauche, haut, largeur, hauteur));
-        peintre_.drawText(QRectF(gauche + 40, haut + 20, largeur - 80, hauteur - 20),
+        peintre_.drawText(QRectF(gauche + 30, haut + 20, largeur - 60, hauteur - 20),
                           alignement | Qt::AlignTop | Qt::TextWordWrap, t);
         peintre_.restore();
     }
@@ -198,54 +209,53 @@ void peindreFormulaireDas(QPrinter* imprimante, const FormulaireDas& f)
     Dessin d(imprimante, 15000, entete + 7380);
     if (!d.pret())
         return;
-    d.texte(3402, 567, 9071, 567, f.caisse.nom, 12, true, Qt::AlignHCenter);
-    d.texte(7067, 1134, 2265, 570, QStringLiteral("TREVAQUIN"), 16, true, Qt::AlignHCenter);
+    d.texte(3402, 567, 9071, 567, f.caisse.nom, 11, true, Qt::AlignHCenter);
+    d.texte(7067, 1134, 2265, 570, QStringLiteral("TREVAQUIN"), 14, true, Qt::AlignHCenter);
     d.image(7370, 1701, 1695, 1695, f.caisse.embleme);
-    d.texte(5102, 3402, 6240, 570, QStringLiteral("DECLARATION ANNUELLE DES SALAIRES ET SALARIÉS (DAS)"), 11, true,
+    d.texte(5102, 3402, 6240, 570, QStringLiteral("DECLARATION ANNUELLE DES SALAIRES ET SALARIÉS (DAS)"), 9, true,
             Qt::AlignHCenter);
     d.texte(5102, 3969, 6240, 570,
-            QStringLiteral("(A émettre à la caisse au plus tard le 31 Juillet de l'année de référence)"), 9, false,
+            QStringLiteral("(A émettre à la caisse au plus tard le 31 Juillet de l'année de référence)"), 7.5, false,
             Qt::AlignHCenter);
 
     const double y = entete;
     // The employer block.
-    d.texte(567, y + 300, 2835, 570, QStringLiteral("Nom ou raison sociale de l'entreprise"), 10, true);
-    d.texte(3450, y + 50, 5000, 1000, f.raisonSociale, 10);
-    d.texte(625, y + 1250, 2700, 400, QStringLiteral("Numéro employeur"), 10, true);
-    d.texte(3450, y + 1275, 5000, 300, f.numEmp, 10);
-    d.texte(567, y + 1850, 2835, 400, QStringLiteral("Année de réference"), 10, true);
-    d.texte(3402, y + 1850, 3360, 300, f.annee, 10);
-    d.texte(6803, y + 1850, 1701, 300, f.condition, 10);
-    d.texte(567, y + 2700, 2835, 567, QStringLiteral("Adresse de l'employeur"), 10, true);
-    d.texte(3450, y + 2325, 5000, 1000, f.adresse, 10);
-    d.texte(700, y + 3525, 2500, 300, QStringLiteral("Numéro de téléphone"), 10, true);
-    d.texte(3450, y + 3525, 5000, 300, f.telephone, 10);
+    d.texte(567, y + 300, 2835, 570, QStringLiteral("Nom ou raison sociale de l'entreprise"), 8);
+    d.texte(3450, y + 50, 5000, 1000, f.raisonSociale, 9);
+    d.texte(625, y + 1250, 2700, 400, QStringLiteral("Numéro employeur"), 8);
+    d.texte(3450, y + 1275, 5000, 300, f.numEmp, 9);
+    d.texte(567, y + 1850, 2835, 400, QStringLiteral("Année de réference"), 8);
+    d.texte(3402, y + 1850, 3360, 300, f.annee, 9);
+    d.texte(6803, y + 1850, 1701, 300, f.condition, 9);
+    d.texte(567, y + 2700, 2835, 567, QStringLiteral("Adresse de l'employeur"), 8);
+    d.texte(3450, y + 2325, 5000, 1000, f.adresse, 9);
+    d.texte(700, y + 3525, 2500, 300, QStringLiteral("Numéro de téléphone"), 8);
+    d.texte(3450, y + 3525, 5000, 300, f.telephone, 9);
     d.cadre(500, y, 8050, 3900);
     d.ligne(3400, y, 3400, y + 3900);
     for (double h : {1150.0, 1750.0, 2250.0, 3400.0})
         d.ligne(500, y + h, 8550, y + h);
 
     // The counts block.
-    d.texte(9100, y + 600, 3300, 500, QStringLiteral("Nombre de travailleurs employés pendant l'année de référence"), 9,
-            true);
-    d.texte(12472, y + 750, 2265, 570, f.nombreSalaries, 10, false, Qt::AlignRight);
+    d.texte(9100, y + 600, 3300, 500, QStringLiteral("Nombre de travailleurs employés pendant l'année de référence"), 8);
+    d.texte(12472, y + 750, 2265, 570, f.nombreSalaries, 9, false, Qt::AlignRight);
     d.texte(9071, y + 1500, 3390, 555, QStringLiteral("Nombre de travailleurs débauchés pendant l'année de réference"),
-            9, true);
-    d.texte(12472, y + 1500, 2280, 555, f.nombreSorties, 10, false, Qt::AlignRight);
-    d.texte(9071, y + 2630, 3401, 567, QStringLiteral("Montant total des salaires"), 9, true);
-    d.texte(12472, y + 2600, 2265, 567, f.sommeSalaires, 10, false, Qt::AlignRight);
+            8);
+    d.texte(12472, y + 1500, 2280, 555, f.nombreSorties, 9, false, Qt::AlignRight);
+    d.texte(9071, y + 2630, 3401, 567, QStringLiteral("Montant total des salaires"), 8);
+    d.texte(12472, y + 2600, 2265, 567, f.sommeSalaires, 9, false, Qt::AlignRight);
     d.cadre(9000, y + 500, 5800, 2750);
     d.ligne(12440, y + 500, 12440, y + 3250);
     for (double h : {1400.0, 2450.0})
         d.ligne(9000, y + h, 14800, y + h);
 
-    d.texte(567, y + 4535, 1695, 570, QStringLiteral("Pièces à joindre:"), 10, true);
-    d.texte(10772, y + 4535, 3960, 570, QStringLiteral("Date, signature et cachet de l'employeur:"), 10, true);
+    d.texte(567, y + 4535, 1695, 570, QStringLiteral("Pièces à joindre:"), 8);
+    d.texte(10772, y + 4535, 3960, 570, QStringLiteral("Date, signature et cachet de l'employeur:"), 8);
     d.texte(567, y + 5102, 6240, 570,
             QStringLiteral("Attestation d'indemnisation \"CNAS\" pour maladie, maternité ou accident de travail; fiche "
                            "familliale;"),
-            9);
-    d.texte(567, y + 5669, 5100, 570, QStringLiteral("Carte d'handicap des travailleurs concernés."), 9);
+            8);
+    d.texte(567, y + 5669, 5100, 570, QStringLiteral("Carte d'handicap des travailleurs concernés."), 8);
 }
 
 // The list: "DAS TREVAQUIN" at the top of the first page, the column titles
@@ -264,11 +274,11 @@ void peindreListeDas(QPrinter* imprimante, const QList<LigneListeDas>& lignes)
         const double haut = y + 570;
         for (qsizetype c = 0; c < titres.size(); ++c) {
             d.cadre(ColonnesListe[c].gauche, haut, ColonnesListe[c].largeur, 570);
-            d.texte(ColonnesListe[c].gauche, haut, ColonnesListe[c].largeur, 570, titres[c], 7.5, true);
+            d.texte(ColonnesListe[c].gauche, haut, ColonnesListe[c].largeur, 570, titres[c], 7, true);
         }
         return y + hauteurEntetePage;
     };
-    d.texte(6803, 0, 2268, 567, QStringLiteral("DAS TREVAQUIN"), 12, true, Qt::AlignHCenter);
+    d.texte(6803, 0, 2268, 567, QStringLiteral("DAS TREVAQUIN"), 10, true, Qt::AlignHCenter);
     double y = enteteDePage(570);
     for (const LigneListeDas& l : lignes) {
         if (y + hauteurLigne > d.hauteurPage() - piedPage) {
@@ -278,7 +288,7 @@ void peindreListeDas(QPrinter* imprimante, const QList<LigneListeDas>& lignes)
         }
         for (qsizetype c = 0; c < titres.size(); ++c) {
             d.cadre(ColonnesListe[c].gauche, y, ColonnesListe[c].largeur, hauteurLigne);
-            d.texte(ColonnesListe[c].gauche, y, ColonnesListe[c].largeur, 570, l.value(c), 7.5);
+            d.texte(ColonnesListe[c].gauche, y, ColonnesListe[c].largeur, 570, l.value(c), 7);
         }
         y += hauteurLigne;
     }

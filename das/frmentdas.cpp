@@ -353,12 +353,10 @@ void frmentdas::cmdexpor_Click()
     QString dossier = Chemins::exportation();
     if (!chkChemin->isChecked()) {
         const ChoixFichier choix = DialogueEnregistrer(this, QString(), QString(), export_.nomFichier);
+        // Cancelled (a save dialog gives no empty name): nothing is written
+        // and nothing said.
         if (!choix.choisi)
             return;
-        if (choix.chemin.isEmpty()) {
-            BoiteMessage(QStringLiteral("Nom de fichier incorrect"));
-            return;
-        }
         // The dialog chooses the folder; the fund reads the employer and the
         // year from the file's own name.
         dossier = QFileInfo(choix.chemin).absolutePath();
