@@ -145,7 +145,8 @@ void frmentdas::construire()
     Frame5->setObjectName(QStringLiteral("Frame5"));
     cmddetail = creerBouton(QStringLiteral("cmddetail"), QStringLiteral("Saisie et Modification Lignes"), QString(), Frame5);
     cmdmod = creerBouton(QStringLiteral("cmdmod"), QStringLiteral("Modifier Entête"), QString(), Frame5);
-    cmdexpor = creerBouton(QStringLiteral("cmdexpor"), QStringLiteral("Exporter Fichier"), QString(), Frame5);
+    cmdexpor = creerBouton(QStringLiteral("cmdexpor"), QStringLiteral("Exporter Fichier"),
+                           QStringLiteral("pour exporter la DAS sur fichier"), Frame5);
     chkChemin = new QCheckBox(QStringLiteral("Figer le Chemin d'Exportation"), Frame5);
     chkChemin->setObjectName(QStringLiteral("chkChemin"));
     Cmdprint = creerBouton(QStringLiteral("Cmdprint"), QStringLiteral("Imprimer Entête"), QString(), Frame5);

@@ -293,6 +293,8 @@ TEST_F(ExportDas, SansEntete)
     demarrer();
     f = ouvrir();
     ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->cmdexpor->toolTip(), "pour exporter la DAS sur fichier");
+    EXPECT_FALSE(f->chkChemin->isChecked());
     // The actions are greyed; the export itself refuses too.
     EXPECT_FALSE(f->cmdexpor->isEnabled());
     f->cmdexpor_Click();

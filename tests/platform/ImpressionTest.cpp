@@ -163,6 +163,21 @@ TEST_F(ImpressionPdf, ApercuRedirigeImprimeDansLePdf)
     EXPECT_EQ(compterPages(contenu()), 2);
 }
 
+TEST_F(ImpressionPdf, ApercuALItalienne)
+{
+    QSizeF page;
+    EXPECT_TRUE(Impression::apercu(
+        nullptr, QStringLiteral("Liste"),
+        [&](QPrinter* p) {
+            page = p->pageLayout().fullRectPoints().size();
+            QPainter peintre(p);
+            peintre.drawText(100, 100, QStringLiteral("x"));
+        },
+        QPageLayout::Landscape));
+    EXPECT_GT(page.width(), page.height());
+    EXPECT_EQ(compterPages(contenu()), 1);
+}
+
 TEST_F(ImpressionPdf, ApercuEnEchec)
 {
     // An earlier file must not pass for the failed print.
