@@ -91,9 +91,9 @@ TEST_F(ImpressionDas, ComplementaireSurLeFormulaireEtLaJaquette)
 
     f->CmdCD->click();
     const QString jaquette = texte();
-    for (const QString& attendu : {"TREVAQUIN", "Employeur", "Numéro: 12345678", "SARL BATIR", "12 rue des Oliviers ALGER",
-                                   "Année 2019 (Complémentaire)"})
-        EXPECT_TRUE(jaquette.contains(attendu)) << attendu.toStdString() << "\n" << jaquette.toStdString();
+    for (const char* attendu : {"TREVAQUIN", "Employeur", "Numéro: 12345678", "SARL BATIR", "12 rue des Oliviers ALGER",
+                                "Année 2019 (Complémentaire)"})
+        EXPECT_TRUE(jaquette.contains(QString::fromUtf8(attendu))) << attendu << "\n" << jaquette.toStdString();
     EXPECT_TRUE(env.boites.textes().isEmpty());
 }
 
