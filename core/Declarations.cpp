@@ -15,6 +15,15 @@
 
 namespace {
 
+// Two sides of a key column compared, without their trailing blanks when
+// the column is kept padded.
+QString egalite(const ColonneCle& c, const QString& gauche, const QString& droite)
+{
+    if (!c.sansBlancsFinaux)
+        return gauche + QStringLiteral(" = ") + droite;
+    return QStringLiteral("rtrim(%1) = rtrim(%2) collate nocase").arg(gauche, droite);
+}
+
 // "a = ? and b = ?" over the key columns of one side. The names come from the
 // description, never from what a user typed.
 QString conditionCles(const QList<ColonneCle>& cles, bool coteLigne, qsizetype nombre = -1)
@@ -22,8 +31,15 @@ QString conditionCles(const QList<ColonneCle>& cles, bool coteLigne, qsizetype n
     QStringList conditions;
     const qsizetype n = nombre < 0 ? cles.size() : nombre;
     for (qsizetype i = 0; i < n; ++i)
-        conditions << (coteLigne ? cles[i].ligne : cles[i].entete) + QStringLiteral(" = ?");
+        conditions << egalite(cles[i], coteLigne ? cles[i].ligne : cles[i].entete, QStringLiteral("?"));
     return conditions.join(QStringLiteral(" and "));
+}
+
+// The sum of an amount column, exact: each amount in ten-thousandths as a
+// whole number, added, then brought back to units.
+QString sommeExacte(const QString& colonne)
+{
+    return QStringLiteral("coalesce(sum(cast(round(%1 * 10000) as integer)), 0) / 10000.0").arg(colonne);
 }
 
 // The first row of a query, or nothing (then *erreur says why, or stays empty
@@ -109,7 +125,8 @@ QString coordonneesEmployeur(Connexion& cn, const DescriptionDeclaration& d, con
     QString erreur;
     const auto employeur = premiereLigne(
         cn,
-        QStringLiteral("select rais_soc, adresse from employeur where num_emp = (select %1 from %2 where %3 limit 1)")
+        QStringLiteral("select rais_soc, adresse from employeur "
+                       "where rtrim(num_emp) = (select rtrim(%1) from %2 where %3 limit 1)")
             .arg(d.colonneEmployeur, d.tableEntetes, conditionCles(d.cles, false)),
         cle.valeurs, &erreur);
     if (!employeur)
@@ -124,15 +141,17 @@ ResultatTotaux recalculerTotaux(Connexion& cn, const DescriptionDeclaration& d, 
     // values, read in the table itself.
     QStringList lien;
     for (const ColonneCle& c : d.cles)
-        lien << QStringLiteral("l.%1 = %2.%3").arg(c.ligne, d.tableEntetes, c.entete);
+        lien << egalite(c, QStringLiteral("l.") + c.ligne, d.tableEntetes + QLatin1Char('.') + c.entete);
     const QString lignesDeLEntete = QStringLiteral("from %1 l where %2").arg(d.tableLignes, lien.join(QStringLiteral(" and ")));
     QStringList affectations = {
-        QStringLiteral("%1 = (select coalesce(round(sum(l.%2), 4), 0) %3)").arg(d.sommeCalculee, d.colonneMontant, lignesDeLEntete),
+        QStringLiteral("%1 = (select %2 %3)").arg(d.sommeCalculee, sommeExacte(QStringLiteral("l.") + d.colonneMontant),
+                                                lignesDeLEntete),
         QStringLiteral("%1 = (select count(*) %2)").arg(d.nombreCalcule, lignesDeLEntete),
     };
     QVariantList valeurs;
     if (!d.compteConditionnel.isEmpty()) {
-        affectations << QStringLiteral("%1 = (select count(*) %2 and l.%3 = ?)")
+        // The value is compared exactly, whatever the column's collation.
+        affectations << QStringLiteral("%1 = (select count(*) %2 and l.%3 = ? collate binary)")
                             .arg(d.compteConditionnel, lignesDeLEntete, d.colonneCondition);
         valeurs << d.valeurCondition;
     }
@@ -151,8 +170,8 @@ ResultatTotaux recalculerTotaux(Connexion& cn, const DescriptionDeclaration& d, 
     r.enteteTrouvee = lu.has_value();
     if (!lu && erreur.isEmpty()) {
         // The header is gone: the totals are still those of its lines.
-        lu = premiereLigne(cn, QStringLiteral("select coalesce(round(sum(%1), 4), 0), count(*) from %2 where %3")
-                                   .arg(d.colonneMontant, d.tableLignes, conditionCles(d.cles, true)),
+        lu = premiereLigne(cn, QStringLiteral("select %1, count(*) from %2 where %3")
+                                   .arg(sommeExacte(d.colonneMontant), d.tableLignes, conditionCles(d.cles, true)),
                            cle.valeurs, &erreur);
     }
     if (!lu) {
@@ -160,6 +179,7 @@ ResultatTotaux recalculerTotaux(Connexion& cn, const DescriptionDeclaration& d, 
         return r;
     }
     r.somme = lu->value(0).toDouble();
+    r.montant = Monnaie::depuisVariant(lu->value(0)).value_or(Monnaie());
     r.nombre = lu->value(1).toLongLong();
     r.reussi = true;
     return r;
@@ -307,6 +327,19 @@ QString messageEmployeur(ControleEmployeur controle)
     }
 }
 
+std::optional<QString> raisonSociale(Connexion& cn, const QString& numEmp, QString* erreur)
+{
+    bool ok = false;
+    const QVariant v = cn.valeur(QStringLiteral("select rais_soc from employeur where rtrim(num_emp) = rtrim(?)"), {numEmp}, &ok);
+    if (!ok) {
+        *erreur = cn.derniereErreur();
+        return std::nullopt;
+    }
+    if (!v.isValid())
+        return std::nullopt;
+    return rogner(v.toString());
+}
+
 QString messageNombreTropGrand()
 {
     return QStringLiteral("Le nombre de salariés ne peut dépasser %1 !").arg(NombreSalariesMaximum);
@@ -389,4 +422,9 @@ std::int64_t centimes(double montant)
 bool totauxConcordent(double montantDeclare, qint64 nombreDeclare, double montantCalcule, qint64 nombreCalcule)
 {
     return nombreDeclare == nombreCalcule && centimes(montantDeclare) == centimes(montantCalcule);
+}
+
+bool totauxConcordent(Monnaie montantDeclare, qint64 nombreDeclare, Monnaie montantCalcule, qint64 nombreCalcule)
+{
+    return nombreDeclare == nombreCalcule && montantDeclare.auCentime() == montantCalcule.auCentime();
 }

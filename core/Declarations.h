@@ -38,7 +38,8 @@ class JeuEnregistrements;
 //   numeroterDeclaration     and the new one: principal = 1; complementary =
 //                            highest + 1, or 2 once the user confirms when
 //                            there is none
-//   controlerEmployeur       the employer typed for a new header exists
+//   controlerEmployeur       the employer typed for a new header exists,
+//   raisonSociale            and its company name
 //   coordonneesEmployeur     the employer's name and address over the lines
 //   controlerTotauxSaisis    declared amount and count of a new header;
 //   controlerTotauxModifies  and of a header being corrected
@@ -59,10 +60,13 @@ class JeuEnregistrements;
 //      subclass naming its two declared columns (das/frm_mod_ent).
 
 // A key column of a declaration: its name in the header table and in the line
-// table (the lines name the declaration number differently).
+// table (the lines name the declaration number differently). A fixed-width
+// text key may be stored with or without its padding blanks: such a column
+// says so, and every comparison of it leaves the trailing blanks out.
 struct ColonneCle {
     QString entete;
     QString ligne;
+    bool sansBlancsFinaux = false;
 };
 
 struct DescriptionDeclaration {
@@ -83,7 +87,8 @@ struct DescriptionDeclaration {
     QString sommeCalculee;
     QString nombreCalcule;
     // Optional: a header column counting the lines whose column
-    // colonneCondition holds valeurCondition (empty: none).
+    // colonneCondition holds exactly valeurCondition, case counting (empty:
+    // none).
     QString compteConditionnel;
     QString colonneCondition;
     QString valeurCondition;
@@ -132,13 +137,16 @@ struct ResultatTotaux {
     bool reussi = false;
     bool enteteTrouvee = false;   // false when no header carries the key any more
     double somme = 0;             // of the amounts of every line of the header
+    Monnaie montant;              // the same sum, exact
     qint64 nombre = 0;            // of its lines
     QString erreur;               // the database's reason when it failed
 };
 // Writes into the header with that key the sum of the amounts and the number
 // of all its lines in the line table (and the conditional count when the
 // kind has one), in one update, and reads them back. Whatever a window shows
-// of the lines (a search, a sort), every line of the header counts.
+// of the lines (a search, a sort), every line of the header counts. The sum
+// is exact: each amount counts to the ten-thousandth, as a currency amount
+// is kept, and they are added as whole numbers.
 ResultatTotaux recalculerTotaux(Connexion& cn, const DescriptionDeclaration& d, const CleEntete& cle);
 
 // --- Delete guard --------------------------------------------------------------------
@@ -215,6 +223,10 @@ ControleEmployeur controlerEmployeur(Connexion& cn, const QString& numEmp, QStri
 // "Il n'y a pas d'employeur!" and "Ce numéro d'employeur n'éxiste pas"; empty
 // for Existe and ErreurLecture.
 QString messageEmployeur(ControleEmployeur controle);
+// The company name of an employer, its number compared without padding
+// blanks; nothing when no employer has it, or when the table cannot be read
+// (then *erreur says why).
+std::optional<QString> raisonSociale(Connexion& cn, const QString& numEmp, QString* erreur);
 
 // The declared number of employees is stored in a 16-bit column.
 inline constexpr qint64 NombreSalariesMaximum = 32767;
@@ -253,5 +265,6 @@ TotauxSaisis controlerTotauxModifies(const QString& montant, const QString& nomb
 // amounts equal once each is rounded to the cent, whatever the decimal
 // separator of the machine.
 bool totauxConcordent(double montantDeclare, qint64 nombreDeclare, double montantCalcule, qint64 nombreCalcule);
+bool totauxConcordent(Monnaie montantDeclare, qint64 nombreDeclare, Monnaie montantCalcule, qint64 nombreCalcule);
 // An amount in cents, rounded half away from zero.
 std::int64_t centimes(double montant);

@@ -2,7 +2,9 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
+#include "core/DialogueTotauxDeclares.h"
 #include "core/FenetreLignes.h"
 #include "platform/BoiteMessage.h"
 #include "platform/GrilleDonnees.h"
@@ -124,25 +126,91 @@ bool FenetreEntetes::supprimerEntete(const QString& refus)
     return true;
 }
 
-bool FenetreEntetes::confirmerSuppressionEntete(const QString& refus)
+bool FenetreEntetes::confirmerSuppressionEntete(const QString& refus, const QString& question)
 {
     if (!surUneEntete()) {
         BoiteMessage(description_.aucuneEntete, IconeExclamation);
         return false;
     }
-    if (BoiteMessage(QStringLiteral("Confirmez la suppression ? "), BoutonsOKAnnuler, QStringLiteral("Confirmation"))
-        != RepOK)
+    if (BoiteMessage(question, BoutonsOKAnnuler, QStringLiteral("Confirmation")) != RepOK)
         return false;
     return supprimerEntete(refus);
 }
 
 void FenetreEntetes::remplirListe(QComboBox* liste, const JeuEnregistrements& rs, const QString& champ)
 {
+    // Filling the list is no choice of the user's.
+    const QSignalBlocker bloque(liste);
     liste->clear();
     const int c = rs.indexChamp(champ);
     for (int i = 0; i < rs.nombre(); ++i)
         liste->addItem(ModeleJeu::texteCellule(rs.valeurLigne(i, c)));
     liste->setCurrentIndex(-1);
+}
+
+std::optional<int> FenetreEntetes::numeroNouvelleEntete(const QVariantList& groupe, bool complementaire,
+                                                        const QString& refusPrincipale, const QString& question)
+{
+    const NumerosExistants existants = numerosExistants(MDI_princ::instance()->cn, *description_.declaration, groupe);
+    if (!existants.lus) {
+        BoiteMessage(existants.erreur, IconeExclamation);
+        return std::nullopt;
+    }
+    const Numerotation numero = numeroterDeclaration(existants.numeros, complementaire);
+    if (numero.issue == Numerotation::PrincipaleExistante) {
+        BoiteMessage(refusPrincipale, IconeExclamation);
+        return std::nullopt;
+    }
+    if (numero.issue == Numerotation::AConfirmer
+        && BoiteMessage(question, BoutonsOuiNon | IconeInformation | BoutonDefaut2) != RepOui)
+        return std::nullopt;
+    return numero.numero;
+}
+
+bool FenetreEntetes::totauxSaisisAcceptes(const TotauxSaisis& totaux, const QString& refusMontant)
+{
+    QString refus;
+    switch (totaux.verdict) {
+    case TotauxSaisis::Corrects: return true;
+    case TotauxSaisis::MontantIncorrect: refus = refusMontant; break;
+    case TotauxSaisis::NombreIncorrect: refus = QStringLiteral("Veuillez saisir un nombre de salariés correct!"); break;
+    case TotauxSaisis::NombreTropGrand: refus = messageNombreTropGrand(); break;
+    case TotauxSaisis::Incoherents: refus = QStringLiteral("Valeurs incorrectes !"); break;
+    }
+    BoiteMessage(refus, IconeExclamation);
+    return false;
+}
+
+bool FenetreEntetes::ajouterEntete(const ValeursChamps& valeurs)
+{
+    JeuEnregistrements* rs = jeu();
+    rs->ajouter();
+    if (!ecrireLigne(*rs, valeurs))
+        return false;
+    const qint64 nouvelle = rs->cleLigne();
+    if (!rs->relire())
+        BoiteMessage(rs->derniereErreur(), IconeExclamation);
+    rs->allerACle(nouvelle);
+    return true;
+}
+
+void FenetreEntetes::corrigerTotauxDeclares(DialogueTotauxDeclares& dialogue)
+{
+    if (!surUneEntete()) {
+        BoiteMessage(description_.aucuneEntete, IconeExclamation);
+        return;
+    }
+    dialogue.remplir(*jeu());
+    dialogue.exec();
+}
+
+bool FenetreEntetes::montantQuitte(const QString& texte)
+{
+    if (lireMontantSaisi(texte))
+        return true;
+    BoiteMessage(QStringLiteral("Veuillez saisir un nombre, comme montant total des salaires annuels SVP !"),
+                 IconeExclamation);
+    return false;
 }
 
 void FenetreEntetes::decharger()

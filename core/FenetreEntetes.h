@@ -2,10 +2,12 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <optional>
 
 #include "core/Declarations.h"
 #include "core/FenetreReference.h"
 
+class DialogueTotauxDeclares;
 class FenetreLignes;
 class QComboBox;
 class QLineEdit;
@@ -77,14 +79,39 @@ protected:
     // header that a line still carries is refused with that message. True
     // when the header was deleted.
     bool supprimerEntete(const QString& refus);
-    // "Supprimer Entête": with a header selected, asks "Confirmez la
-    // suppression ? " (OK and Cancel, title "Confirmation"), then deletes it
-    // as supprimerEntete does. True when the header was deleted.
-    bool confirmerSuppressionEntete(const QString& refus);
+    // "Supprimer Entête": with a header selected, asks the question (by
+    // default "Confirmez la suppression ? "; OK and Cancel, no icon, title
+    // "Confirmation"), then deletes it as supprimerEntete does. True when
+    // the header was deleted.
+    bool confirmerSuppressionEntete(const QString& refus,
+                                    const QString& question = QStringLiteral("Confirmez la suppression ? "));
 
     // Fills a list with one column of every row of a set, in the set's
     // order, without moving the set, and leaves it with no choice made.
     static void remplirListe(QComboBox* liste, const JeuEnregistrements& rs, const QString& champ);
+
+    // The number of a new header of a group (the values of its key columns
+    // but the number), counted from the group's headers in the table: a
+    // principal is refused with refusPrincipale when the group has one; a
+    // complementary for a group without any header is asked first (question:
+    // Yes/No, No by default). Nothing when refused, declined, or when the
+    // table cannot be read (its message shown).
+    std::optional<int> numeroNouvelleEntete(const QVariantList& groupe, bool complementaire,
+                                            const QString& refusPrincipale, const QString& question);
+    // The declared totals of a new header as controlerTotauxSaisis judged
+    // them: true when correct, else the reason is shown (refusMontant for the
+    // amount) and false returned.
+    bool totauxSaisisAcceptes(const TotauxSaisis& totaux, const QString& refusMontant);
+    // Stores a new header and selects it, found by its row wherever the
+    // list's order puts it. False, after the database's message, when the
+    // row is refused: the list is then as it was.
+    bool ajouterEntete(const ValeursChamps& valeurs);
+    // Shows the correction dialog of the selected header's declared totals,
+    // filled from it, and waits.
+    void corrigerTotauxDeclares(DialogueTotauxDeclares& dialogue);
+    // Leaving the field of the declared amount: a text that is not an amount
+    // (an empty one included) is said. True when it is an amount.
+    bool montantQuitte(const QString& texte);
 
     // The unload closes the lines window and gives the menu entry back.
     void decharger() override;

@@ -207,12 +207,7 @@ void frmentdas::activerActions(bool actives) { Frame5->setEnabled(actives); }
 
 void frmentdas::DataGrid1_Click() { activerActions(true); }
 
-void frmentdas::sumEdit_LostFocus()
-{
-    if (!lireMontantSaisi(sumEdit->texte()))
-        BoiteMessage(QStringLiteral("Veuillez saisir un nombre, comme montant total des salaires annuels SVP !"),
-                     IconeExclamation);
-}
+void frmentdas::sumEdit_LostFocus() { montantQuitte(sumEdit->texte()); }
 
 // Checks in their order, each refusal one box that changes nothing; the
 // number comes from the headers of the employer and campaign in the table.
@@ -232,52 +227,23 @@ void frmentdas::cmdajt_Click()
                      IconeExclamation);
         return;
     }
-    const NumerosExistants existants = numerosExistants(p->cn, declarationDas(), {numEmp, annee});
-    if (!existants.lus) {
-        BoiteMessage(existants.erreur, IconeExclamation);
+    const std::optional<int> numero = numeroNouvelleEntete(
+        {numEmp, annee}, cmplCheck->isChecked(), QStringLiteral("Une Das existe avec la même année et numéro employeur"),
+        QStringLiteral("Cet employeur ne possede pas de Das principale pour cet exercice, ") + QLatin1Char('\r')
+            + QStringLiteral(" voulez vous tout de même saisir une Das complémentaire ?"));
+    if (!numero)
         return;
-    }
-    const Numerotation numero = numeroterDeclaration(existants.numeros, cmplCheck->isChecked());
-    if (numero.issue == Numerotation::PrincipaleExistante) {
-        BoiteMessage(QStringLiteral("Une Das existe avec la même année et numéro employeur"), IconeExclamation);
-        return;
-    }
-    if (numero.issue == Numerotation::AConfirmer
-        && BoiteMessage(QStringLiteral("Cet employeur ne possede pas de Das principale pour cet exercice, ")
-                            + QLatin1Char('\r')
-                            + QStringLiteral(" voulez vous tout de même saisir une Das complémentaire ?"),
-                        BoutonsOuiNon | IconeInformation | BoutonDefaut2)
-            != RepOui)
-        return;
-    TypeDasCourant = numero.numero;
+    TypeDasCourant = *numero;
 
     const TotauxSaisis totaux = controlerTotauxSaisis(sumEdit->texte(), total_salEdit->texte());
-    switch (totaux.verdict) {
-    case TotauxSaisis::Corrects: break;
-    case TotauxSaisis::MontantIncorrect:
-        BoiteMessage(QStringLiteral("Veuillez saisir une valeur correcte pour la somme des salaires!"), IconeExclamation);
+    if (!totauxSaisisAcceptes(totaux, QStringLiteral("Veuillez saisir une valeur correcte pour la somme des salaires!")))
         return;
-    case TotauxSaisis::NombreIncorrect:
-        BoiteMessage(QStringLiteral("Veuillez saisir un nombre de salariés correct!"), IconeExclamation);
+    if (!ajouterEntete({{QStringLiteral("annee"), annee},
+                        {QStringLiteral("num_emp"), numEmp},
+                        {QStringLiteral("Type"), *numero},
+                        {QStringLiteral("sum_annuel"), totaux.montant.versDouble()},
+                        {QStringLiteral("total_salarie"), totaux.nombre}}))
         return;
-    case TotauxSaisis::NombreTropGrand: BoiteMessage(messageNombreTropGrand(), IconeExclamation); return;
-    case TotauxSaisis::Incoherents: BoiteMessage(QStringLiteral("Valeurs incorrectes !"), IconeExclamation); return;
-    }
-
-    JeuEnregistrements* rs = jeu();
-    rs->ajouter();
-    if (!ecrireLigne(*rs, {{QStringLiteral("annee"), annee},
-                           {QStringLiteral("num_emp"), numEmp},
-                           {QStringLiteral("Type"), numero.numero},
-                           {QStringLiteral("sum_annuel"), totaux.montant.versDouble()},
-                           {QStringLiteral("total_salarie"), totaux.nombre}}))
-        return;
-    // The new header, found by its row, is the selected one in the list's
-    // order.
-    const qint64 nouvelle = rs->cleLigne();
-    if (!rs->relire())
-        BoiteMessage(rs->derniereErreur(), IconeExclamation);
-    rs->allerACle(nouvelle);
 
     activerActions(true);
     cmddetail->setEnabled(true);
@@ -321,13 +287,8 @@ QStringList frmentdas::colonnesOuverture(bool modal) const { return modal ? colo
 
 void frmentdas::cmdmod_Click()
 {
-    if (!surUneEntete()) {
-        BoiteMessage(description().aucuneEntete, IconeExclamation);
-        return;
-    }
     frm_mod_ent f(this);
-    f.remplir(*jeu());
-    f.exec();
+    corrigerTotauxDeclares(f);
 }
 
 namespace {
