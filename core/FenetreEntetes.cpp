@@ -1,8 +1,13 @@
 #include "core/FenetreEntetes.h"
 
 #include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 
 #include "core/DialogueTotauxDeclares.h"
 #include "core/FenetreLignes.h"
@@ -42,6 +47,42 @@ FenetreEntetes::FenetreEntetes(const DescriptionEntetes& d, QWidget* parent)
 }
 
 FenetreEntetes::~FenetreEntetes() { terminer(); }
+
+QGroupBox* FenetreEntetes::cadreAjoutEtFermeture(QPushButton*& ajouter, QPushButton*& fermer)
+{
+    auto* cadre = new QGroupBox(this);
+    cadre->setObjectName(QStringLiteral("Frame2"));
+    ajouter = creerBouton(QStringLiteral("cmdajt"), QStringLiteral("Ajouter Entête"), QString(), cadre);
+    fermer = creerBouton(QStringLiteral("Command1"), QStringLiteral("&Fermer"), QString(), cadre);
+    auto* boutons = new QVBoxLayout(cadre);
+    boutons->addWidget(ajouter);
+    boutons->addWidget(fermer);
+    boutons->addStretch();
+    return cadre;
+}
+
+QGroupBox* FenetreEntetes::cadreListe(const QString& legende, const QString& note)
+{
+    auto* cadre = new QGroupBox(legende, this);
+    cadre->setObjectName(QStringLiteral("Frame3"));
+    auto* texte = new QLabel(note, cadre);
+    texte->setObjectName(QStringLiteral("Label5"));
+    texte->setWordWrap(true);
+    auto* liste = new QVBoxLayout(cadre);
+    liste->addWidget(DataGrid1, 1);
+    liste->addWidget(texte);
+    return cadre;
+}
+
+QGroupBox* FenetreEntetes::cadreTotauxCalcules(const QString& legendeSomme, const QString& legendeNombre)
+{
+    auto* cadre = new QGroupBox(this);
+    cadre->setObjectName(QStringLiteral("Frame4"));
+    auto* totaux = new QFormLayout(cadre);
+    totaux->addRow(legendeSomme, calcsumEdit);
+    totaux->addRow(legendeNombre, calcsalEdit);
+    return cadre;
+}
 
 FenetreLignes* FenetreEntetes::lignesOuvertes() const { return lignes_.data(); }
 

@@ -10,7 +10,9 @@
 class DialogueTotauxDeclares;
 class FenetreLignes;
 class QComboBox;
+class QGroupBox;
 class QLineEdit;
+class QPushButton;
 
 // What a header window shows and where it keeps its headers.
 struct DescriptionEntetes {
@@ -55,6 +57,14 @@ protected:
     FenetreEntetes(const DescriptionEntetes& description, QWidget* parent = nullptr);
 
     const DescriptionEntetes& description() const { return description_; }
+
+    // The frames that every header window lays out alike: "Ajouter Entête"
+    // and "&Fermer" (Frame2); the list (Frame3), its grid above a note
+    // (Label5); the computed totals (Frame4) under their captions.
+    QGroupBox* cadreAjoutEtFermeture(QPushButton*& ajouter, QPushButton*& fermer);
+    QGroupBox* cadreListe(const QString& legende, const QString& note);
+    QGroupBox* cadreTotauxCalcules(const QString& legendeSomme, const QString& legendeNombre);
+
     bool surUneEntete() const;
     // The key of the selected header; invalid when none is.
     CleEntete cleSelectionnee() const;

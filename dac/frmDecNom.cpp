@@ -96,31 +96,12 @@ void frmDecNom::construire()
     saisie->addRow(QStringLiteral("Nombre Employés :"), total_salEdit);
     saisie->addRow(cmplCheck);
 
-    auto* cadreBoutons = new QGroupBox(this);
-    cadreBoutons->setObjectName(QStringLiteral("Frame2"));
-    cmdajt = creerBouton(QStringLiteral("cmdajt"), QStringLiteral("Ajouter Entête"), QString(), cadreBoutons);
-    Command1 = creerBouton(QStringLiteral("Command1"), QStringLiteral("&Fermer"), QString(), cadreBoutons);
-    auto* boutons = new QVBoxLayout(cadreBoutons);
-    boutons->addWidget(cmdajt);
-    boutons->addWidget(Command1);
-    boutons->addStretch();
-
-    auto* cadreListe = new QGroupBox(QStringLiteral("Entête DAC :"), this);
-    cadreListe->setObjectName(QStringLiteral("Frame3"));
-    auto* note = new QLabel(QStringLiteral("N° DAC= 1 pour la déclaration principale, >1 pour la déclaration complémentaire"),
-                            cadreListe);
-    note->setObjectName(QStringLiteral("Label5"));
-    note->setWordWrap(true);
+    QGroupBox* cadreBoutons = cadreAjoutEtFermeture(cmdajt, Command1);
+    QGroupBox* liste = cadreListe(QStringLiteral("Entête DAC :"),
+                                  QStringLiteral("N° DAC= 1 pour la déclaration principale, >1 pour la déclaration "
+                                                 "complémentaire"));
     DataGrid1->definirFormat(QStringLiteral("Assiette"), QStringLiteral("0.00"));
-    auto* liste = new QVBoxLayout(cadreListe);
-    liste->addWidget(DataGrid1, 1);
-    liste->addWidget(note);
-
-    auto* cadreTotaux = new QGroupBox(this);
-    cadreTotaux->setObjectName(QStringLiteral("Frame4"));
-    auto* totaux = new QFormLayout(cadreTotaux);
-    totaux->addRow(QStringLiteral("Cumul Assiettes:"), calcsumEdit);
-    totaux->addRow(QStringLiteral("Nombre Employés:"), calcsalEdit);
+    QGroupBox* cadreTotaux = cadreTotauxCalcules(QStringLiteral("Cumul Assiettes:"), QStringLiteral("Nombre Employés:"));
 
     Frame5 = new QGroupBox(this);
     Frame5->setObjectName(QStringLiteral("Frame5"));
@@ -144,7 +125,7 @@ void frmDecNom::construire()
     bas->addWidget(Frame5);
     auto* colonne = new QVBoxLayout(this);
     colonne->addLayout(haut);
-    colonne->addWidget(cadreListe, 1);
+    colonne->addWidget(liste, 1);
     colonne->addLayout(bas);
     colonne->addWidget(chkChemin);
 
@@ -272,6 +253,14 @@ FenetreLignes* frmDecNom::creerFenetreLignes(const CleEntete& cle)
 }
 
 QStringList frmDecNom::colonnesOuverture(bool modal) const { return modal ? colonnesBouton : colonnesDoubleClic; }
+
+// Opened without waiting, the lines window keeps "Raffraichir" available.
+void frmDecNom::DataGrid1_DblClick()
+{
+    FenetreEntetes::DataGrid1_DblClick();
+    if (frmlndac* l = lignesDac())
+        l->cmdend->setEnabled(true);
+}
 
 void frmDecNom::cmdmod_Click()
 {

@@ -76,6 +76,7 @@ public slots:
 protected:
     FenetreLignes* creerFenetreLignes(const CleEntete& cle) override;
     QStringList colonnesOuverture(bool modal) const override;
+    void DataGrid1_DblClick() override;
 
 private:
     void construire();

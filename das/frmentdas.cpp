@@ -8,7 +8,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -116,30 +115,10 @@ void frmentdas::construire()
     saisie->addRow(QStringLiteral("Nombre Salariés :"), total_salEdit);
     saisie->addRow(cmplCheck);
 
-    auto* cadreBoutons = new QGroupBox(this);
-    cadreBoutons->setObjectName(QStringLiteral("Frame2"));
-    cmdajt = creerBouton(QStringLiteral("cmdajt"), QStringLiteral("Ajouter Entête"), QString(), cadreBoutons);
-    Command1 = creerBouton(QStringLiteral("Command1"), QStringLiteral("&Fermer"), QString(), cadreBoutons);
-    auto* boutons = new QVBoxLayout(cadreBoutons);
-    boutons->addWidget(cmdajt);
-    boutons->addWidget(Command1);
-    boutons->addStretch();
-
-    auto* cadreListe = new QGroupBox(QStringLiteral("Détail Lignes :"), this);
-    cadreListe->setObjectName(QStringLiteral("Frame3"));
-    auto* note = new QLabel(QStringLiteral("N° DAS= 1 pour les DAS principales, >1 pour les DAS complémentaires."),
-                            cadreListe);
-    note->setObjectName(QStringLiteral("Label5"));
-    note->setWordWrap(true);
-    auto* liste = new QVBoxLayout(cadreListe);
-    liste->addWidget(DataGrid1, 1);
-    liste->addWidget(note);
-
-    auto* cadreTotaux = new QGroupBox(this);
-    cadreTotaux->setObjectName(QStringLiteral("Frame4"));
-    auto* totaux = new QFormLayout(cadreTotaux);
-    totaux->addRow(QStringLiteral("Cumul Salaires :"), calcsumEdit);
-    totaux->addRow(QStringLiteral("Nombre Salariés :"), calcsalEdit);
+    QGroupBox* cadreBoutons = cadreAjoutEtFermeture(cmdajt, Command1);
+    QGroupBox* liste = cadreListe(QStringLiteral("Détail Lignes :"),
+                                  QStringLiteral("N° DAS= 1 pour les DAS principales, >1 pour les DAS complémentaires."));
+    QGroupBox* cadreTotaux = cadreTotauxCalcules(QStringLiteral("Cumul Salaires :"), QStringLiteral("Nombre Salariés :"));
 
     Frame5 = new QGroupBox(this);
     Frame5->setObjectName(QStringLiteral("Frame5"));
@@ -168,7 +147,7 @@ void frmentdas::construire()
     haut->addWidget(cadreBoutons);
     auto* colonne = new QVBoxLayout(this);
     colonne->addLayout(haut);
-    colonne->addWidget(cadreListe, 1);
+    colonne->addWidget(liste, 1);
     colonne->addWidget(cadreTotaux);
     colonne->addWidget(Frame5);
 

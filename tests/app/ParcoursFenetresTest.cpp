@@ -143,6 +143,15 @@ Action apresVerification(const char* entree, const char* fenetre, QString (*fich
     };
 }
 
+// A header window opened by its menu entry, its first header selected.
+void surLaPremiereEntete(EnvironnementTest& env, const char* entree, const char* fenetre)
+{
+    menu(env, entree);
+    QWidget* entetes = env.trouverFenetre(QString::fromLatin1(fenetre));
+    ASSERT_NE(entetes, nullptr);
+    entetes->findChild<GrilleDonnees*>(QStringLiteral("DataGrid1"))->cliquerLigne(0);
+}
+
 // A DAS of the installation's employer and campaign with one line of its
 // employee, the DAS header window opened on it and the header selected.
 void avecUneDas(EnvironnementTest& env)
@@ -155,10 +164,7 @@ void avecUneDas(EnvironnementTest& env)
                                 "1234567890.5, 12, 'M', '2018-07-01', 'E')"),
                  {dix + CalculCle(dix)});
     env.relireJeux();
-    menu(env, "wdas");
-    QWidget* entetes = env.trouverFenetre(QStringLiteral("frmentdas"));
-    ASSERT_NE(entetes, nullptr);
-    entetes->findChild<GrilleDonnees*>(QStringLiteral("DataGrid1"))->cliquerLigne(0);
+    surLaPremiereEntete(env, "wdas", "frmentdas");
 }
 
 // A CI declaration of the installation's employer with one line of its
@@ -177,10 +183,23 @@ void avecUneCi(EnvironnementTest& env)
                                 "?, 1, '2020-01-01', '2024-02-01', '2024-02-15', 88, 150.25, 1234567890.5)"),
                  {dix + CalculCle(dix)});
     env.relireJeux();
-    menu(env, "wTraitCi");
-    QWidget* entetes = env.trouverFenetre(QStringLiteral("FrmEntCi"));
-    ASSERT_NE(entetes, nullptr);
-    entetes->findChild<GrilleDonnees*>(QStringLiteral("DataGrid1"))->cliquerLigne(0);
+    surLaPremiereEntete(env, "wTraitCi", "FrmEntCi");
+}
+
+// A DAC of the installation's employer and period with one line of its
+// employee, the DAC header window opened on it and the header selected.
+void avecUneDac(EnvironnementTest& env)
+{
+    const QString dix = QStringLiteral("8012345678");
+    env.executer(QStringLiteral("insert into Entete_Dac (NumEmployeur, Periode, Type_dac, Assiette, Effectif_Total, "
+                                "effectif_reel, assiette_calc, Effectif_calc) values ('12345678', '201901', 2, "
+                                "1234567890.5, 1, 1, 1234567890.5, 1)"));
+    env.executer(QStringLiteral("insert into Ligne_Dac (NumSalarie, cpt_z, Periode, Type_dac, NumEmployeur, Assiette, "
+                                "NbJt, type_Nbjt, date_es, type_es) values (?, 1, '201901', 2, '12345678', "
+                                "1234567890.5, 22, 'J', '2019-01-02', 'E')"),
+                 {dix + CalculCle(dix)});
+    env.relireJeux();
+    surLaPremiereEntete(env, "wTraitDecNom", "frmDecNom");
 }
 
 // The lines window of the header selected in a header window, opened by a
@@ -247,6 +266,15 @@ const std::vector<FenetreParcourue>& fenetres()
         {"frm_mod_entci", "", [](EnvironnementTest& env) {
              avecUneCi(env);
              cliquer(env, "FrmEntCi", "cmdmod");
+         }},
+        {"frmDecNom", "wTraitDecNom", avecUneDac},
+        {"frmlndac", "", [](EnvironnementTest& env) {
+             avecUneDac(env);
+             ouvrirLignes(env, "frmDecNom", "frmlndac");
+         }},
+        {"frm_mod_Dec_Nom", "", [](EnvironnementTest& env) {
+             avecUneDac(env);
+             cliquer(env, "frmDecNom", "cmdmod");
          }},
         // The employee picker of the declaration windows.
         {"frm_ins_num_sal", "", [](EnvironnementTest& env) {

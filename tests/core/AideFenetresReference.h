@@ -99,4 +99,31 @@ inline QStringList rangees(EnvironnementTest& env, const QString& sql, const QVa
     return r;
 }
 
+// The first column of every row of a query, as trimmed texts.
+inline QStringList premiereColonne(EnvironnementTest& env, const QString& sql, const QVariantList& valeurs = {})
+{
+    QStringList r;
+    for (const QStringList& l : env.lignes(sql, valeurs))
+        r << l.value(0);
+    return r;
+}
+
+// Runs dans() once the next modal dialog is shown, then closes that dialog
+// unless dans() did.
+inline void pendantLeDialogue(std::function<void(QDialog*)> dans)
+{
+    QMetaObject::invokeMethod(
+        qApp,
+        [dans] {
+            QPointer<QDialog> d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            EXPECT_NE(d, nullptr) << "aucun dialogue modal";
+            if (!d)
+                return;
+            dans(d);
+            if (d && d->isVisible())
+                d->reject();
+        },
+        Qt::QueuedConnection);
+}
+
 } // namespace reference

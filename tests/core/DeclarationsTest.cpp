@@ -163,6 +163,13 @@ TEST(Declarations, TotauxConcordentAuCentime)
         EXPECT_FALSE(totauxConcordent(1234.5, 3, 1234.51, 3));
         EXPECT_FALSE(totauxConcordent(1234.99, 3, 1234.0, 3));
         EXPECT_FALSE(totauxConcordent(1234.5, 3, 1234.5, 4));
+        // Currency amounts, exact, compared to the cent as well.
+        const auto m = [](const char* t) { return *Monnaie::lire(QString::fromLatin1(t)); };
+        EXPECT_TRUE(totauxConcordent(m("1234.50"), 3, m("1234.5"), 3));
+        EXPECT_TRUE(totauxConcordent(m("1000.001"), 1, m("1000"), 1));
+        EXPECT_TRUE(totauxConcordent(m("0.005"), 1, m("0.01"), 1));
+        EXPECT_FALSE(totauxConcordent(m("1234.5"), 3, m("1234.51"), 3));
+        EXPECT_FALSE(totauxConcordent(m("1234.5"), 3, m("1234.5"), 2));
     }
     ParametresRegionaux::definirLocale(QLocale::system());
     EXPECT_EQ(centimes(1.005), 101);
@@ -194,15 +201,7 @@ protected:
                          l);
     }
     Connexion& cn() { return env.principale()->cn; }
-    QStringList numeros(const RequeteLignes& r)
-    {
-        JeuEnregistrements rs(&cn());
-        EXPECT_TRUE(rs.ouvrir(r.sql, r.valeurs)) << rs.derniereErreur().toStdString();
-        QStringList l;
-        for (int i = 0; i < rs.nombre(); ++i)
-            l << rs.valeurLigne(i, 0).toString();
-        return l;
-    }
+    QStringList numeros(const RequeteLignes& r) { return premiereColonne(env, r.sql, r.valeurs); }
     EnvironnementTest env;
 };
 

@@ -117,6 +117,17 @@ TEST_F(GrilleTest, TexteDesCellules)
     }
 }
 
+// A field given a number format shows its numbers in it; Null stays empty.
+TEST_F(GrilleTest, FormatDUnChamp)
+{
+    grille_->definirColonnes({"num_emp", "montant"});
+    grille_->definirFormat("MONTANT", "0.00");
+    EXPECT_EQ(s(cellule(0, 1)), "1234,50");
+    EXPECT_EQ(s(cellule(1, 1)), "");
+    EXPECT_EQ(s(cellule(2, 1)), "10,00");
+    EXPECT_EQ(s(cellule(0, 0)), "11111111");
+}
+
 TEST_F(GrilleTest, ChampAbsentDuJeuDonneUneColonneVide)
 {
     grille_->definirColonnes({"num_emp", "inconnu"});
