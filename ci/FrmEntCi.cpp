@@ -155,28 +155,12 @@ void FrmEntCi::construire()
     champs->addLayout(gauche, 1);
     champs->addLayout(droite, 1);
 
-    auto* cadreBoutons = new QGroupBox(this);
-    cadreBoutons->setObjectName(QStringLiteral("Frame2"));
-    cmdajt = creerBouton(QStringLiteral("cmdajt"), QStringLiteral("Ajouter Entête"), QString(), cadreBoutons);
-    Command1 = creerBouton(QStringLiteral("Command1"), QStringLiteral("&Fermer"), QString(), cadreBoutons);
-    auto* boutons = new QVBoxLayout(cadreBoutons);
-    boutons->addWidget(cmdajt);
-    boutons->addWidget(Command1);
-    boutons->addStretch();
-
-    auto* cadreListe = new QGroupBox(this);
-    cadreListe->setObjectName(QStringLiteral("Frame3"));
-    auto* liste = new QVBoxLayout(cadreListe);
-    liste->addWidget(DataGrid1, 1);
+    QGroupBox* cadreBoutons = cadreAjoutEtFermeture(cmdajt, Command1);
+    QGroupBox* liste = cadreListe(QString(), QString());
     for (const QString& montant : {QStringLiteral("montant_indemnise"), QStringLiteral("ChargePat"),
                                    QStringLiteral("ChargeCp"), QStringLiteral("ChargeCi"), QStringLiteral("sum_calc")})
         DataGrid1->definirFormat(montant, QStringLiteral("## ### ### ##0.00"));
-
-    auto* cadreTotaux = new QGroupBox(this);
-    cadreTotaux->setObjectName(QStringLiteral("Frame4"));
-    auto* totaux = new QFormLayout(cadreTotaux);
-    totaux->addRow(QStringLiteral("Cumul Salaires :"), calcsumEdit);
-    totaux->addRow(QStringLiteral("Nombre Salariés :"), calcsalEdit);
+    QGroupBox* cadreTotaux = cadreTotauxCalcules(QStringLiteral("Cumul Salaires :"), QStringLiteral("Nombre Salariés :"));
 
     auto* cadreActions = new QGroupBox(this);
     cadreActions->setObjectName(QStringLiteral("Frame6"));
@@ -206,7 +190,7 @@ void FrmEntCi::construire()
     bas->addWidget(cadreActions, 1);
     auto* colonne = new QVBoxLayout(this);
     colonne->addLayout(haut);
-    colonne->addWidget(cadreListe, 1);
+    colonne->addWidget(liste, 1);
     colonne->addLayout(bas);
 
     connect(cmdajt, &QPushButton::clicked, this, &FrmEntCi::cmdajt_Click);
@@ -293,26 +277,20 @@ void FrmEntCi::cmdajt_Click()
         return;
     }
 
-    JeuEnregistrements* rs = jeu();
-    rs->ajouter();
-    if (!ecrireLigne(*rs, {{QStringLiteral("N_Identifiant"), e.reference},
-                           {QStringLiteral("N_employeur"), s.employeur},
-                           {QStringLiteral("effect_mis_arret"), e.nombre},
-                           {QStringLiteral("montant_indemnise"), QVariant::fromValue(e.montant)},
-                           {QStringLiteral("date_arret"), e.arret},
-                           {QStringLiteral("date_reprise"), e.reprise},
-                           {QStringLiteral("HTS"), e.heures},
-                           {QStringLiteral("ChargePat"), QVariant::fromValue(e.charge26)},
-                           {QStringLiteral("ChargeCp"), QVariant::fromValue(e.charge1221)},
-                           {QStringLiteral("ChargeCi"), QVariant::fromValue(e.charge0375)},
-                           {QStringLiteral("NCompteBnq"), rogner(s.compte)},
-                           {QStringLiteral("LibAgBnq"), rogner(s.libelleAgence).left(30)},
-                           {QStringLiteral("Telephone"), rogner(s.telephone).left(10)}}))
+    if (!ajouterEntete({{QStringLiteral("N_Identifiant"), e.reference},
+                        {QStringLiteral("N_employeur"), s.employeur},
+                        {QStringLiteral("effect_mis_arret"), e.nombre},
+                        {QStringLiteral("montant_indemnise"), QVariant::fromValue(e.montant)},
+                        {QStringLiteral("date_arret"), e.arret},
+                        {QStringLiteral("date_reprise"), e.reprise},
+                        {QStringLiteral("HTS"), e.heures},
+                        {QStringLiteral("ChargePat"), QVariant::fromValue(e.charge26)},
+                        {QStringLiteral("ChargeCp"), QVariant::fromValue(e.charge1221)},
+                        {QStringLiteral("ChargeCi"), QVariant::fromValue(e.charge0375)},
+                        {QStringLiteral("NCompteBnq"), rogner(s.compte)},
+                        {QStringLiteral("LibAgBnq"), rogner(s.libelleAgence).left(30)},
+                        {QStringLiteral("Telephone"), rogner(s.telephone).left(10)}}))
         return;
-    const qint64 nouvelle = rs->cleLigne();
-    if (!rs->relire())
-        BoiteMessage(rs->derniereErreur(), IconeExclamation);
-    rs->allerACle(nouvelle);
 
     Frame5->setEnabled(true);
     cmddetail->setEnabled(true);
@@ -373,11 +351,9 @@ void FrmEntCi::brancherCharge(ChampMasque* champ, ChargeCi charge, const QString
 
 void FrmEntCi::sumedit_LostFocus()
 {
-    const auto montant = lireMontantSaisi(sumedit->texte());
-    if (!montant)
-        BoiteMessage(QStringLiteral("Veuillez saisir un nombre, comme montant total des salaires annuels SVP !"),
-                     IconeExclamation);
-    else if (!(*montant > Monnaie()))
+    if (!montantQuitte(sumedit->texte()))
+        return;
+    if (!(*lireMontantSaisi(sumedit->texte()) > Monnaie()))
         BoiteMessage(QStringLiteral("Erreur, le montant du brut à payer ne peut être nul ou négatif!"), IconeExclamation);
 }
 

@@ -65,12 +65,14 @@ QGroupBox* FenetreEntetes::cadreListe(const QString& legende, const QString& not
 {
     auto* cadre = new QGroupBox(legende, this);
     cadre->setObjectName(QStringLiteral("Frame3"));
-    auto* texte = new QLabel(note, cadre);
-    texte->setObjectName(QStringLiteral("Label5"));
-    texte->setWordWrap(true);
     auto* liste = new QVBoxLayout(cadre);
     liste->addWidget(DataGrid1, 1);
-    liste->addWidget(texte);
+    if (!note.isEmpty()) {
+        auto* texte = new QLabel(note, cadre);
+        texte->setObjectName(QStringLiteral("Label5"));
+        texte->setWordWrap(true);
+        liste->addWidget(texte);
+    }
     return cadre;
 }
 

@@ -60,7 +60,8 @@ protected:
 
     // The frames that every header window lays out alike: "Ajouter Entête"
     // and "&Fermer" (Frame2); the list (Frame3), its grid above a note
-    // (Label5); the computed totals (Frame4) under their captions.
+    // (Label5, none when empty); the computed totals (Frame4) under their
+    // captions.
     QGroupBox* cadreAjoutEtFermeture(QPushButton*& ajouter, QPushButton*& fermer);
     QGroupBox* cadreListe(const QString& legende, const QString& note);
     QGroupBox* cadreTotauxCalcules(const QString& legendeSomme, const QString& legendeNombre);

@@ -108,22 +108,4 @@ inline QStringList premiereColonne(EnvironnementTest& env, const QString& sql, c
     return r;
 }
 
-// Runs dans() once the next modal dialog is shown, then closes that dialog
-// unless dans() did.
-inline void pendantLeDialogue(std::function<void(QDialog*)> dans)
-{
-    QMetaObject::invokeMethod(
-        qApp,
-        [dans] {
-            QPointer<QDialog> d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            EXPECT_NE(d, nullptr) << "aucun dialogue modal";
-            if (!d)
-                return;
-            dans(d);
-            if (d && d->isVisible())
-                d->reject();
-        },
-        Qt::QueuedConnection);
-}
-
 } // namespace reference
