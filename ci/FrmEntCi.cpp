@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,10 +14,14 @@
 #include <QVBoxLayout>
 
 #include "ci/DeclarationCi.h"
+#include "ci/FichierCi.h"
 #include "ci/SuiteControlesCi.h"
 #include "ci/frm_mod_entci.h"
 #include "ci/frmlnCi.h"
 #include "platform/BoiteMessage.h"
+#include "platform/Chemins.h"
+#include "platform/DialoguesFichier.h"
+#include "platform/FichierTexte.h"
 #include "platform/ChampMasque.h"
 #include "platform/GrilleDonnees.h"
 #include "platform/JeuEnregistrements.h"
@@ -406,4 +412,44 @@ void FrmEntCi::cmdmod_Click()
         fermerLignes();
 }
 
-void FrmEntCi::cmdexpor_Click() {}
+// The CI file of the selected header, once the header and its lines passed
+// the export's checks: into the fixed export folder when "Figer le Chemin
+// d'Exportation" is ticked, else into the folder chosen in the save dialog,
+// under a name made of the reference alone. The file is replaced only once
+// it is written whole; a cancelled dialog writes and says nothing.
+void FrmEntCi::cmdexpor_Click()
+{
+    if (!surUneEntete()) {
+        BoiteMessage(description().aucuneEntete, IconeExclamation);
+        return;
+    }
+    const PreparationExportCi p = preparerExportCi(connexion(), cleSelectionnee().valeurs.value(0).toString());
+    if (!p.prete) {
+        BoiteMessage(p.refus.texte, p.refus.style, p.refus.titre);
+        return;
+    }
+    QString chemin;
+    if (chkChemin->isChecked()) {
+        chemin = QDir(Chemins::exportation()).filePath(*nomFichierCi(p.reference, DossierExportCi::Fixe));
+    } else {
+        const QString nom = *nomFichierCi(p.reference, DossierExportCi::Choisi);
+        const ChoixFichier choix = DialogueEnregistrer(this, QString(), QStringLiteral("Fichiers Texte (*.txt)|*.txt"), nom);
+        if (!choix.choisi)
+            return;
+        if (rogner(choix.chemin).isEmpty()) {
+            BoiteMessage(QStringLiteral("Nom de fichier incorrect"));
+            return;
+        }
+        // The dialog chooses the folder; the fund reads the reference from
+        // the file's own name.
+        chemin = QDir(QFileInfo(choix.chemin).absolutePath()).filePath(nom);
+    }
+    QString erreur;
+    if (!ecrireFichierTexte(chemin, p.lignes, &erreur)) {
+        BoiteMessage(QStringLiteral("Le fichier CI n'a pas pu être écrit dans ") + QDir::toNativeSeparators(chemin)
+                         + QStringLiteral(" : ") + erreur,
+                     IconeCritique, TitreAbandonExportCi);
+        return;
+    }
+    BoiteMessage(messageExportCiReussi(chemin), IconeInformation);
+}

@@ -80,7 +80,7 @@ public slots:
     void cmddetail_Click();
     void cmdmod_Click();
     void cmdDelete_Click();
-    // The export of the selected header's CI file (not built yet).
+    // The export of the selected header's CI file.
     void cmdexpor_Click();
 
 protected:

@@ -45,3 +45,9 @@ frmlnCi::DatesChantier frmlnCi::datesChantier() const
     dates.reprise = entete.date(QStringLiteral("date_reprise"));
     return dates;
 }
+
+void frmlnCi::DataGrid1_DblClick()
+{
+    if (surUneLigne())
+        ouvrirModification();
+}

@@ -10,9 +10,9 @@
 // reinit, changeSal). The header window opens it, modally from "Saisie et
 // Modification Lignes" and without waiting from a double click.
 //
-// "Ajouter" and "Modifier" open the line dialogs registered with
-// definirOuvertureAjout and definirOuvertureModification (see
-// LignesAvecDialogues). The dialogs read the header through reference() (a
+// "Ajouter" and "Modifier" (or a double click on a line) open the line
+// dialogs registered with definirOuvertureAjout and
+// definirOuvertureModification (see LignesAvecDialogues). The dialogs read the header through reference() (a
 // second line of an employee is looked for in it) and datesChantier() (the
 // site's stoppage and resumption dates, which bound a line's).
 class frmlnCi : public LignesAvecDialogues<frmlnCi> {
@@ -31,4 +31,8 @@ public:
     // The stoppage and resumption dates of the window's header, read in the
     // table.
     DatesChantier datesChantier() const;
+
+protected:
+    // A double click on a line does what "Modifier" does; elsewhere nothing.
+    void DataGrid1_DblClick() override;
 };

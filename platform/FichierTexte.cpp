@@ -116,3 +116,16 @@ bool ecrireFichierTexte(const QString& chemin, const QStringList& lignes, QStrin
     }
     return true;
 }
+
+bool coupeLesChamps(const QString& valeur)
+{
+    return valeur.contains(QLatin1Char(';')) || valeur.contains(QLatin1Char('\r')) || valeur.contains(QLatin1Char('\n'));
+}
+
+QString ligneDeChamps(const QStringList& champs)
+{
+    QString ligne;
+    for (const QString& c : champs)
+        ligne += c + QLatin1Char(';');
+    return ligne;
+}

@@ -41,3 +41,10 @@ QByteArray encoderWindows1252(const QString& texte);
 // Writes the lines, each followed by CR LF, in Windows-1252. False when the
 // file cannot be written; *erreur then says why.
 bool ecrireFichierTexte(const QString& chemin, const QStringList& lignes, QString* erreur = nullptr);
+
+// Files of fields each followed by ";" (the declaration files), written
+// without quoting: a value holding ";" or a line break would shift the fields
+// after it or start a line of its own, so such a value cannot be written.
+bool coupeLesChamps(const QString& valeur);
+// The fields of one line, each followed by ";" (the last one included).
+QString ligneDeChamps(const QStringList& champs);

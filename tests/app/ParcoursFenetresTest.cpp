@@ -221,6 +221,13 @@ void avecSesLignes(EnvironnementTest& env)
     ouvrirLignes(env, "frmentdas", "frmlndas");
 }
 
+// The lines window of the CI of avecUneCi.
+void avecLesLignesCi(EnvironnementTest& env)
+{
+    avecUneCi(env);
+    ouvrirLignes(env, "FrmEntCi", "frmlnCi");
+}
+
 const std::vector<FenetreParcourue>& fenetres()
 {
     static const std::vector<FenetreParcourue> liste = {
@@ -259,9 +266,14 @@ const std::vector<FenetreParcourue>& fenetres()
              cliquer(env, "frmentdas", "cmdmod");
          }},
         {"FrmEntCi", "wTraitCi", avecUneCi},
-        {"frmlnCi", "", [](EnvironnementTest& env) {
-             avecUneCi(env);
-             ouvrirLignes(env, "FrmEntCi", "frmlnCi");
+        {"frmlnCi", "", avecLesLignesCi},
+        {"frm_add_LnCi", "", [](EnvironnementTest& env) {
+             avecLesLignesCi(env);
+             cliquer(env, "frmlnCi", "cmdajt");
+         }},
+        {"frm_modif_lnCi", "", [](EnvironnementTest& env) {
+             avecLesLignesCi(env);
+             cliquer(env, "frmlnCi", "cmdmod");
          }},
         {"frm_mod_entci", "", [](EnvironnementTest& env) {
              avecUneCi(env);

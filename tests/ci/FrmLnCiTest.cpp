@@ -1,4 +1,5 @@
 #include "FixtureCi.h"
+#include "ci/BranchementCi.h"
 
 namespace {
 
@@ -23,11 +24,8 @@ protected:
         f = ouvrir();
         ASSERT_NE(f, nullptr);
     }
-    void TearDown() override
-    {
-        frmlnCi::definirOuvertureAjout(nullptr);
-        frmlnCi::definirOuvertureModification(nullptr);
-    }
+    // The program's own line dialogs again.
+    void TearDown() override { brancherCi(); }
 
     // The lines of a header opened without waiting, as a double click does.
     frmlnCi* ouvrirSansAttente(const QString& reference)

@@ -98,3 +98,13 @@ TEST(FichierTexte, EcritureCrLfEtRelecture)
     EXPECT_FALSE(ecrireFichierTexte(dossier.filePath(QStringLiteral("absent/sortie.txt")), lignes, &erreur));
     EXPECT_FALSE(erreur.isEmpty());
 }
+
+TEST(FichierTexte, ChampsTerminesParUnPointVirgule)
+{
+    EXPECT_EQ(ligneDeChamps({QStringLiteral("a"), QString(), QStringLiteral("c")}), QStringLiteral("a;;c;"));
+    EXPECT_EQ(ligneDeChamps({}), QString());
+    for (const char* coupe : {"a;b", "a\rb", "a\nb", ";"})
+        EXPECT_TRUE(coupeLesChamps(QString::fromLatin1(coupe))) << coupe;
+    for (const char* entier : {"", "a b", "l'agence", "a\tb"})
+        EXPECT_FALSE(coupeLesChamps(QString::fromLatin1(entier))) << entier;
+}
