@@ -51,7 +51,22 @@ DialogueLigneCi::DialogueLigneCi(frmlnCi& lignes, OperationLigneCi operation, co
     cmdanul = creerBouton(QStringLiteral("cmdanul"), QStringLiteral("Fermer"), QString(), this);
     for (QPushButton* b : {cmdok, cmdanul})
         b->setAutoDefault(false);
-    connect(TxtMtHoraire, &ChampMasque::focusQuitte, this, &DialogueLigneCi::TxtMtHoraire_LostFocus);
+    suivre(TxtMtHoraire);
+}
+
+void DialogueLigneCi::suivre(QWidget* champ) { champ->installEventFilter(this); }
+
+bool DialogueLigneCi::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (champQuitte(evenement, cmdanul))
+        champLaisse(objet);
+    return QDialog::eventFilter(objet, evenement);
+}
+
+void DialogueLigneCi::champLaisse(QObject* champ)
+{
+    if (champ == TxtMtHoraire)
+        TxtMtHoraire_LostFocus();
 }
 
 SaisieLigneCi DialogueLigneCi::saisie() const

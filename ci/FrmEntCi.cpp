@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,8 +18,6 @@
 #include "ci/frm_mod_entci.h"
 #include "ci/frmlnCi.h"
 #include "platform/BoiteMessage.h"
-#include "platform/Chemins.h"
-#include "platform/DialoguesFichier.h"
 #include "platform/FichierTexte.h"
 #include "platform/ChampMasque.h"
 #include "platform/GrilleDonnees.h"
@@ -428,28 +425,17 @@ void FrmEntCi::cmdexpor_Click()
         BoiteMessage(p.refus.texte, p.refus.style, p.refus.titre);
         return;
     }
-    QString chemin;
-    if (chkChemin->isChecked()) {
-        chemin = QDir(Chemins::exportation()).filePath(*nomFichierCi(p.reference, DossierExportCi::Fixe));
-    } else {
-        const QString nom = *nomFichierCi(p.reference, DossierExportCi::Choisi);
-        const ChoixFichier choix = DialogueEnregistrer(this, QString(), QStringLiteral("Fichiers Texte (*.txt)|*.txt"), nom);
-        if (!choix.choisi)
-            return;
-        if (rogner(choix.chemin).isEmpty()) {
-            BoiteMessage(QStringLiteral("Nom de fichier incorrect"));
-            return;
-        }
-        // The dialog chooses the folder; the fund reads the reference from
-        // the file's own name.
-        chemin = QDir(QFileInfo(choix.chemin).absolutePath()).filePath(nom);
-    }
+    const std::optional<QString> chemin =
+        cheminExport(chkChemin->isChecked(), *nomFichierCi(p.reference, DossierExportCi::Fixe),
+                     *nomFichierCi(p.reference, DossierExportCi::Choisi));
+    if (!chemin)
+        return;
     QString erreur;
-    if (!ecrireFichierTexte(chemin, p.lignes, &erreur)) {
-        BoiteMessage(QStringLiteral("Le fichier CI n'a pas pu être écrit dans ") + QDir::toNativeSeparators(chemin)
+    if (!ecrireFichierTexte(*chemin, p.lignes, &erreur)) {
+        BoiteMessage(QStringLiteral("Le fichier CI n'a pas pu être écrit dans ") + QDir::toNativeSeparators(*chemin)
                          + QStringLiteral(" : ") + erreur,
                      IconeCritique, TitreAbandonExportCi);
         return;
     }
-    BoiteMessage(messageExportCiReussi(chemin), IconeInformation);
+    BoiteMessage(messageExportCiReussi(*chemin), IconeInformation);
 }

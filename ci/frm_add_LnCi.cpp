@@ -80,10 +80,8 @@ frm_add_LnCi::frm_add_LnCi(frmlnCi& lignes, QWidget* parent)
     connect(cmdok, &QPushButton::clicked, this, &frm_add_LnCi::cmdok_Click);
     connect(cmdanul, &QPushButton::clicked, this, &frm_add_LnCi::cmdanul_Click);
     connect(num_saledit, &QLineEdit::textChanged, this, [this] { NumeroDeLaListe = false; });
-    connect(num_saledit, &ChampMasque::focusQuitte, this, &frm_add_LnCi::num_saledit_LostFocus);
-    connect(mskcle, &ChampMasque::focusQuitte, this, &frm_add_LnCi::mskcle_LostFocus);
-    connect(MskDateReprise, &ChampMasque::focusQuitte, this, &frm_add_LnCi::MskDateReprise_LostFocus);
-    connect(TxtNbHeure, &ChampMasque::focusQuitte, this, &frm_add_LnCi::TxtNbHeure_LostFocus);
+    for (ChampMasque* champ : {num_saledit, mskcle, MskDateReprise, TxtNbHeure})
+        suivre(champ);
 
     // Load: the site's dates, the line's fields closed until an employee is
     // known, "Créer" until a number is there; then what the lines window
@@ -123,6 +121,20 @@ void frm_add_LnCi::cmdins_Click()
     Frame1->setEnabled(true);
     NumeroDeLaListe = true;
     MskDateReprise_LostFocus();
+}
+
+void frm_add_LnCi::champLaisse(QObject* champ)
+{
+    if (champ == num_saledit)
+        num_saledit_LostFocus();
+    else if (champ == mskcle)
+        mskcle_LostFocus();
+    else if (champ == MskDateReprise)
+        MskDateReprise_LostFocus();
+    else if (champ == TxtNbHeure)
+        TxtNbHeure_LostFocus();
+    else
+        DialogueLigneCi::champLaisse(champ);
 }
 
 void frm_add_LnCi::num_saledit_LostFocus() { cmdok->setEnabled(!rogner(num_saledit->texte()).isEmpty()); }
@@ -165,8 +177,13 @@ void frm_add_LnCi::cmdok_Click()
         BoiteMessage(QStringLiteral("Vous n'avez pas sélectionné de salarié ! "), IconeExclamation);
         return;
     }
-    if (numero == NumeroSSVide && !NumeroDeLaListe) {
-        BoiteMessage(messageCleSalarie(VerdictCleSalarie::ABlanc));
+    // The key check of the key field again: the field can be left with a
+    // refused key, and ten zeros name nobody unless he was picked.
+    const VerdictCleSalarie cle = controlerCleSalarie(numero, mskcle->texte(), NumeroDeLaListe);
+    if (cle != VerdictCleSalarie::Correcte) {
+        BoiteMessage(messageCleSalarie(cle));
+        if (cle == VerdictCleSalarie::Incorrecte)
+            num_saledit->setFocus();
         return;
     }
     Connexion& cn = connexion();

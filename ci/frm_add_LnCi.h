@@ -50,6 +50,9 @@ public slots:
     void cmdok_Click();
     void cmdanul_Click();
 
+protected:
+    void champLaisse(QObject* champ) override;
+
 private:
     void num_saledit_LostFocus();
     void mskcle_LostFocus();

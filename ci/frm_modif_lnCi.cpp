@@ -33,9 +33,8 @@ frm_modif_lnCi::frm_modif_lnCi(frmlnCi& lignes, QWidget* parent)
 
     connect(cmdok, &QPushButton::clicked, this, &frm_modif_lnCi::cmdok_Click);
     connect(cmdanul, &QPushButton::clicked, this, &frm_modif_lnCi::cmdanul_Click);
-    connect(MskDateArret, &ChampMasque::focusQuitte, this, &frm_modif_lnCi::dates_LostFocus);
-    connect(MskDateReprise, &ChampMasque::focusQuitte, this, &frm_modif_lnCi::dates_LostFocus);
-    connect(TxtNbHeure, &ChampMasque::focusQuitte, this, &frm_modif_lnCi::TxtNbHeure_LostFocus);
+    for (ChampMasque* champ : {MskDateArret, MskDateReprise, TxtNbHeure})
+        suivre(champ);
 
     definirTailleTwips(this, 3800, 4090);
     CentrerForm(this);
@@ -62,6 +61,16 @@ void frm_modif_lnCi::remplir()
         LblMontantIndemnise->setText(ParametresRegionaux::texteNombre(*indemnite));
 
     montrerSalarie(rs.texte(QStringLiteral("N_SecSoc")), rs.entier(QStringLiteral("Cpt_z")));
+}
+
+void frm_modif_lnCi::champLaisse(QObject* champ)
+{
+    if (champ == MskDateArret || champ == MskDateReprise)
+        dates_LostFocus();
+    else if (champ == TxtNbHeure)
+        TxtNbHeure_LostFocus();
+    else
+        DialogueLigneCi::champLaisse(champ);
 }
 
 void frm_modif_lnCi::dates_LostFocus()

@@ -23,6 +23,9 @@ public slots:
     void cmdok_Click();
     void cmdanul_Click();
 
+protected:
+    void champLaisse(QObject* champ) override;
+
 private:
     // The fields and the employee's labels from the selected line.
     void remplir();

@@ -1,6 +1,8 @@
 #include "core/FenetreEntetes.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,6 +14,8 @@
 #include "core/DialogueTotauxDeclares.h"
 #include "core/FenetreLignes.h"
 #include "platform/BoiteMessage.h"
+#include "platform/Chemins.h"
+#include "platform/DialoguesFichier.h"
 #include "platform/GrilleDonnees.h"
 #include "platform/JeuEnregistrements.h"
 #include "platform/ParametresRegionaux.h"
@@ -260,4 +264,15 @@ void FenetreEntetes::decharger()
 {
     fermerLignes();
     FenetreJeu::decharger();
+}
+
+std::optional<QString> FenetreEntetes::cheminExport(bool dossierFixe, const QString& nomFixe, const QString& nomChoisi)
+{
+    if (dossierFixe)
+        return QDir(Chemins::exportation()).filePath(nomFixe);
+    const ChoixFichier choix =
+        DialogueEnregistrer(this, QString(), QStringLiteral("Fichiers Texte (*.txt)|*.txt"), nomChoisi);
+    if (!choix.choisi)
+        return std::nullopt;
+    return QDir(QFileInfo(choix.chemin).absolutePath()).filePath(nomChoisi);
 }

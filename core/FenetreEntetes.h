@@ -123,6 +123,12 @@ protected:
     // Leaving the field of the declared amount: a text that is not an amount
     // (an empty one included) is said. True when it is an amount.
     bool montantQuitte(const QString& texte);
+    // Where the export of a declaration file writes it: with dossierFixe,
+    // the export folder under nomFixe; otherwise the folder chosen in the
+    // save dialog, which proposes nomChoisi, under nomChoisi whatever name
+    // was typed there (the fund reads the declaration from the file's own
+    // name). Nothing when the dialog was cancelled.
+    std::optional<QString> cheminExport(bool dossierFixe, const QString& nomFixe, const QString& nomChoisi);
 
     // The unload closes the lines window and gives the menu entry back.
     void decharger() override;

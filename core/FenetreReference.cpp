@@ -1,7 +1,9 @@
 #include "core/FenetreReference.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -121,6 +123,16 @@ bool champRempli(QLineEdit* champ, const QString& message) { return refuserSiBla
 bool champRempli(QPlainTextEdit* champ, const QString& message)
 {
     return refuserSiBlanc(champ, champ->toPlainText(), message);
+}
+
+bool champQuitte(QEvent* evenement, const QPushButton* fermer)
+{
+    if (evenement->type() != QEvent::FocusOut)
+        return false;
+    const auto raison = static_cast<QFocusEvent*>(evenement)->reason();
+    if (raison == Qt::ActiveWindowFocusReason || raison == Qt::PopupFocusReason)
+        return false;
+    return QApplication::focusWidget() != fermer;
 }
 
 bool debutSansBlanc(const ChampMasque* champ)

@@ -12,6 +12,7 @@
 
 class ChampMasque;
 class QCloseEvent;
+class QEvent;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -105,6 +106,13 @@ QPushButton* creerBouton(const QString& nom, const QString& legende, const QStri
 // the field and puts the focus on it. True when the field holds a text.
 bool champRempli(QLineEdit* champ, const QString& message);
 bool champRempli(QPlainTextEdit* champ, const QString& message);
+
+// Whether a focus event of a dialog's event filter is a field being left by
+// the user: the focus going to another control of the dialog, except to
+// `fermer`, which stays within reach whatever a field holds. Another window
+// taking the focus (a message box, the dialog closing) is not leaving the
+// field.
+bool champQuitte(QEvent* evenement, const QPushButton* fermer);
 
 // A code typed into a masked field must not begin with a blank: when it
 // does, "Veuillez à ne pas insérer de blancs au début " is shown and false

@@ -1,8 +1,6 @@
 #include "das/ChampsLigneDas.h"
 
-#include <QApplication>
 #include <QCalendarWidget>
-#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -160,16 +158,4 @@ QLabel* ChampsLigneDas::etiquette(const char* nom, const QString& texte, QWidget
     auto* l = new QLabel(texte, parent);
     l->setObjectName(QString::fromLatin1(nom));
     return l;
-}
-
-bool ChampsLigneDas::champQuitte(QEvent* evenement, const QPushButton* fermer)
-{
-    if (evenement->type() != QEvent::FocusOut)
-        return false;
-    // Another window taking the focus (a message box, the dialog closing) is
-    // not leaving the field.
-    const auto raison = static_cast<QFocusEvent*>(evenement)->reason();
-    if (raison == Qt::ActiveWindowFocusReason || raison == Qt::PopupFocusReason)
-        return false;
-    return QApplication::focusWidget() != fermer;
 }

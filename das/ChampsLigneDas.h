@@ -9,7 +9,6 @@ class ChampMasque;
 class QBoxLayout;
 class CtrlDuree;
 class QCalendarWidget;
-class QEvent;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -74,8 +73,4 @@ protected:
     static ValeursChamps valeursSaisies(const SaisieLigneDas& saisie, const VerdictLigneDas& verdict);
     // A label named as the dialog's controls are.
     static QLabel* etiquette(const char* nom, const QString& texte, QWidget* parent);
-    // Whether an event of the dialog's filter is a field being left by the
-    // user: the focus going to another control of the dialog, except to
-    // `fermer`, which stays within reach whatever a field holds.
-    static bool champQuitte(QEvent* evenement, const QPushButton* fermer);
 };

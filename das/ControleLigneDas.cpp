@@ -1,9 +1,8 @@
 #include "das/ControleLigneDas.h"
 
-#include "core/Main1.h"
+#include "employees/SalarieDeLigne.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Connexion.h"
-#include "platform/JeuEnregistrements.h"
 #include "platform/LectureTexte.h"
 #include "platform/ParametresRegionaux.h"
 
@@ -140,32 +139,15 @@ Monnaie moisTravailles(qint64 duree, const QString& unite, int joursParMois)
 
 VerdictLigneDas controlerCleLigneDas(const QString& numero, const QString& cle, bool numeroDeLaListe)
 {
-    if (numero == NumeroSSVide) {
-        if (numeroDeLaListe)
-            return {};
-        return refus(ControleLigneDas::NumeroABlanc,
-                     QStringLiteral("Le numéro de sécurité sociale est à blanc, sélectionnez le salarié à partir de la "
-                                    "commande INSERER "),
-                     ChampLigneDas::Aucun, BoutonOK);
+    const VerdictCleSalarie verdict = controlerCleSalarie(numero, cle, numeroDeLaListe);
+    switch (verdict) {
+    case VerdictCleSalarie::Correcte: return {};
+    case VerdictCleSalarie::ABlanc:
+        return refus(ControleLigneDas::NumeroABlanc, messageCleSalarie(verdict), ChampLigneDas::Aucun, BoutonOK);
+    case VerdictCleSalarie::Incorrecte:
+        return refus(ControleLigneDas::NumeroIncorrect, messageCleSalarie(verdict), ChampLigneDas::Numero, BoutonOK);
     }
-    // CalculCle has no key for a number holding a blank or another
-    // character: such a number is refused as a wrong one.
-    const QString calculee = CalculCle(rogner(numero));
-    if (calculee.isEmpty() || calculee != cle)
-        return refus(ControleLigneDas::NumeroIncorrect, QStringLiteral("Le numéro de sécurité sociale est incorrecte "),
-                     ChampLigneDas::Numero, BoutonOK);
     return {};
-}
-
-std::optional<IdentiteSalarie> identiteSalarie(Connexion& cn, const QString& numSalarie, int cptZ)
-{
-    JeuEnregistrements rs(&cn);
-    if (!rs.ouvrir(QStringLiteral("select nom, prenom, date_naiss from salarie where num_salarie = ? and cpt_z = ?"),
-                   {numSalarie, cptZ})
-        || rs.nombre() == 0)
-        return std::nullopt;
-    return IdentiteSalarie{rs.texte(QStringLiteral("nom")), rs.texte(QStringLiteral("prenom")),
-                           rs.texte(QStringLiteral("date_naiss"))};
 }
 
 // --- "Créer" --------------------------------------------------------------------------------
@@ -190,12 +172,12 @@ VerdictLigneDas controlerAjoutLigneDas(Connexion& cn, const CleEntete& cle, cons
 
     // The employee is in the register; with none at all, he is to be created
     // whatever was typed.
-    bool ok = false;
-    const bool registreVide =
-        cn.valeur(QStringLiteral("select count(*) from (select 1 from salarie limit 1)"), {}, &ok).toLongLong() == 0;
-    if (!ok)
+    bool ok = true;
+    const std::optional<bool> vide = registreVide(cn);
+    if (!vide)
         return erreurLecture(cn.derniereErreur());
-    const bool existe = !registreVide
+    const bool registreSansSalarie = *vide;
+    const bool existe = !registreSansSalarie
         && cn.valeur(QStringLiteral("select count(*) from salarie where num_salarie = ? and cpt_z = ?"),
                      {v.numSalarie, s.cptZ}, &ok)
                    .toLongLong()
@@ -204,8 +186,9 @@ VerdictLigneDas controlerAjoutLigneDas(Connexion& cn, const CleEntete& cle, cons
         return erreurLecture(cn.derniereErreur());
     if (!existe) {
         bloquer(v, refus(ControleLigneDas::SalarieInconnu,
-                         registreVide ? QString() : QStringLiteral("ce salarié n'existe pas! Nous vous invitons à le créer")));
-        v.registreVide = registreVide;
+                         registreSansSalarie ? QString()
+                                             : QStringLiteral("ce salarié n'existe pas! Nous vous invitons à le créer")));
+        v.registreVide = registreSansSalarie;
         return v;
     }
 

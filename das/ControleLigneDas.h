@@ -92,20 +92,12 @@ struct VerdictLigneDas {
 // --- The employee of a line ------------------------------------------------------
 
 // The key check, when the key field is left and again before a line is
-// stored: ten zeros are accepted only for an employee taken through the
-// picker, whose key is not checked (it reads "00"); a typed number must have
-// a key, and CalculCle of it must be the key typed.
+// stored (controlerCleSalarie, employees/SalarieDeLigne.h): ten zeros are
+// accepted only for an employee taken through the picker, whose key is not
+// checked (it reads "00"); a typed number must have a key, and CalculCle of
+// it must be the key typed.
 VerdictLigneDas controlerCleLigneDas(const QString& numero, const QString& cle, bool numeroDeLaListe);
 
-// The employee of a line as the dialogs show him.
-struct IdentiteSalarie {
-    QString nom;
-    QString prenom;
-    QString dateNaissance;    // dd/mm/yyyy, empty when none is stored
-};
-// The employee with that stored number and counter; nothing when he is not
-// in the register or it cannot be read.
-std::optional<IdentiteSalarie> identiteSalarie(Connexion& cn, const QString& numSalarie, int cptZ);
 
 // --- The two chains ----------------------------------------------------------------
 

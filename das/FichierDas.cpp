@@ -4,6 +4,7 @@
 
 #include "core/Zeros.h"
 #include "das/ControleLignesDas.h"
+#include "platform/FichierTexte.h"
 #include "platform/LectureTexte.h"
 #include "platform/ParametresRegionaux.h"
 
@@ -86,14 +87,6 @@ QString mettreEnForme(const LigneDas& l, const QString& colonne, Forme forme)
     return QString();
 }
 
-// A value that would add a field or a line to the file.
-bool coupeLeFichier(const QString& valeur)
-{
-    return valeur.contains(QLatin1Char(';')) || valeur.contains(QLatin1Char('\r')) || valeur.contains(QLatin1Char('\n'));
-}
-
-QString champs(const QStringList& valeurs) { return valeurs.join(QLatin1Char(';')) + QLatin1Char(';'); }
-
 // The refusal of a line's field.
 QString refusChamp(const LigneDas& l, const ChampFichier& c, const QString& raison)
 {
@@ -125,7 +118,7 @@ ContenuFichierDas contenuFichierDas(const DonneesDas& das)
         }
     c.lignes << PremiereLigneDas;
     auto nombre = [](const QVariant& v) { return ParametresRegionaux::texteNombre(v.toDouble()); };
-    c.lignes << champs({e.numEmp.toString(), nombre(e.annee), nombre(e.type), nombre(e.sumAnnuel),
+    c.lignes << ligneDeChamps({e.numEmp.toString(), nombre(e.annee), nombre(e.type), nombre(e.sumAnnuel),
                         nombre(e.totalSalarie)});
     for (const LigneDas& l : das.lignes) {
         if (!l.salariePresent) {
@@ -146,14 +139,14 @@ ContenuFichierDas contenuFichierDas(const DonneesDas& das)
                 c.lignes.clear();
                 return c;
             }
-            if (coupeLeFichier(valeur)) {
+            if (coupeLesChamps(valeur)) {
                 c.refus = refusChamp(l, champ, QStringLiteral("contient un « ; » ou un retour à la ligne"));
                 c.lignes.clear();
                 return c;
             }
             valeurs << valeur;
         }
-        c.lignes << champs(valeurs);
+        c.lignes << ligneDeChamps(valeurs);
     }
     c.pret = true;
     return c;

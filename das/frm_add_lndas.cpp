@@ -11,8 +11,7 @@
 #include "core/MDI_princ.h"
 #include "core/Main1.h"
 #include "das/frmlndas.h"
-#include "employees/frm_add_sal.h"
-#include "employees/frm_ins_num_sal.h"
+#include "employees/SalarieDeLigne.h"
 #include "platform/BoiteMessage.h"
 #include "platform/ChampMasque.h"
 #include "platform/CtrlDuree.h"
@@ -116,7 +115,8 @@ void frm_add_lndas::preparer()
 
 bool frm_add_lndas::registreNonVide() const
 {
-    return connexion().valeur(QStringLiteral("select count(*) from (select 1 from salarie limit 1)")).toLongLong() > 0;
+    const std::optional<bool> vide = registreVide(connexion());
+    return vide && !*vide;
 }
 
 bool frm_add_lndas::eventFilter(QObject* objet, QEvent* evenement)
@@ -161,28 +161,23 @@ void frm_add_lndas::mskcle_LostFocus()
 // they showed otherwise.
 void frm_add_lndas::montrerSalarie(const QString& numSalarie, int cptZ)
 {
-    const std::optional<IdentiteSalarie> s = identiteSalarie(connexion(), numSalarie, cptZ);
-    if (!s)
+    const SalarieLigne s = chercherSalarieLigne(connexion(), numSalarie, cptZ);
+    if (!s.trouve)
         return;
-    Lab_nom->setText(s->nom);
-    lab_prenom->setText(s->prenom);
-    Lab_date_naiss->setText(s->dateNaissance);
+    Lab_nom->setText(s.nom);
+    lab_prenom->setText(s.prenom);
+    Lab_date_naiss->setText(s.dateNaissance);
 }
 
 void frm_add_lndas::cmdins_Click()
 {
-    frm_ins_num_sal picker(this);
-    picker.init();
-    picker.exec();
-    if (!picker.Valide)
+    const std::optional<SalarieChoisi> choix = choisirSalarie(this);
+    if (!choix)
         return;
-    QString numero = rogner(picker.NumSal);
-    numero.chop(2);
-    num_saledit->definirTexte(CompleterBlancs(numero));
-    CptZChoisi = picker.CptZ;
-    // An employee without SS number has no key to compute: his reads "00".
-    mskcle->definirTexte(num_saledit->texte() == NumeroSSVide ? QStringLiteral("00") : CalculCle(rogner(numero)));
-    montrerSalarie(rogner(picker.NumSal), CptZChoisi);
+    num_saledit->definirTexte(choix->numero);
+    CptZChoisi = int(choix->cptZ);
+    mskcle->definirTexte(choix->cle);
+    montrerSalarie(choix->numSalarie, CptZChoisi);
     cmdok->setEnabled(true);
     Frame1->setEnabled(true);
     NumeroDeLaListe = true;
@@ -190,19 +185,8 @@ void frm_add_lndas::cmdins_Click()
 
 void frm_add_lndas::proposerCreation(bool registreVide)
 {
-    if (!registreVide)
-        BoiteMessage(QStringLiteral("ce salarié n'existe pas! Nous vous invitons à le créer"), BoutonOK | IconeExclamation);
-    if (BoiteMessage(QStringLiteral("Ce salarié n'existe pas, voulez vous le créer?"), BoutonsOuiNon | IconeExclamation)
-        != RepOui)
+    if (!proposerCreationSalarie(this, num_saledit->texte(), mskcle->texte(), registreVide))
         return;
-    frm_add_sal creation(this);
-    // With employees in the register the number and its key arrive locked;
-    // the first employee gets the number alone.
-    if (registreVide)
-        creation.preparerLigneDeclaration(rogner(num_saledit->texte()), QString(), false);
-    else
-        creation.preparerLigneDeclaration(rogner(num_saledit->texte()), mskcle->texte());
-    creation.afficherModal();
     // The register may hold its first employee now.
     cmdins->setEnabled(registreNonVide());
 }

@@ -10,6 +10,7 @@
 #include "core/MDI_princ.h"
 #include "core/Main1.h"
 #include "das/frmlndas.h"
+#include "employees/SalarieDeLigne.h"
 #include "platform/BoiteMessage.h"
 #include "platform/ChampMasque.h"
 #include "platform/CtrlDuree.h"
@@ -77,13 +78,12 @@ void frm_modif_lndas::remplir()
     nbj_travailctrl->definirValeur(int(rs.entier(QStringLiteral("nbj_travail"))));
     nbj_travailctrl->definirUnite(rs.texte(QStringLiteral("type_dure")));
     // An employee missing from the register leaves the labels empty.
-    const std::optional<IdentiteSalarie> s =
-        identiteSalarie(MDI_princ::instance()->cn, rs.texte(QStringLiteral("num_salarie")),
-                        int(rs.entier(QStringLiteral("cpt_z"))));
-    if (s) {
-        LabNom->setText(QStringLiteral("Nom      :") + s->nom);
-        LabPrenom->setText(QStringLiteral("Prénom  : ") + s->prenom);
-        Lab_date_naiss->setText(s->dateNaissance);
+    const SalarieLigne s = chercherSalarieLigne(MDI_princ::instance()->cn, rs.texte(QStringLiteral("num_salarie")),
+                                                rs.entier(QStringLiteral("cpt_z")));
+    if (s.trouve) {
+        LabNom->setText(QStringLiteral("Nom      :") + s.nom);
+        LabPrenom->setText(QStringLiteral("Prénom  : ") + s.prenom);
+        Lab_date_naiss->setText(s.dateNaissance);
     }
 }
 

@@ -1,8 +1,6 @@
 #include "das/frmentdas.h"
 
 #include <QCheckBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -20,8 +18,6 @@
 #include "das/frmlndas.h"
 #include "platform/BoiteMessage.h"
 #include "platform/ChampMasque.h"
-#include "platform/Chemins.h"
-#include "platform/DialoguesFichier.h"
 #include "platform/FichierTexte.h"
 #include "platform/GrilleDonnees.h"
 #include "platform/Impression.h"
@@ -291,24 +287,17 @@ void frmentdas::cmdexpor_Click()
     montrer(export_.boites);
     if (!export_.prete)
         return;
-    QString dossier = Chemins::exportation();
-    if (!chkChemin->isChecked()) {
-        const ChoixFichier choix = DialogueEnregistrer(this, QString(), QString(), export_.nomFichier);
-        // Cancelled (a save dialog gives no empty name): nothing is written
-        // and nothing said.
-        if (!choix.choisi)
-            return;
-        // The dialog chooses the folder; the fund reads the employer and the
-        // year from the file's own name.
-        dossier = QFileInfo(choix.chemin).absolutePath();
-    }
-    const QString chemin = QDir(dossier).filePath(export_.nomFichier);
+    // Cancelled: nothing is written and nothing said.
+    const std::optional<QString> chemin =
+        cheminExport(chkChemin->isChecked(), export_.nomFichier, export_.nomFichier);
+    if (!chemin)
+        return;
     QString erreur;
-    if (!ecrireFichierTexte(chemin, export_.lignes, &erreur)) {
+    if (!ecrireFichierTexte(*chemin, export_.lignes, &erreur)) {
         BoiteMessage(MessageEchecExport + QStringLiteral("\r\n") + erreur, IconeCritique);
         return;
     }
-    BoiteMessage(messageExportReussi(chemin), IconeInformation);
+    BoiteMessage(messageExportReussi(*chemin), IconeInformation);
 }
 
 std::optional<DonneesDas> frmentdas::lireDasSelectionnee()

@@ -11,10 +11,10 @@
 VerdictCleSalarie controlerCleSalarie(const QString& numero, const QString& cle, bool deLaListe)
 {
     const QString n = rogner(numero);
+    // An employee without number, picked: his key ("00") is not checked, as
+    // CalculCle of ten zeros ("99") would refuse him.
     if (n == NumeroSSVide)
-        // The picker's "00" names an employee without number; CalculCle of
-        // ten zeros ("99") would refuse him.
-        return deLaListe && cle == QLatin1String("00") ? VerdictCleSalarie::Correcte : VerdictCleSalarie::ABlanc;
+        return deLaListe ? VerdictCleSalarie::Correcte : VerdictCleSalarie::ABlanc;
     if (n.isEmpty())
         return VerdictCleSalarie::Incorrecte;
     const QString calculee = CalculCle(n);

@@ -17,9 +17,10 @@ class QWidget;
 //   saving: chercherSalarieLigne(cn, numero + cle, cptZ); when absent,
 //           proposerCreationSalarie(this, numero, cle, registre vide or not)
 
-// The key check when the key field is left. A number of ten zeros stands for
-// an employee without SS number: it is accepted only from the picker, which
-// gives it the key "00".
+// The key check when the key field is left, and again before a line is
+// stored. A number of ten zeros stands for an employee without SS number: it
+// is accepted only from the picker, which gives it the key "00", and its key
+// is not checked.
 enum class VerdictCleSalarie {
     Correcte,
     ABlanc,       // ten zeros typed rather than picked

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QFocusEvent>
 #include <QTimer>
 
 #include "FixtureCi.h"
@@ -25,7 +26,11 @@ const QString kCleIncorrecte = "Le numéro de sécurité sociale est incorrecte 
 const QString kModifiee = "Ligne CI modifiée avec succès!";
 
 // Leaving a field as the user does by pressing Tab.
-void quitter(ChampMasque* champ) { emit champ->focusQuitte(); }
+void quitter(QWidget* champ)
+{
+    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(champ, &e);
+}
 
 // Runs the action once the modal window that the click opens is shown.
 void pendantLaFenetre(const std::function<void()>& action) { QTimer::singleShot(0, action); }
@@ -323,6 +328,25 @@ TEST_F(DialoguesCi, QuestionDes200Heures)
     d.cmdok->click();
     EXPECT_EQ(env.boites.textes(), QStringList({kQuestion200, kSucces}));
     EXPECT_EQ(lignesEnBase().size(), 1);
+}
+
+// Leaving a field for "Fermer", or for a message box, checks nothing: the
+// dialog can always be closed.
+TEST_F(DialoguesCi, FermerToujoursAPortee)
+{
+    frm_add_LnCi d(*l, l);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.TxtMtHoraire->definirTexte("abc");
+    d.cmdanul->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), d.cmdanul);
+    quitter(d.TxtMtHoraire);
+    QFocusEvent boite(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(d.TxtMtHoraire, &boite);
+    EXPECT_TRUE(env.boites.textes().isEmpty());
+    d.num_saledit->setFocus();
+    quitter(d.TxtMtHoraire);
+    EXPECT_EQ(env.boites.textes(), QStringList{"le montant saisi est incorrecte !"});
 }
 
 // "Fermer" closes the dialog and shows every line of the declaration again.

@@ -24,7 +24,7 @@ TEST(SalarieDeLigne, ControleDeLaCle)
         {"0000000000", "99", false, VerdictCleSalarie::ABlanc},
         {"0000000000", "00", false, VerdictCleSalarie::ABlanc},
         {"0000000000", "00", true, VerdictCleSalarie::Correcte},
-        {"0000000000", "99", true, VerdictCleSalarie::ABlanc},
+        {"0000000000", "__", true, VerdictCleSalarie::Correcte},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(controlerCleSalarie(QString::fromLatin1(c.numero), QString::fromLatin1(c.cle), c.deLaListe), c.verdict)
