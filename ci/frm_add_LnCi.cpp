@@ -3,12 +3,12 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "ci/frmlnCi.h"
+#include "core/Declarations.h"
 #include "core/FenetreReference.h"
 #include "core/MDI_princ.h"
 #include "core/Zeros.h"
@@ -160,7 +160,7 @@ void frm_add_LnCi::MskDateReprise_LostFocus()
 
 void frm_add_LnCi::TxtNbHeure_LostFocus()
 {
-    if (!lireHeures(TxtNbHeure->texte()))
+    if (!lireMontantSaisi(TxtNbHeure->texte()))
         BoiteMessage(QStringLiteral("Veuillez saisir une valeur numérique SVP"), IconeExclamation);
     CalculMontant();
 }
