@@ -1,22 +1,25 @@
 #pragma once
 
-// What the file-check benchmarks share: a generated file in a temporary
-// folder, the plain pass that only reads, decodes and splits it, and the end
-// of the program that prints the ratio of a check's time to that pass's.
+// What the benchmarks share: generated employees and files in a temporary
+// folder, a fresh database, and the end of the program that prints the
+// ratio of a benchmark's time to its reference's (the plain pass a check or
+// an import is measured against). The file checks' own pieces are in
+// OutilsBenchVerification.h.
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "core/Main1.h"
+#include "core/Schema.h"
+#include "platform/Connexion.h"
 #include "platform/FichierTexte.h"
-#include "validation/OutilsVerification.h"
-#include "validation/VerificationFichier.h"
 
 namespace bench {
 
@@ -68,41 +71,22 @@ struct Fichier {
     }
 };
 
-// Reads, decodes and splits every line of a ";" file into its fields, and
-// nothing more: the first line, a header of champsEntete fields, then lines
-// of champsLigne fields.
-inline void lectureSimple(benchmark::State& state, const QString& chemin, int champsEntete, int champsLigne)
-{
-    qint64 champsLus = 0;
-    std::vector<QString> entete(static_cast<size_t>(champsEntete));
-    std::vector<QString> champs(static_cast<size_t>(champsLigne));
-    for (auto _ : state) {
-        LecteurTexte lecteur;
-        lecteur.ouvrir(chemin);
-        lecteur.lireLigne();
-        decouperChamps(lecteur.lireLigne(), entete.data(), champsEntete);
-        while (!lecteur.finFichier()) {
-            decouperChamps(lecteur.lireLigne(), champs.data(), champsLigne);
-            champsLus += champs.back().size();
-        }
-        benchmark::DoNotOptimize(champsLus);
+// A new database file with every table and index of the system, in a
+// temporary folder, opened on a connection of its own.
+struct Base {
+    QTemporaryDir dossier;
+    Connexion cn;
+    bool creee = false;
+    Base() : cn(QStringLiteral("bench%1").arg(numero()))
+    {
+        creee = cn.ouvrirOuCreer(dossier.filePath(QStringLiteral("das.db"))) && Schema::creerBaseComplete(cn);
     }
-}
-
-// Times a whole check run; a run that does not reach its verdict is an error
-// of the benchmark. The counters give the findings of the run.
-template <class Verification> void verification(benchmark::State& state, Verification executer)
-{
-    for (auto _ : state) {
-        const ResultatVerification r = executer();
-        if (!r.verdictRendu) {
-            state.SkipWithError("vérification interrompue");
-            return;
-        }
-        state.counters["rejets"] = double(r.rejets.taille());
-        state.counters["sans_incidence"] = double(r.sansIncidence.taille());
+    static int numero()
+    {
+        static int n = 0;
+        return n++;
     }
-}
+};
 
 // Keeps the mean time of each benchmark.
 class Rapporteur : public benchmark::ConsoleReporter {
@@ -127,19 +111,33 @@ private:
     std::map<std::string, double> temps_;
 };
 
+// A benchmark measured against its reference, and the label of their ratio.
+struct Ratio {
+    const char* reference;
+    const char* mesure;
+    const char* libelle;
+};
+
 // Runs the benchmarks named on the command line (all by default) and prints
-// "libelle : t ms / r ms = ratio" for the benchmark mesure against reference.
-inline int executerAvecRatio(int argc, char** argv, const char* reference, const char* mesure, const char* libelle)
+// "libelle : t ms / r ms = ratio" for each benchmark against its reference.
+inline int executerAvecRatios(int argc, char** argv, std::initializer_list<Ratio> ratios)
 {
     benchmark::Initialize(&argc, argv);
     Rapporteur rapporteur;
     benchmark::RunSpecifiedBenchmarks(&rapporteur);
-    const double simple = rapporteur.temps(reference);
-    const double verification = rapporteur.temps(mesure);
-    if (simple > 0 && verification > 0)
-        std::printf("%s : %.1f ms / %.1f ms = %.2f\n", libelle, verification, simple, verification / simple);
+    for (const Ratio& r : ratios) {
+        const double reference = rapporteur.temps(r.reference);
+        const double mesure = rapporteur.temps(r.mesure);
+        if (reference > 0 && mesure > 0)
+            std::printf("%s : %.1f ms / %.1f ms = %.2f\n", r.libelle, mesure, reference, mesure / reference);
+    }
     benchmark::Shutdown();
     return 0;
+}
+
+inline int executerAvecRatio(int argc, char** argv, const char* reference, const char* mesure, const char* libelle)
+{
+    return executerAvecRatios(argc, argv, {{reference, mesure, libelle}});
 }
 
 } // namespace bench

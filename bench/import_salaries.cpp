@@ -2,13 +2,11 @@
 // read and written into a fresh database in one transaction.
 #include <QCoreApplication>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <memory>
 
-#include "core/Schema.h"
 #include "employees/ImportSalaries.h"
-#include "platform/Connexion.h"
-#include "platform/FichierTexte.h"
+#include "OutilsBench.h"
 
 namespace {
 
@@ -40,18 +38,11 @@ QStringList genererFichier(int n)
 void BM_ImportSalaries(benchmark::State& state)
 {
     const int n = int(state.range(0));
-    QTemporaryDir dossier;
-    const QString chemin = dossier.filePath(QStringLiteral("salaries.txt"));
-    if (!ecrireFichierTexte(chemin, genererFichier(n))) {
-        state.SkipWithError("fichier non écrit");
-        return;
-    }
-    int tour = 0;
+    const bench::Fichier fichierSalaries(QStringLiteral("salaries.txt"), genererFichier(n));
     for (auto _ : state) {
         state.PauseTiming();
-        const QString base = dossier.filePath(QStringLiteral("das%1.db").arg(tour));
-        Connexion cn(QStringLiteral("bench%1").arg(tour++));
-        if (!cn.ouvrirOuCreer(base) || !Schema::creerBaseComplete(cn)) {
+        auto base = std::make_unique<bench::Base>();
+        if (!base->creee) {
             state.SkipWithError("base non créée");
             return;
         }
@@ -59,17 +50,17 @@ void BM_ImportSalaries(benchmark::State& state)
 
         FichierSalaries fichier;
         ErreurImport erreur;
-        if (!lireFichierSalaries(chemin, &fichier, &erreur)) {
+        if (!lireFichierSalaries(fichierSalaries.chemin, &fichier, &erreur)) {
             state.SkipWithError(erreur.texte().toStdString().c_str());
             return;
         }
-        const ResultatImportSalaries r = importerSalaries(cn, fichier);
+        const ResultatImportSalaries r = importerSalaries(base->cn, fichier);
         if (!r.reussi || r.ajoutes != n) {
             state.SkipWithError(r.erreur.texte().toStdString().c_str());
             return;
         }
         state.PauseTiming();
-        cn.fermer();
+        base.reset();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * n);

@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "validation/VerificationFichier.h"
-#include "OutilsBench.h"
+#include "OutilsBenchVerification.h"
 
 namespace {
 

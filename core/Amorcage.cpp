@@ -30,6 +30,17 @@ QList<LigneDonnees> lireLignesDonnees(LecteurTexte& lecteur, bool sauterBlanches
     return lignes;
 }
 
+QStringList lireLignesRestantes(LecteurTexte& lecteur)
+{
+    QStringList lignes;
+    lignes.reserve(lecteur.nombreLignes() - lecteur.numeroLigne());
+    while (!lecteur.finFichier())
+        lignes.append(lecteur.lireLigne());
+    while (!lignes.isEmpty() && lignes.last().trimmed().isEmpty())
+        lignes.removeLast();
+    return lignes;
+}
+
 const FichierReference& referenceBanques()
 {
     static const FichierReference r{

@@ -2,6 +2,8 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <cstddef>
 
 class Connexion;
 class JeuEnregistrements;
@@ -16,6 +18,40 @@ struct ChampFixe {
     int largeur;
 };
 QString lireChampFixe(const QString& ligne, int debut, int largeur);
+inline QString lireChampFixe(const QString& ligne, const ChampFixe& champ)
+{
+    return lireChampFixe(ligne, champ.debut, champ.largeur);
+}
+
+// The fixed columns of an import file: each field with the column it is
+// stored in and the member of the record it is read into. A field may be
+// treated once read (upper case, blanks removed...) and, when it reads
+// empty, take a default.
+template <class T> struct ColonneFichier {
+    ChampFixe champ;
+    QString T::*membre;
+    QString (*traitement)(const QString&) = nullptr;
+    const QString* defaut = nullptr;
+};
+
+// Reads one line of an import file into its record.
+template <class T, size_t N> void lireColonnes(const QString& ligne, const ColonneFichier<T> (&colonnes)[N], T& valeurs)
+{
+    for (const ColonneFichier<T>& c : colonnes) {
+        QString texte = lireChampFixe(ligne, c.champ);
+        if (c.traitement)
+            texte = c.traitement(texte);
+        if (texte.isEmpty() && c.defaut)
+            texte = *c.defaut;
+        valeurs.*c.membre = texte;
+    }
+}
+template <class T, size_t N> T lireColonnes(const QString& ligne, const ColonneFichier<T> (&colonnes)[N])
+{
+    T valeurs;
+    lireColonnes(ligne, colonnes, valeurs);
+    return valeurs;
+}
 
 // Seeding of a reference table from its file.
 struct FichierReference {
@@ -42,6 +78,11 @@ struct LigneDonnees {
 // to the "End" line, or to the end of the file, the last line included.
 // Blank lines are left out when sauterBlanches is true.
 QList<LigneDonnees> lireLignesDonnees(LecteurTexte& lecteur, bool sauterBlanches);
+
+// The lines left to read, to the end of the file, without the blank lines
+// that close it: a file that ends with an empty line (two line ends) has no
+// record on it.
+QStringList lireLignesRestantes(LecteurTexte& lecteur);
 
 enum class ResultatAmorcage { Fait, FichierAbsent, Echec };
 // Fills the table from its file through the record set (re-opened on the

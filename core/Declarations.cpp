@@ -101,6 +101,12 @@ RequeteLignes requeteLignes(const DescriptionDeclaration& d, const CleEntete& cl
             cle.valeurs};
 }
 
+RequeteLignes requeteLignesDuGroupe(const DescriptionDeclaration& d, const QVariantList& groupe)
+{
+    return {QStringLiteral("select * from %1 where %2").arg(d.tableLignes, conditionCles(d.cles, true, groupe.size())),
+            groupe};
+}
+
 RequeteLignes requeteRechercheLignes(const DescriptionDeclaration& d, const CleEntete& cle, const QString& debut)
 {
     // The leading characters are compared rather than matched with LIKE: the

@@ -28,6 +28,9 @@ class JeuEnregistrements;
 //   requeteLignes            the lines of one header, with bound key values;
 //   requeteRechercheLignes   those whose employee number begins with a text,
 //   requeteLignesTriee       and a query ordered on one of the grid's columns
+//   requeteLignesDuGroupe    the lines of every declaration of an employer
+//                            for a campaign or period (core/TransfertLignes
+//                            copies them into another one)
 //   recalculerTotaux         one keyed update writing the sum and the count of
 //                            all the header's own lines into the header
 //   presenceLignes           the delete guard: does any line carry the keys?
@@ -120,6 +123,10 @@ struct RequeteLignes {
 // The lines of a header with those columns (by default the description's),
 // in table order.
 RequeteLignes requeteLignes(const DescriptionDeclaration& d, const CleEntete& cle, const QStringList& colonnes = {});
+// Every column of the lines of every declaration of a group (the values of
+// the key columns but the declaration number: an employer and a campaign or
+// period), in table order.
+RequeteLignes requeteLignesDuGroupe(const DescriptionDeclaration& d, const QVariantList& groupe);
 // The lines of a header whose employee number begins with the text, taken as
 // it is typed (no wildcard), blanks around it left out.
 RequeteLignes requeteRechercheLignes(const DescriptionDeclaration& d, const CleEntete& cle, const QString& debut);

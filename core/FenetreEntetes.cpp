@@ -184,17 +184,6 @@ bool FenetreEntetes::confirmerSuppressionEntete(const QString& refus, const QStr
     return supprimerEntete(refus);
 }
 
-void FenetreEntetes::remplirListe(QComboBox* liste, const JeuEnregistrements& rs, const QString& champ)
-{
-    // Filling the list is no choice of the user's.
-    const QSignalBlocker bloque(liste);
-    liste->clear();
-    const int c = rs.indexChamp(champ);
-    for (int i = 0; i < rs.nombre(); ++i)
-        liste->addItem(ModeleJeu::texteCellule(rs.valeurLigne(i, c)));
-    liste->setCurrentIndex(-1);
-}
-
 std::optional<int> FenetreEntetes::numeroNouvelleEntete(const QVariantList& groupe, bool complementaire,
                                                         const QString& refusPrincipale, const QString& question)
 {

@@ -97,10 +97,6 @@ protected:
     bool confirmerSuppressionEntete(const QString& refus,
                                     const QString& question = QStringLiteral("Confirmez la suppression ? "));
 
-    // Fills a list with one column of every row of a set, in the set's
-    // order, without moving the set, and leaves it with no choice made.
-    static void remplirListe(QComboBox* liste, const JeuEnregistrements& rs, const QString& champ);
-
     // The number of a new header of a group (the values of its key columns
     // but the number), counted from the group's headers in the table: a
     // principal is refused with refusPrincipale when the group has one; a

@@ -4,6 +4,8 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QComboBox>
+#include <QSignalBlocker>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -141,6 +143,17 @@ bool debutSansBlanc(const ChampMasque* champ)
         return true;
     BoiteMessage(QStringLiteral("Veuillez à ne pas insérer de blancs au début "), IconeExclamation);
     return false;
+}
+
+void remplirListe(QComboBox* liste, const JeuEnregistrements& rs, const QString& champ)
+{
+    // Filling the list is no choice of the user's.
+    const QSignalBlocker bloque(liste);
+    liste->clear();
+    const int c = rs.indexChamp(champ);
+    for (int i = 0; i < rs.nombre(); ++i)
+        liste->addItem(ModeleJeu::texteCellule(rs.valeurLigne(i, c)));
+    liste->setCurrentIndex(-1);
 }
 
 bool ecrireLigne(JeuEnregistrements& rs, const ValeursChamps& valeurs, bool montrerErreur)

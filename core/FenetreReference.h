@@ -11,6 +11,7 @@
 #include "core/Main1.h"
 
 class ChampMasque;
+class QComboBox;
 class QCloseEvent;
 class QEvent;
 class QLineEdit;
@@ -118,6 +119,10 @@ bool champQuitte(QEvent* evenement, const QPushButton* fermer);
 // does, "Veuillez à ne pas insérer de blancs au début " is shown and false
 // returned; the caller resets the field as it must.
 bool debutSansBlanc(const ChampMasque* champ);
+
+// Fills a list with one column of every row of a set, in the set's order,
+// without moving the set, and leaves it with no choice made.
+void remplirListe(QComboBox* liste, const JeuEnregistrements& rs, const QString& champ);
 
 using ValeursChamps = QList<std::pair<QString, QVariant>>;
 // Sets the fields of the row being added or edited and writes it. On a

@@ -191,16 +191,27 @@ QSize MDI_princ::tailleClientTwips() const { return pixelsEnTwips(zone_->viewpor
 
 void MDI_princ::terminer()
 {
+    if (terminee_)
+        return;
+    terminee_ = true;
+    // The child windows go first: their unloads may still write (a lines
+    // window its totals). Then nothing is left open on the database file.
     zone_->closeAllSubWindows();
+    for (JeuEnregistrements* rs : {rsSalarie, rsNationalite, rsBanque, rsLigneDas, rsDetailCi, rsEnteteDas, rsEnteteCi,
+                                   rsAnnee, rsEmployeur, rsPeriode, rsEnteteDac, rsLigneDac, rsCommune, rsWilaya})
+        rs->fermer();
+    cn.fermer();
     hide();
-    QCoreApplication::exit(0);
+    if (sortie_)
+        sortie_();
+    else
+        QCoreApplication::exit(0);
 }
 
 void MDI_princ::closeEvent(QCloseEvent* e)
 {
-    zone_->closeAllSubWindows();
     e->accept();
-    QCoreApplication::exit(0);
+    terminer();
 }
 
 MDI_princ::FinChargement MDI_princ::charger()

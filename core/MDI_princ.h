@@ -75,9 +75,17 @@ public:
     // The client area's size in twips.
     QSize tailleClientTwips() const;
 
-    // Ends the program at once: closes every child window and quits the
-    // event loop (when one runs).
+    // Ends the program: every end goes through here ("Quitter", closing the
+    // main window, the restart after a line transfer). Closes every child
+    // window (each runs its unload), then the shared record sets and the
+    // connection, hides the main window and quits (see definirSortie).
     void terminer();
+    // True once terminer has run.
+    bool estTerminee() const { return terminee_; }
+    // What quitting does once the program is closed; by default it leaves
+    // the event loop. A test sets its own, so as to see the end without
+    // leaving its process.
+    void definirSortie(std::function<void()> sortie) { sortie_ = std::move(sortie); }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -91,6 +99,8 @@ private:
     QMdiArea* zone_;
     QHash<QString, QAction*> entrees_;
     FinChargement finChargement_ = FinChargement::Arrete;
+    bool terminee_ = false;
+    std::function<void()> sortie_;
 };
 
 // "DAS TREVAQUIN" and "1.0.46" give "DAS TREVAQUIN 1.0.46": each number of the

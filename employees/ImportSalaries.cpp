@@ -1,64 +1,14 @@
 #include "employees/ImportSalaries.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-
 #include "core/Amorcage.h"
 #include "core/Main1.h"
 #include "core/Zeros.h"
 #include "platform/Connexion.h"
 #include "platform/FichierTexte.h"
 #include "platform/LectureTexte.h"
+#include "platform/RequetePreparee.h"
 
 const QString EnteteFichierSalaries = QStringLiteral("TREVAQUIN SALARIE VER 1.0");
-
-namespace {
-// An empty field is stored as an empty text, never as Null, as a row written
-// through a record set would be.
-QVariant texteStocke(const QString& s)
-{
-    return s.isEmpty() ? QVariant(QStringLiteral("")) : QVariant(s);
-}
-
-bool estBlanche(const QString& ligne) { return ligne.trimmed().isEmpty(); }
-
-// A prepared statement run once a row: preparing it once keeps a large file
-// to a few seconds.
-class Requete {
-public:
-    Requete(Connexion& cn, const QString& sql) : q_(cn.db())
-    {
-        q_.setForwardOnly(true);
-        prete_ = q_.prepare(sql);
-    }
-    bool executer(const QVariantList& valeurs)
-    {
-        if (!prete_)
-            return false;
-        for (int i = 0; i < valeurs.size(); ++i)
-            q_.bindValue(i, valeurs[i]);
-        return q_.exec();
-    }
-    // Whether the last run returned a row; leaves the statement reset.
-    bool uneLigne()
-    {
-        const bool trouve = q_.next();
-        q_.finish();
-        return trouve;
-    }
-    QVariant premiereValeur()
-    {
-        const QVariant v = q_.next() ? q_.value(0) : QVariant();
-        q_.finish();
-        return v;
-    }
-    QString erreur() const { return q_.lastError().text(); }
-
-private:
-    QSqlQuery q_;
-    bool prete_ = false;
-};
-} // namespace
 
 QString ErreurImport::texte() const
 {
@@ -66,13 +16,6 @@ QString ErreurImport::texte() const
 }
 
 namespace {
-// The fixed columns of the file: each field with the column it is stored in
-// and the member it is read into.
-template <class T> struct ColonneFichier {
-    ChampFixe champ;
-    QString T::*membre;
-};
-
 const ColonneFichier<EmployeurImporte> colonnesEmployeur[] = {
     {{QStringLiteral("num_emp"), 1, 8}, &EmployeurImporte::numEmp},
     {{QStringLiteral("rais_soc"), 9, 40}, &EmployeurImporte::raisonSociale},
@@ -94,24 +37,11 @@ const ColonneFichier<SalarieImporte> colonnesSalarie[] = {
     {{QStringLiteral("presume"), 209, 1}, &SalarieImporte::presume},
     {{QStringLiteral("etranger"), 210, 1}, &SalarieImporte::etranger},
 };
-
-QString lireColonne(const QString& ligne, const ChampFixe& champ)
-{
-    return lireChampFixe(ligne, champ.debut, champ.largeur);
-}
-
-template <class T, size_t N> T lireColonnes(const QString& ligne, const ColonneFichier<T> (&colonnes)[N])
-{
-    T valeurs;
-    for (const ColonneFichier<T>& c : colonnes)
-        valeurs.*c.membre = lireColonne(ligne, c.champ);
-    return valeurs;
-}
 } // namespace
 
 EmployeurImporte lireEmployeur(const QString& ligne) { return lireColonnes(ligne, colonnesEmployeur); }
 
-QString lireNumeroSalarie(const QString& ligne) { return lireColonne(ligne, colonnesSalarie[0].champ); }
+QString lireNumeroSalarie(const QString& ligne) { return lireChampFixe(ligne, colonnesSalarie[0].champ); }
 
 SalarieImporte lireSalarie(const QString& ligne) { return lireColonnes(ligne, colonnesSalarie); }
 
@@ -145,13 +75,7 @@ bool analyserFichierSalaries(LecteurTexte& lecteur, FichierSalaries* fichier, Er
                           .arg(fichier->employeur.numEmp)};
         return false;
     }
-    fichier->lignesSalaries.clear();
-    fichier->lignesSalaries.reserve(lecteur.nombreLignes() - 2);
-    while (!lecteur.finFichier())
-        fichier->lignesSalaries.append(lecteur.lireLigne());
-    // A file that ends with an empty line (two line ends) has no employee on it.
-    while (!fichier->lignesSalaries.isEmpty() && estBlanche(fichier->lignesSalaries.last()))
-        fichier->lignesSalaries.removeLast();
+    fichier->lignesSalaries = lireLignesRestantes(lecteur);
     return true;
 }
 
@@ -183,12 +107,12 @@ ResultatImportSalaries importerSalaries(Connexion& cn, const FichierSalaries& fi
         return r;
     }
 
-    Requete employeurExiste(cn, QStringLiteral("SELECT 1 FROM employeur WHERE num_emp = ?"));
-    Requete ajoutEmployeur(cn, QStringLiteral("INSERT INTO employeur (num_emp, rais_soc, adresse, tel, Mail) "
+    RequetePreparee employeurExiste(cn, QStringLiteral("SELECT 1 FROM employeur WHERE num_emp = ?"));
+    RequetePreparee ajoutEmployeur(cn, QStringLiteral("INSERT INTO employeur (num_emp, rais_soc, adresse, tel, Mail) "
                                               "VALUES (?, ?, ?, ?, ?)"));
-    Requete salarieExiste(cn, QStringLiteral("SELECT 1 FROM salarie WHERE num_salarie = ?"));
-    Requete dernierCompteur(cn, QStringLiteral("SELECT max(cpt_z) FROM salarie WHERE num_salarie = ?"));
-    Requete ajoutSalarie(cn, QStringLiteral("INSERT INTO salarie (num_salarie, cpt_z, nom, prenom, sf, date_naiss, "
+    RequetePreparee salarieExiste(cn, QStringLiteral("SELECT 1 FROM salarie WHERE num_salarie = ?"));
+    RequetePreparee dernierCompteur(cn, QStringLiteral("SELECT max(cpt_z) FROM salarie WHERE num_salarie = ?"));
+    RequetePreparee ajoutSalarie(cn, QStringLiteral("INSERT INTO salarie (num_salarie, cpt_z, nom, prenom, sf, date_naiss, "
                                             "lieu_naiss, adresse, profes, ville, c_postal, presume, etranger) "
                                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
 

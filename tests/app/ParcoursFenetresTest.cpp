@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
@@ -202,6 +203,31 @@ void avecUneDac(EnvironnementTest& env)
     surLaPremiereEntete(env, "wTraitDecNom", "frmDecNom");
 }
 
+// A line-transfer window opened by its menu entry, the installation's
+// employer and first campaign or period chosen and their lines (one DAS line
+// and one DAC line) shown.
+Action lignesATransferer(const char* entree, const char* fenetre, const char* source)
+{
+    return [=](EnvironnementTest& env) {
+        const QString dix = QStringLiteral("8012345678");
+        env.executer(QStringLiteral("insert into ligne_das (num_salarie, cpt_z, annee, num_emp, type_das, sal_annuel, "
+                                    "nbj_travail, type_dure, date_es, type_date_es) values (?, 1, 2019, '12345678', 1, "
+                                    "1234567890.5, 12, 'M', '2018-07-01', 'E')"),
+                     {dix + CalculCle(dix)});
+        env.executer(QStringLiteral("insert into Ligne_Dac (NumSalarie, cpt_z, Periode, Type_dac, NumEmployeur, "
+                                    "Assiette, NbJt, type_Nbjt, date_es, type_es) values (?, 1, '201901', 1, "
+                                    "'12345678', 1234567890.5, 22, 'J', '2019-01-02', 'E')"),
+                     {dix + CalculCle(dix)});
+        env.relireJeux();
+        menu(env, entree);
+        QWidget* f = env.trouverFenetre(QString::fromLatin1(fenetre));
+        ASSERT_NE(f, nullptr);
+        for (const char* liste : {"cmbemp", source})
+            f->findChild<QComboBox*>(QString::fromLatin1(liste))->setCurrentIndex(0);
+        cliquer(env, fenetre, "CmdAfficher");
+    };
+}
+
 // The lines window of the header selected in a header window, opened by a
 // double click on it, its first line selected.
 void ouvrirLignes(EnvironnementTest& env, const char* fenetreEntetes, const char* fenetreLignes)
@@ -250,6 +276,7 @@ const std::vector<FenetreParcourue>& fenetres()
         {"frmPeriode", "wPeriode", {}},
         {"FrmImpSal", "wImpFichSal", {}},
         {"FrmImpNat", "wImpTabNat", {}},
+        {"FrmImpLigne", "wImpDas", {}},
         // Declarations menu.
         {"frmentdas", "wdas", avecUneDas},
         {"frmlndas", "", avecSesLignes},
@@ -265,6 +292,7 @@ const std::vector<FenetreParcourue>& fenetres()
              avecUneDas(env);
              cliquer(env, "frmentdas", "cmdmod");
          }},
+        {"frmexpdas", "wTransfLgDas", lignesATransferer("wTransfLgDas", "frmexpdas", "cmbannee")},
         {"FrmEntCi", "wTraitCi", avecUneCi},
         {"frmlnCi", "", avecLesLignesCi},
         {"frm_add_LnCi", "", [](EnvironnementTest& env) {
@@ -288,6 +316,7 @@ const std::vector<FenetreParcourue>& fenetres()
              avecUneDac(env);
              cliquer(env, "frmDecNom", "cmdmod");
          }},
+        {"frmexpdac", "wTransLgDac", lignesATransferer("wTransLgDac", "frmexpdac", "CmbPeriode")},
         // The employee picker of the declaration windows.
         {"frm_ins_num_sal", "", [](EnvironnementTest& env) {
              auto* f = new frm_ins_num_sal(env.principale());

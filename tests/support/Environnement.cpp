@@ -91,6 +91,8 @@ MDI_princ::FinChargement EnvironnementTest::redemarrer()
     principale_.reset();
     cnTest_.reset();
     principale_ = std::make_unique<MDI_princ>();
+    // The end of the program closes it but leaves the test running.
+    principale_->definirSortie([] {});
     return principale_->charger();
 }
 

@@ -37,6 +37,8 @@ public:
     QString chemin(const QString& relatif) const;   // inside the root folder
     MDI_princ* principale() const { return principale_.get(); }
     // Creates a new main window and runs its load (as a new start would).
+    // Its end (MDI_princ::terminer) closes it without leaving the test:
+    // principale()->estTerminee() tells whether the program ended.
     MDI_princ::FinChargement redemarrer();
 
     // Direct database access for preparing and checking rows.
