@@ -6,6 +6,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QList>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -17,13 +19,6 @@
 namespace {
 const QString LegendeFermer = QStringLiteral("Fermer");
 const QString LegendeAnnuler = QStringLiteral("Annuler");
-
-// The transfer windows open now, whatever their kind.
-QList<QPointer<FenetreTransfert>>& fenetresOuvertes()
-{
-    static QList<QPointer<FenetreTransfert>> f;
-    return f;
-}
 
 QComboBox* liste(const QString& nom, const QString& bulle, QWidget* parent)
 {
@@ -102,25 +97,25 @@ void FenetreTransfert::charger()
     cmdTransf->setEnabled(false);
     DataGrid2->lier(lignes_);
 
-    fenetresOuvertes().append(this);
     MDI_princ* p = MDI_princ::instance();
     for (const QString& entree : description_.entrees)
-        p->griser(entree, entreeTransfertGrisee(entree));
+        p->griser(entree);
 }
 
 void FenetreTransfert::decharger()
 {
-    fenetresOuvertes().removeAll(this);
     if (MDI_princ* p = MDI_princ::instance())
         for (const QString& entree : description_.entrees)
-            p->griser(entree, entreeTransfertGrisee(entree));
+            p->griser(entree, entreeTransfertGrisee(p, entree, this));
 }
 
-bool entreeTransfertGrisee(const QString& entree)
+bool entreeTransfertGrisee(const MDI_princ* principale, const QString& entree, const FenetreTransfert* sortante)
 {
-    for (const QPointer<FenetreTransfert>& f : fenetresOuvertes())
-        if (f && !f->estFermee() && f->description_.entrees.contains(entree))
+    for (QMdiSubWindow* sw : principale->zoneMdi()->subWindowList()) {
+        const auto* f = qobject_cast<const FenetreTransfert*>(sw->widget());
+        if (f && f != sortante && !f->estFermee() && f->griseEntree(entree))
             return true;
+    }
     return false;
 }
 

@@ -82,6 +82,8 @@ public:
 
     // The window's own record set of the lines shown.
     JeuEnregistrements* lignes() const { return lignes_; }
+    // Whether the window keeps this menu entry greyed while it is open.
+    bool griseEntree(const QString& entree) const { return description_.entrees.contains(entree); }
 
 public slots:
     void CmdAfficher_Click();
@@ -102,11 +104,11 @@ private:
 
     DescriptionTransfert description_;
     JeuEnregistrements* lignes_;
-    friend bool entreeTransfertGrisee(const QString& entree);
 };
 
-// Whether an open line-transfer window keeps the entry greyed. Each transfer
-// window's load and unload set the entries it names by this one rule, so
-// that the unload of one window leaves greyed an entry another open window
-// still holds.
-bool entreeTransfertGrisee(const QString& entree);
+// Whether a line-transfer window open in the main window, other than the one
+// being unloaded, keeps the entry greyed. A transfer window's load greys the
+// entries it names; its unload sets each by this one rule, so that it leaves
+// greyed an entry another open window still holds.
+bool entreeTransfertGrisee(const MDI_princ* principale, const QString& entree,
+                           const FenetreTransfert* sortante = nullptr);

@@ -127,7 +127,7 @@ TEST_F(TransfertDac, OuvertureGriseLesDeuxTransferts)
 {
     frmexpdac* f = ouvrirFenetre();
     ASSERT_NE(f, nullptr);
-    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->isVisibleTo(env.principale()));
     EXPECT_EQ(f->windowTitle(), q("Transfert Lignes DAC"));
     EXPECT_EQ(f->CmdAfficher->text(), q("Afficher détail DAC"));
     EXPECT_EQ(f->findChild<QGroupBox*>("Frame2")->title(), q("Lignes Dac"));

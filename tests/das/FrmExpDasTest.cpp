@@ -189,7 +189,7 @@ TEST_F(TransfertDas, OuvertureParLeMenu)
 {
     frmexpdas* f = ouvrirFenetre();
     ASSERT_NE(f, nullptr);
-    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->isVisibleTo(env.principale()));
     EXPECT_EQ(f->windowTitle(), q("Transfert Lignes DAS"));
     EXPECT_FALSE(actif(env, "wTransfLgDas"));
     EXPECT_TRUE(env.boites.boites().isEmpty());
@@ -230,7 +230,7 @@ TEST(TransfertDasSansEmployeur, LaFenetreSOuvreSansEmployeurEtLeDit)
     env.principale()->entree("wTransfLgDas")->trigger();
     frmexpdas* f = frmexpdas::ouverte();
     ASSERT_NE(f, nullptr);
-    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->isVisibleTo(env.principale()));
     EXPECT_EQ(env.boites.textes(), QStringList{q("table employeur vide !!!!, opération non autorisée ")});
     EXPECT_EQ(env.boites.derniere().style, int(IconeExclamation));
     EXPECT_EQ(textes(f->cmbannee), QStringList{q("2019")});
@@ -331,6 +331,7 @@ TEST_F(TransfertDas, RefusDesSalariesEnDouble)
 TEST_F(TransfertDas, TransfertReussiTermineLeProgrammeBaseFermee)
 {
     entete(Employeur, 2020, 1);
+    p()->show();
     frmexpdas* f = ouvrirFenetre();
     afficher(f, Employeur, QStringLiteral("2019"));
     transfererVers(f, QStringLiteral("2020"));
@@ -339,6 +340,7 @@ TEST_F(TransfertDas, TransfertReussiTermineLeProgrammeBaseFermee)
     EXPECT_TRUE(p()->estTerminee());
     EXPECT_FALSE(p()->cn.estOuverte());
     EXPECT_FALSE(p()->isVisible());
+    EXPECT_EQ(frmexpdas::ouverte(), nullptr);
     EXPECT_EQ(lignesDe(2020).size(), 4);
 }
 

@@ -127,7 +127,7 @@ TEST_F(FenetreImpLigne, LeMenuOuvreLaListeDesEmployeursApresLImport)
     EXPECT_EQ(env.boites.textes(), QStringList({MessageReussite, MessageEmployeur}));
     QWidget* liste = env.trouverFenetre(QStringLiteral("Frm_imp"));
     ASSERT_NE(liste, nullptr);
-    EXPECT_TRUE(liste->isVisible());
+    EXPECT_TRUE(liste->isVisibleTo(env.principale()));
     // The import greys no menu entry.
     EXPECT_TRUE(actif(env, "wImpDas"));
 }
