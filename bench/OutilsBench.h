@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,29 @@ struct Base {
         return n++;
     }
 };
+
+// Times one run of ecrire (it returns its failure, "" when it wrote) on a
+// fresh database; each run handles that many items.
+template <class Ecriture> void surBaseNeuve(benchmark::State& state, qint64 items, Ecriture ecrire)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto base = std::make_unique<Base>();
+        if (!base->creee) {
+            state.SkipWithError("base non créée");
+            return;
+        }
+        state.ResumeTiming();
+        if (const QString erreur = ecrire(base->cn); !erreur.isEmpty()) {
+            state.SkipWithError(erreur.toStdString().c_str());
+            return;
+        }
+        state.PauseTiming();
+        base.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * items);
+}
 
 // Keeps the mean time of each benchmark.
 class Rapporteur : public benchmark::ConsoleReporter {

@@ -8,7 +8,6 @@
 #include <QStringList>
 #include <QVariantList>
 #include <benchmark/benchmark.h>
-#include <memory>
 
 #include "das/ImportDas.h"
 #include "platform/LectureTexte.h"
@@ -76,34 +75,12 @@ bench::Fichier& fichier()
     return f;
 }
 
-// Times one run of ecrire on a fresh database.
-template <class Ecriture> void surBaseNeuve(benchmark::State& state, Ecriture ecrire)
-{
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto base = std::make_unique<bench::Base>();
-        if (!base->creee) {
-            state.SkipWithError("base non créée");
-            return;
-        }
-        state.ResumeTiming();
-        if (const QString erreur = ecrire(base->cn); !erreur.isEmpty()) {
-            state.SkipWithError(erreur.toStdString().c_str());
-            return;
-        }
-        state.PauseTiming();
-        base.reset();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * NombreLignes);
-}
-
 // The same rows, inserted by prepared statements in one transaction, with no
 // reading, checking or looking up.
 void BM_InsertionsSimples(benchmark::State& state)
 {
     const Donnees& d = donnees();
-    surBaseNeuve(state, [&d](Connexion& cn) {
+    bench::surBaseNeuve(state, NombreLignes, [&d](Connexion& cn) {
         cn.commencerTransaction();
         RequetePreparee employeur(cn, QStringLiteral("INSERT INTO employeur (num_emp, rais_soc, adresse, tel, Mail) "
                                                      "VALUES (?, ' ', ' ', ' ', ' ')"));
@@ -134,13 +111,13 @@ void BM_InsertionsSimples(benchmark::State& state)
 void BM_ImportDas(benchmark::State& state)
 {
     const QString chemin = fichier().chemin;
-    surBaseNeuve(state, [&chemin](Connexion& cn) {
+    bench::surBaseNeuve(state, NombreLignes, [&chemin](Connexion& cn) {
         const LectureFichierDas lu = lireFichierDas(chemin);
         if (lu.issue != LectureFichierDas::Lu)
             return lu.erreurs.value(0).texte();
         const ResultatImportDas r = importerFichierDas(cn, lu.fichier);
         if (r.issue != ResultatImportDas::Importe || r.lignesAjoutees != NombreLignes)
-            return r.erreur.texte();
+            return QStringLiteral("import incomplet : %1").arg(r.erreur.texte());
         return QString();
     });
 }

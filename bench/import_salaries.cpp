@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <benchmark/benchmark.h>
-#include <memory>
 
 #include "employees/ImportSalaries.h"
 #include "OutilsBench.h"
@@ -39,31 +38,16 @@ void BM_ImportSalaries(benchmark::State& state)
 {
     const int n = int(state.range(0));
     const bench::Fichier fichierSalaries(QStringLiteral("salaries.txt"), genererFichier(n));
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto base = std::make_unique<bench::Base>();
-        if (!base->creee) {
-            state.SkipWithError("base non créée");
-            return;
-        }
-        state.ResumeTiming();
-
+    bench::surBaseNeuve(state, n, [&](Connexion& cn) {
         FichierSalaries fichier;
         ErreurImport erreur;
-        if (!lireFichierSalaries(fichierSalaries.chemin, &fichier, &erreur)) {
-            state.SkipWithError(erreur.texte().toStdString().c_str());
-            return;
-        }
-        const ResultatImportSalaries r = importerSalaries(base->cn, fichier);
-        if (!r.reussi || r.ajoutes != n) {
-            state.SkipWithError(r.erreur.texte().toStdString().c_str());
-            return;
-        }
-        state.PauseTiming();
-        base.reset();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * n);
+        if (!lireFichierSalaries(fichierSalaries.chemin, &fichier, &erreur))
+            return erreur.texte();
+        const ResultatImportSalaries r = importerSalaries(cn, fichier);
+        if (!r.reussi || r.ajoutes != n)
+            return QStringLiteral("import incomplet : %1").arg(r.erreur.texte());
+        return QString();
+    });
 }
 BENCHMARK(BM_ImportSalaries)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 

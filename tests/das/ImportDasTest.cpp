@@ -1,14 +1,10 @@
 // The reader of the older DAS files (no database) and the import that writes
 // what it read.
 #include <QDate>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "core/Schema.h"
 #include "das/ImportDas.h"
-#include "platform/Connexion.h"
+#include "support/BaseSansFenetre.h"
 #include "platform/FichierTexte.h"
 #include "LignesDasAnciennes.h"
 
@@ -339,39 +335,15 @@ TEST(ImportDasLecture, LignesBlanchesDeFinEtFichierIntrouvable)
 
 // --- Writing -------------------------------------------------------------------------------
 
-// A database with every table and index of the system, no window.
-class ImportDasBase : public ::testing::Test {
+class ImportDasBase : public BaseSansFenetre {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dossier.isValid());
-        ASSERT_TRUE(cn.ouvrirOuCreer(dossier.filePath(QStringLiteral("das.db"))));
-        ASSERT_TRUE(Schema::creerBaseComplete(cn)) << cn.derniereErreur().toStdString();
-    }
+    ImportDasBase() : BaseSansFenetre(QStringLiteral("import_das")) {}
 
     ResultatImportDas importer(const QStringList& lignes)
     {
         const LectureFichierDas lu = analyser(lignes);
         EXPECT_EQ(lu.issue, LectureFichierDas::Lu) << fautes(lu).join('\n').toStdString();
         return importerFichierDas(cn, lu.fichier);
-    }
-    void executer(const QString& sql, const QVariantList& valeurs = {})
-    {
-        ASSERT_TRUE(cn.executer(sql, valeurs)) << cn.derniereErreur().toStdString();
-    }
-    // Each row of a query as "a|b|c", Null written as "<nul>".
-    QStringList rangs(const QString& sql)
-    {
-        QStringList l;
-        QSqlQuery r(cn.db());
-        EXPECT_TRUE(r.exec(sql)) << sql.toStdString();
-        while (r.next()) {
-            QStringList champs;
-            for (int i = 0; i < r.record().count(); ++i)
-                champs << (r.value(i).isNull() ? QStringLiteral("<nul>") : r.value(i).toString());
-            l << champs.join(QLatin1Char('|'));
-        }
-        return l;
     }
     // Every row of every table the import writes to.
     QStringList contenu()
@@ -381,9 +353,6 @@ protected:
             c << rangs(QStringLiteral("select * from %1 order by rowid").arg(QLatin1String(table)));
         return c;
     }
-
-    QTemporaryDir dossier;
-    Connexion cn{QStringLiteral("import_das")};
 };
 
 TEST_F(ImportDasBase, EmployeurCampagneEnteteSalariesEtLignes)

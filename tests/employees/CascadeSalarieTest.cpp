@@ -1,25 +1,19 @@
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "core/Schema.h"
 #include "employees/CascadeSalarie.h"
 #include "platform/Connexion.h"
 #include "platform/JeuEnregistrements.h"
+#include "support/BaseSansFenetre.h"
 
 static void PrintTo(const QString& texte, std::ostream* os) { *os << '"' << texte.toStdString() << '"'; }
 
 namespace {
 
 // A database with every table of the system and a few employees, no window.
-class BaseSalaries : public ::testing::Test {
+class BaseSalaries : public BaseSansFenetre {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dossier.isValid());
-        ASSERT_TRUE(cn.ouvrirOuCreer(dossier.filePath(QStringLiteral("das.db"))));
-        ASSERT_TRUE(Schema::creerBaseComplete(cn)) << cn.derniereErreur().toStdString();
-    }
+    BaseSalaries() : BaseSansFenetre(QStringLiteral("cascade_salarie")) {}
 
     void salarie(const QString& numero, const QVariant& cpt, const QString& nom, const QString& prenom = QStringLiteral("ALI"))
     {
@@ -61,9 +55,6 @@ protected:
         EXPECT_TRUE(rs.ouvrir(QStringLiteral("select * from salarie where num_salarie = ? and cpt_z = ?"), {numero, cpt}));
         return capturerSalarie(cn, rs);
     }
-
-    QTemporaryDir dossier;
-    Connexion cn{QStringLiteral("cascade_salarie")};
 };
 
 struct CasCascade {

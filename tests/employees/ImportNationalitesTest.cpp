@@ -1,11 +1,10 @@
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "core/Schema.h"
 #include "employees/ImportNationalites.h"
 #include "platform/Connexion.h"
 #include "platform/FichierTexte.h"
+#include "support/BaseSansFenetre.h"
 
 namespace {
 
@@ -44,14 +43,9 @@ TEST(ImportNationalitesColonnes, CodeEtLibelle)
 }
 
 // A database with every table, and "Country.txt" written by each test.
-class ImportNationalitesBase : public ::testing::Test {
+class ImportNationalitesBase : public BaseSansFenetre {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dossier.isValid());
-        ASSERT_TRUE(cn.ouvrirOuCreer(dossier.filePath(QStringLiteral("das.db"))));
-        ASSERT_TRUE(Schema::creerBaseComplete(cn)) << cn.derniereErreur().toStdString();
-    }
+    ImportNationalitesBase() : BaseSansFenetre(QStringLiteral("import_nationalites")) {}
     QString ecrire(const QStringList& lignes)
     {
         const QString chemin = dossier.filePath(FichierNationalites);
@@ -68,9 +62,6 @@ protected:
             l << r.value(0).toString() + QLatin1Char('|') + r.value(1).toString();
         return l;
     }
-
-    QTemporaryDir dossier;
-    Connexion cn{QStringLiteral("import_nationalites")};
 };
 
 TEST_F(ImportNationalitesBase, ContenuDuFichier)

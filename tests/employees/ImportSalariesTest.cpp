@@ -1,12 +1,9 @@
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "core/Schema.h"
 #include "employees/ImportSalaries.h"
 #include "platform/Connexion.h"
 #include "platform/FichierTexte.h"
+#include "support/BaseSansFenetre.h"
 #include "LignesImport.h"
 
 using namespace lignes_import;
@@ -206,15 +203,9 @@ TEST(ImportSalariesLecture, FichierIntrouvable)
 
 // --- Writing ---------------------------------------------------------------------
 
-// A database with every table and index of the system, no window.
-class ImportSalariesBase : public ::testing::Test {
+class ImportSalariesBase : public BaseSansFenetre {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dossier.isValid());
-        ASSERT_TRUE(cn.ouvrirOuCreer(dossier.filePath(QStringLiteral("das.db"))));
-        ASSERT_TRUE(Schema::creerBaseComplete(cn)) << cn.derniereErreur().toStdString();
-    }
+    ImportSalariesBase() : BaseSansFenetre(QStringLiteral("import_salaries")) {}
 
     ResultatImportSalaries importer(const QStringList& lignes)
     {
@@ -226,31 +217,7 @@ protected:
         return importerSalaries(cn, f);
     }
 
-    void executer(const QString& sql, const QVariantList& valeurs = {})
-    {
-        ASSERT_TRUE(cn.executer(sql, valeurs)) << cn.derniereErreur().toStdString();
-    }
     qint64 compter(const QString& table) { return cn.valeur(QStringLiteral("select count(*) from ") + table).toLongLong(); }
-    // Each row of a query as "a|b|c", Null written as "<nul>".
-    QStringList rangs(const QString& sql, const QVariantList& valeurs = {})
-    {
-        QStringList l;
-        QSqlQuery r(cn.db());
-        r.prepare(sql);
-        for (const QVariant& v : valeurs)
-            r.addBindValue(v);
-        EXPECT_TRUE(r.exec()) << sql.toStdString();
-        while (r.next()) {
-            QStringList champs;
-            for (int i = 0; i < r.record().count(); ++i)
-                champs << (r.value(i).isNull() ? QStringLiteral("<nul>") : r.value(i).toString());
-            l << champs.join(QLatin1Char('|'));
-        }
-        return l;
-    }
-
-    QTemporaryDir dossier;
-    Connexion cn{QStringLiteral("import_salaries")};
 };
 
 TEST_F(ImportSalariesBase, EmployeurEtSalariesStockesChampParChamp)
