@@ -22,13 +22,6 @@ ChampMasque* champ(const QString& nom, const QString& masque, QWidget* parent)
         c->definirMasque(masque, QLatin1Char('_'));
     return c;
 }
-
-QLabel* etiquette(const QString& nom, QWidget* parent)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(nom);
-    return l;
-}
 } // namespace
 
 DialogueLigneCi::DialogueLigneCi(frmlnCi& lignes, OperationLigneCi operation, const QString& nom,
@@ -37,16 +30,16 @@ DialogueLigneCi::DialogueLigneCi(frmlnCi& lignes, OperationLigneCi operation, co
 {
     setObjectName(nom);
     setWindowTitle(titre);
-    Lab_nom = etiquette(QStringLiteral("Lab_nom"), this);
-    lab_prenom = etiquette(QStringLiteral("lab_prenom"), this);
-    Lab_date_naiss = etiquette(QStringLiteral("Lab_date_naiss"), this);
+    Lab_nom = creerEtiquette(QStringLiteral("Lab_nom"), QString(), this);
+    lab_prenom = creerEtiquette(QStringLiteral("lab_prenom"), QString(), this);
+    Lab_date_naiss = creerEtiquette(QStringLiteral("Lab_date_naiss"), QString(), this);
     const QString masqueDate = QStringLiteral("##/##/####");
     MskDateEmbauche = champ(QStringLiteral("MskDateEmbauche"), masqueDate, this);
     MskDateArret = champ(QStringLiteral("MskDateArret"), masqueDate, this);
     MskDateReprise = champ(QStringLiteral("MskDateReprise"), masqueDate, this);
     TxtNbHeure = champ(QStringLiteral("TxtNbHeure"), QString(), this);
     TxtMtHoraire = champ(QStringLiteral("TxtMtHoraire"), QString(), this);
-    LblMontantIndemnise = etiquette(QStringLiteral("LblMontantIndemnise"), this);
+    LblMontantIndemnise = creerEtiquette(QStringLiteral("LblMontantIndemnise"), QString(), this);
     cmdok = creerBouton(QStringLiteral("cmdok"), legendeValider, QString(), this);
     cmdanul = creerBouton(QStringLiteral("cmdanul"), QStringLiteral("Fermer"), QString(), this);
     for (QPushButton* b : {cmdok, cmdanul})

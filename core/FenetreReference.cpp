@@ -3,13 +3,14 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
-#include <QFocusEvent>
 #include <QComboBox>
-#include <QSignalBlocker>
+#include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "core/ReglesReference.h"
 #include "platform/ChampMasque.h"
@@ -105,6 +106,13 @@ QPushButton* creerBouton(const QString& nom, const QString& legende, const QStri
     if (!bulle.isEmpty())
         b->setToolTip(bulle);
     return b;
+}
+
+QLabel* creerEtiquette(const QString& nom, const QString& texte, QWidget* parent)
+{
+    auto* l = new QLabel(texte, parent);
+    l->setObjectName(nom);
+    return l;
 }
 
 namespace {

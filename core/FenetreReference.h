@@ -14,6 +14,7 @@ class ChampMasque;
 class QComboBox;
 class QCloseEvent;
 class QEvent;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -102,6 +103,8 @@ template <class T> T* afficherFenetre(QPointer<T>& fenetre, MDI_princ* principal
 void placerBoutonsEnBas(QBoxLayout* colonne, QPushButton* valider, QPushButton* fermerSansEcrire);
 
 QPushButton* creerBouton(const QString& nom, const QString& legende, const QString& bulle, QWidget* parent);
+// A label named as the window's controls are.
+QLabel* creerEtiquette(const QString& nom, const QString& texte, QWidget* parent);
 
 // A field that must not be left blank: when it is, shows the message, empties
 // the field and puts the focus on it. True when the field holds a text.

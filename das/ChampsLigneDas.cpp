@@ -152,10 +152,3 @@ ValeursChamps ChampsLigneDas::valeursSaisies(const SaisieLigneDas& s, const Verd
             {QStringLiteral("type_date_es"),
              s.mouvement == MouvementDas::Sortie ? QStringLiteral("S") : QStringLiteral("E")}};
 }
-
-QLabel* ChampsLigneDas::etiquette(const char* nom, const QString& texte, QWidget* parent)
-{
-    auto* l = new QLabel(texte, parent);
-    l->setObjectName(QString::fromLatin1(nom));
-    return l;
-}

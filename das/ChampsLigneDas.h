@@ -71,6 +71,4 @@ protected:
     // The columns of the line that the entry writes (not its keys nor its
     // employee): wage, duration and unit, date and movement.
     static ValeursChamps valeursSaisies(const SaisieLigneDas& saisie, const VerdictLigneDas& verdict);
-    // A label named as the dialog's controls are.
-    static QLabel* etiquette(const char* nom, const QString& texte, QWidget* parent);
 };

@@ -98,7 +98,6 @@ struct VerdictLigneDas {
 // it must be the key typed.
 VerdictLigneDas controlerCleLigneDas(const QString& numero, const QString& cle, bool numeroDeLaListe);
 
-
 // --- The two chains ----------------------------------------------------------------
 
 // "Créer": the checks of a new line of the header `cle`, in order; reads the

@@ -35,12 +35,12 @@ frm_add_lndas::frm_add_lndas(frmlndas& lignes, QWidget* parent) : QDialog(parent
 
 void frm_add_lndas::construire()
 {
-    Label1 = etiquette("Label1", QStringLiteral("N° Salarié :"), this);
+    Label1 = creerEtiquette(QStringLiteral("Label1"), QStringLiteral("N° Salarié :"), this);
     num_saledit = new ChampMasque(this);
     num_saledit->setObjectName(QStringLiteral("num_saledit"));
     num_saledit->definirMasque(QStringLiteral("##########"), QLatin1Char(' '));
     num_saledit->definirSelectionAuFocus(true);
-    Label4 = etiquette("Label4", QStringLiteral("Clé :"), this);
+    Label4 = creerEtiquette(QStringLiteral("Label4"), QStringLiteral("Clé :"), this);
     mskcle = new ChampMasque(this);
     mskcle->setObjectName(QStringLiteral("mskcle"));
     mskcle->definirMasque(QStringLiteral("##"), QLatin1Char('_'));
@@ -57,12 +57,12 @@ void frm_add_lndas::construire()
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     construireChamps(Frame1);
-    Lab_nom = etiquette("Lab_nom", QString(), Frame1);
-    lab_prenom = etiquette("lab_prenom", QString(), Frame1);
-    Lab_date_naiss = etiquette("Lab_date_naiss", QString(), Frame1);
-    Label2 = etiquette("Label2", QStringLiteral("Salaire Annuel :"), Frame1);
-    Label6 = etiquette("Label6", QStringLiteral("Durée Travaillée :"), Frame1);
-    Label3 = etiquette("Label3", QStringLiteral("Date :"), Frame1);
+    Lab_nom = creerEtiquette(QStringLiteral("Lab_nom"), QString(), Frame1);
+    lab_prenom = creerEtiquette(QStringLiteral("lab_prenom"), QString(), Frame1);
+    Lab_date_naiss = creerEtiquette(QStringLiteral("Lab_date_naiss"), QString(), Frame1);
+    Label2 = creerEtiquette(QStringLiteral("Label2"), QStringLiteral("Salaire Annuel :"), Frame1);
+    Label6 = creerEtiquette(QStringLiteral("Label6"), QStringLiteral("Durée Travaillée :"), Frame1);
+    Label3 = creerEtiquette(QStringLiteral("Label3"), QStringLiteral("Date :"), Frame1);
     Frame3 = new QGroupBox(Frame1);
     Frame3->setObjectName(QStringLiteral("Frame3"));
 

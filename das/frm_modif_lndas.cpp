@@ -31,12 +31,12 @@ void frm_modif_lndas::construire()
 {
     construireChamps(this);
     sal_annueledit->setMaxLength(15);
-    LabNom = etiquette("LabNom", QString(), this);
-    LabPrenom = etiquette("LabPrenom", QString(), this);
-    Lab_date_naiss = etiquette("Lab_date_naiss", QString(), this);
-    Label1 = etiquette("Label1", QStringLiteral("Salaire annuel"), this);
-    Label2 = etiquette("Label2", QStringLiteral("Durée de travail"), this);
-    Label3 = etiquette("Label3", QStringLiteral("Date :"), this);
+    LabNom = creerEtiquette(QStringLiteral("LabNom"), QString(), this);
+    LabPrenom = creerEtiquette(QStringLiteral("LabPrenom"), QString(), this);
+    Lab_date_naiss = creerEtiquette(QStringLiteral("Lab_date_naiss"), QString(), this);
+    Label1 = creerEtiquette(QStringLiteral("Label1"), QStringLiteral("Salaire annuel"), this);
+    Label2 = creerEtiquette(QStringLiteral("Label2"), QStringLiteral("Durée de travail"), this);
+    Label3 = creerEtiquette(QStringLiteral("Label3"), QStringLiteral("Date :"), this);
     cmdok = creerBouton(QStringLiteral("cmdok"), QStringLiteral("Enregistrer"),
                         QStringLiteral("pour enregistrer les modifications apportées à cette ligne DAS"), this);
     cmdanul = creerBouton(QStringLiteral("cmdanul"), QStringLiteral("Fermer"),

@@ -312,6 +312,16 @@ const std::vector<FenetreParcourue>& fenetres()
              avecUneDac(env);
              ouvrirLignes(env, "frmDecNom", "frmlndac");
          }},
+        {"frm_add_Lndac", "", [](EnvironnementTest& env) {
+             avecUneDac(env);
+             ouvrirLignes(env, "frmDecNom", "frmlndac");
+             cliquer(env, "frmlndac", "cmdajt");
+         }},
+        {"frm_modif_lndac", "", [](EnvironnementTest& env) {
+             avecUneDac(env);
+             ouvrirLignes(env, "frmDecNom", "frmlndac");
+             cliquer(env, "frmlndac", "cmdmod");
+         }},
         {"frm_mod_Dec_Nom", "", [](EnvironnementTest& env) {
              avecUneDac(env);
              cliquer(env, "frmDecNom", "cmdmod");

@@ -83,6 +83,17 @@ protected:
         }
         ADD_FAILURE() << "entête absente " << cle.toStdString();
     }
+    // The lines of the header with that key ("NumEmployeur|Periode|Type_dac")
+    // opened without waiting, as a double click in the header list does.
+    frmlndac* lignesSansAttente(frmDecNom* f, const QString& cle)
+    {
+        selectionner(f, cle);
+        f->grille()->doubleCliquerLigne(rs()->position() - 1);
+        frmlndac* l = f->lignesDac();
+        EXPECT_NE(l, nullptr);
+        EXPECT_TRUE(l && l->isVisible());
+        return l;
+    }
     // The computed totals of a header, "assiette_calc|effectif_reel|Effectif_calc".
     QString totauxEnBase(const QString& periode, int type)
     {

@@ -33,15 +33,7 @@ protected:
     }
 
     // The lines of a header opened without waiting, as a double click does.
-    frmlndac* ouvrirSansAttente(int type)
-    {
-        selectionner(f, "11111111|202001|" + QString::number(type));
-        f->grille()->doubleCliquerLigne(rs()->position() - 1);
-        frmlndac* l = f->lignesDac();
-        EXPECT_NE(l, nullptr);
-        EXPECT_TRUE(l && l->isVisible());
-        return l;
-    }
+    frmlndac* ouvrirSansAttente(int type) { return lignesSansAttente(f, "11111111|202001|" + QString::number(type)); }
     static QStringList numeros(frmlndac* l)
     {
         QStringList n;
