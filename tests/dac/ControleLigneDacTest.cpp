@@ -221,8 +221,9 @@ TEST_P(ValiderSaisie, Cas)
     for (const QuestionLigneDac& q : v.questions)
         sujets.push_back(q.sujet);
     EXPECT_EQ(sujets, c.questions);
-    if (c.heuresPermises >= 0)
+    if (c.heuresPermises >= 0) {
         EXPECT_EQ(v.heuresPermises, c.heuresPermises);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ValiderSaisie, ::testing::ValuesIn(cas), nomDuCas);

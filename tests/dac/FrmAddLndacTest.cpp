@@ -88,6 +88,13 @@ protected:
                            d->CmbDT->currentText(), d->TxtNbJT->text()}
             .join('|');
     }
+    // The control of the dialog that holds (or will hold, once the dialog is
+    // active) the focus.
+    QString focusDuDialogue()
+    {
+        QWidget* w = d->focusWidget();
+        return w ? w->objectName() : QString();
+    }
     bool auChoix()
     {
         return !d->Frame1->isEnabled() && d->Frame3->isEnabled() && d->FramSalarie->isEnabled()
@@ -177,7 +184,7 @@ TEST_F(AjoutLigneDac, LigneCreeeDepuisLaListe)
     EXPECT_EQ(d->Lab_nom->text(), "Nom : DUPONT");
     EXPECT_EQ(d->lab_prenom->text(), "Prénom : Ali");
     EXPECT_EQ(d->Lab_date_naiss->text(), "Date.Naiss : 01/05/1980");
-    EXPECT_EQ(focus(), "CmbES");
+    EXPECT_EQ(focusDuDialogue(), "CmbES");
 
     saisir(0, "15/01/2020", "20 000.75", 0, "17");
     d->cmdok->click();
@@ -300,29 +307,32 @@ TEST_F(AjoutLigneDac, CasesDeConservation)
     EXPECT_FALSE(d->MskDateES->isEnabled());
     EXPECT_FALSE(d->CmbDT->isEnabled());
 
-    // The movement locked too: the entry begins on the first field left free.
+    // The movement locked too: it keeps its value for the next lines.
+    prendre(3);
+    EXPECT_EQ(focusDuDialogue(), "CmbES");
     d->CmbES->setCurrentIndex(0);
     d->ChkDE->click();
-    prendre(3);
-    EXPECT_EQ(focus(), "TxtAssiette");
+    EXPECT_FALSE(d->CmbES->isEnabled());
     d->TxtAssiette->setText("25000");
     d->TxtNbJT->setText("20");
     d->cmdok->click();
     ASSERT_TRUE(env.boites.textes().isEmpty()) << env.boites.textes().join('|').toStdString();
     EXPECT_EQ(ligneStockee("000000000000", 3), QStringList({"000000000000|3|202001|1|11111111|25000|20|J|2020-01-01|E"}));
-
-    // "&Annuler" keeps the locked fields too; unticking frees a field with
-    // its value.
-    prendre(0);
-    d->TxtAssiette->setText("1");
-    d->CmdInit->click();
-    EXPECT_TRUE(auChoix());
     EXPECT_EQ(champs(), "Entree|01/01/2020|0|Jours|0");
+
+    // The entry begins on the first field left free; unticking a box frees
+    // its field with its value, which "&Annuler" then empties.
+    prendre(0);
+    EXPECT_EQ(focusDuDialogue(), "TxtAssiette");
+    d->TxtAssiette->setText("1");
     d->ChkDA->click();
     EXPECT_TRUE(d->MskDateES->isEnabled());
     EXPECT_EQ(d->MskDateES->texte(), "01/01/2020");
     d->CmdInit->click();
-    EXPECT_EQ(d->MskDateES->texte(), "__/__/____");
+    EXPECT_TRUE(auChoix());
+    EXPECT_EQ(champs(), "Entree|__/__/____|0|Jours|0");
+    EXPECT_FALSE(d->CmbES->isEnabled());
+    EXPECT_TRUE(d->ChkDE->isChecked());
 }
 
 // A refusal of the checks shows its message, puts the focus on its field and
@@ -335,7 +345,7 @@ TEST_F(AjoutLigneDac, RefusDesControles)
     EXPECT_EQ(env.boites.textes(),
               QStringList({"La durée travaillée doit être un nombre entier de jours ou d'heures, veuillez rectifier SVP !"}));
     EXPECT_EQ(env.boites.derniere().style, BoutonOK | IconeExclamation);
-    EXPECT_EQ(focus(), "TxtNbJT");
+    EXPECT_EQ(focusDuDialogue(), "TxtNbJT");
     EXPECT_TRUE(enSaisie());
 
     env.boites.vider();
