@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "core/Declarations.h"
-#include "platform/JeuEnregistrements.h"
 #include "platform/LectureTexte.h"
 #include "platform/ParametresRegionaux.h"
 
@@ -111,22 +110,6 @@ LigneCi lireLigneCi(const SaisieLigneCi& s)
     l.salaireHoraire = lireSalaireHoraire(s.salaireHoraire).value_or(Monnaie());
     l.indemnite = indemniteCi(l.heures, l.salaireHoraire).value_or(Monnaie());
     return l;
-}
-
-PresenceLigneCi presenceLigneCi(Connexion& cn, const QString& reference, const QString& numSalarie, qint64 cptZ)
-{
-    PresenceLigneCi p;
-    bool ok = false;
-    const QVariant n = cn.valeur(QStringLiteral("select count(*) from Detail_CI where N_Identif = ? and N_SecSoc = ? "
-                                                "and Cpt_z = ?"),
-                                 {reference, numSalarie, cptZ}, &ok);
-    if (!ok) {
-        p.erreur = cn.derniereErreur();
-        return p;
-    }
-    p.lue = true;
-    p.presente = n.toLongLong() > 0;
-    return p;
 }
 
 QString messageLigneExistante() { return QStringLiteral("une ligne Ci existe déja pour ce salarié!"); }

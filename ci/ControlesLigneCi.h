@@ -7,11 +7,9 @@
 #include "ci/ControlesEnteteCi.h"
 #include "platform/Monnaie.h"
 
-class Connexion;
-
 // The rules of a CI line, with no widget: the hours of a stoppage, the
 // indemnity, the readings of the hours and of the hourly wage, the checks of
-// a line being added or corrected, and the search for a second line of an
+// a line being added or corrected, and the refusal of a second line of an
 // employee in a declaration.
 //
 // The checks return a ControleCi as the header's do (see ControlesEnteteCi.h)
@@ -90,12 +88,6 @@ struct LigneCi {
 };
 LigneCi lireLigneCi(const SaisieLigneCi& s);
 
-// Whether the declaration already has a line of the employee (number with
-// its key, and counter).
-struct PresenceLigneCi {
-    bool lue = false;        // false when the table could not be read
-    bool presente = false;
-    QString erreur;
-};
-PresenceLigneCi presenceLigneCi(Connexion& cn, const QString& reference, const QString& numSalarie, qint64 cptZ);
+// The refusal of a second line of an employee in a declaration
+// (presenceLignesSalarie, core/Declarations.h).
 QString messageLigneExistante();

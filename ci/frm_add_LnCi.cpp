@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ci/DeclarationCi.h"
 #include "ci/frmlnCi.h"
 #include "core/Declarations.h"
 #include "core/FenetreReference.h"
@@ -207,8 +208,9 @@ void frm_add_LnCi::cmdok_Click()
         proposerCreationSalarie(this, num_saledit->texte(), mskcle->texte(), false);
         return;
     }
-    const PresenceLigneCi existante = presenceLigneCi(cn, fenetreLignes().reference(), numSalarie, CptZChoisi);
-    if (!existante.lue || existante.presente) {
+    const PresenceLignes existante =
+        presenceLignesSalarie(cn, declarationCi(), fenetreLignes().cle(), numSalarie, CptZChoisi);
+    if (!existante.lue || existante.presentes) {
         BoiteMessage(existante.lue ? messageLigneExistante() : existante.erreur, IconeExclamation);
         return;
     }

@@ -198,6 +198,26 @@ PresenceLignes presenceLignes(Connexion& cn, const DescriptionDeclaration& d, co
     return p;
 }
 
+PresenceLignes presenceLignesSalarie(Connexion& cn, const DescriptionDeclaration& d, const CleEntete& cle,
+                                     const QString& numSalarie, qint64 cptZ, PorteeLignes portee)
+{
+    PresenceLignes p;
+    QString condition;
+    if (portee == PorteeLignes::CetteDeclaration) {
+        condition = conditionCles(d.cles, true);
+    } else {
+        const qsizetype groupe = d.cles.size() - 1;
+        condition = conditionCles(d.cles, true, groupe);
+        if (groupe > 0)
+            condition += QStringLiteral(" and ");
+        condition += d.cles[groupe].ligne + QStringLiteral(" <> ?");
+    }
+    condition += QStringLiteral(" and %1 = ? and %2 = ?").arg(d.colonneSalarie, d.colonneCompteur);
+    p.lue = existeLigne(cn, d.tableLignes, condition, QVariantList(cle.valeurs) << numSalarie << cptZ, &p.presentes,
+                        &p.erreur);
+    return p;
+}
+
 PresenceEntete presenceEntete(Connexion& cn, const DescriptionDeclaration& d, const QVariantList& cle, qint64 sauf)
 {
     PresenceEntete p;

@@ -34,6 +34,8 @@ class JeuEnregistrements;
 //   recalculerTotaux         one keyed update writing the sum and the count of
 //                            all the header's own lines into the header
 //   presenceLignes           the delete guard: does any line carry the keys?
+//   presenceLignesSalarie    does the declaration (or another one of its
+//                            group) hold a line of that employee?
 //   presenceEntete           does another header carry those key values?
 //   modifierEntete           rewrites a header, and carries a changed key
 //                            into its lines, in one transaction
@@ -164,6 +166,19 @@ struct PresenceLignes {
     QString erreur;
 };
 PresenceLignes presenceLignes(Connexion& cn, const DescriptionDeclaration& d, const CleEntete& cle);
+
+// --- One employee's lines ------------------------------------------------------------
+
+// Where the lines of an employee are looked for: in the declaration itself
+// (one line per employee in a declaration), or in the other declarations of
+// its group, those with the same keys but another declaration number (the
+// last key).
+enum class PorteeLignes { CetteDeclaration, AutresDeclarationsDuGroupe };
+// Whether a line of the employee with that number and counter (compared as
+// stored) stands where `portee` says.
+PresenceLignes presenceLignesSalarie(Connexion& cn, const DescriptionDeclaration& d, const CleEntete& cle,
+                                     const QString& numSalarie, qint64 cptZ,
+                                     PorteeLignes portee = PorteeLignes::CetteDeclaration);
 
 // --- A header's own key ---------------------------------------------------------------
 

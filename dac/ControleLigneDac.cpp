@@ -4,8 +4,6 @@
 
 #include "core/Main1.h"
 #include "core/Zeros.h"
-#include "dac/DeclarationDac.h"
-#include "platform/Connexion.h"
 #include "platform/LectureTexte.h"
 
 namespace {
@@ -167,41 +165,4 @@ VerdictLigneDac Valider_Saisie(const SaisieLigneDac& s, const QString& periode, 
                                : (trimestre ? plafond.heuresTrimestre : plafond.heuresMois),
                        ChampLigneDac::Duree);
     return v;
-}
-
-// --- Look-ups of the add dialog ------------------------------------------------------------
-
-namespace {
-
-PresenceLignes compterLignes(Connexion& cn, const QString& sql, const QVariantList& valeurs)
-{
-    PresenceLignes p;
-    bool ok = false;
-    const QVariant n = cn.valeur(QStringLiteral("select count(*) from (%1 limit 1)").arg(sql), valeurs, &ok);
-    if (!ok) {
-        p.erreur = cn.derniereErreur();
-        return p;
-    }
-    p.lue = true;
-    p.presentes = n.toLongLong() > 0;
-    return p;
-}
-
-} // namespace
-
-PresenceLignes ligneDuSalarie(Connexion& cn, const CleEntete& cle, const QString& numSalarie, int cptZ)
-{
-    RequeteLignes r = requeteLignes(declarationDac(), cle, {QStringLiteral("1")});
-    r.sql += QStringLiteral(" and rtrim(NumSalarie) = rtrim(?) and cpt_z = ?");
-    r.valeurs << numSalarie << cptZ;
-    return compterLignes(cn, r.sql, r.valeurs);
-}
-
-PresenceLignes ligneDansUneAutreDac(Connexion& cn, const CleEntete& cle, const QString& numSalarie, int cptZ)
-{
-    return compterLignes(cn,
-                         QStringLiteral("select 1 from Ligne_Dac where rtrim(NumEmployeur) = rtrim(?) collate nocase "
-                                        "and rtrim(Periode) = rtrim(?) collate nocase and rtrim(NumSalarie) = rtrim(?) "
-                                        "and cpt_z = ? and Type_dac <> ?"),
-                         {cle.valeurs.value(0), cle.valeurs.value(1), numSalarie, cptZ, cle.valeurs.value(2)});
 }

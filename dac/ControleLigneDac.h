@@ -4,16 +4,13 @@
 #include <QList>
 #include <QString>
 
-#include "core/Declarations.h"
 #include "platform/Monnaie.h"
 
-class Connexion;
-
 // The entry checks of a DAC line, shared by the add dialog (frm_add_Lndac)
-// and the modification dialog (frm_modif_lndac), and the look-ups of the add
-// dialog. Nothing here touches a widget: a dialog copies its fields into a
-// SaisieLigneDac, calls Valider_Saisie with the period of its header and its
-// own wording of the cap messages, and shows the answer.
+// and the modification dialog (frm_modif_lndac). Nothing here touches a
+// widget: a dialog copies its fields into a SaisieLigneDac, calls
+// Valider_Saisie with the period of its header and its own wording of the
+// cap messages, and shows the answer.
 //
 //   SaisieLigneDac s;                        // the fields as they show
 //   const VerdictLigneDac v = Valider_Saisie(s, lignes.periode(), messagesPlafondAjout());
@@ -116,11 +113,3 @@ inline constexpr qint64 JoursSansNumeroSS = 90;
 // BornesPeriode). Both dialogs run the same chain; the cap refusal is worded
 // by `plafond`.
 VerdictLigneDac Valider_Saisie(const SaisieLigneDac& saisie, const QString& periode, const MessagesPlafondDac& plafond);
-
-// --- Look-ups of the add dialog ----------------------------------------------------
-
-// Whether the DAC `cle` already has a line of that employee.
-PresenceLignes ligneDuSalarie(Connexion& cn, const CleEntete& cle, const QString& numSalarie, int cptZ);
-// Whether another DAC of the same employer and period (another declaration
-// number) has a line of that employee.
-PresenceLignes ligneDansUneAutreDac(Connexion& cn, const CleEntete& cle, const QString& numSalarie, int cptZ);

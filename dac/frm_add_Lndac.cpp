@@ -12,6 +12,7 @@
 
 #include "core/MDI_princ.h"
 #include "core/Main1.h"
+#include "dac/DeclarationDac.h"
 #include "dac/frmlndac.h"
 #include "employees/SalarieDeLigne.h"
 #include "platform/BoiteMessage.h"
@@ -197,7 +198,7 @@ void frm_add_Lndac::cmdins_Click()
 void frm_add_Lndac::prendre(const QString& numSalarie, int cptZ, const QString& nom, const QString& prenom,
                             const QString& dateNaissance)
 {
-    const PresenceLignes p = ligneDuSalarie(connexion(), lignes_.cle(), numSalarie, cptZ);
+    const PresenceLignes p = presenceLignesSalarie(connexion(), declarationDac(), lignes_.cle(), numSalarie, cptZ);
     if (!p.lue) {
         BoiteMessage(p.erreur, IconeExclamation);
         return;
@@ -276,7 +277,8 @@ void frm_add_Lndac::cmdok_Click()
         return;
     }
 
-    const PresenceLignes autre = ligneDansUneAutreDac(connexion(), lignes_.cle(), NumSalarieChoisi_, CptZChoisi);
+    const PresenceLignes autre = presenceLignesSalarie(connexion(), declarationDac(), lignes_.cle(), NumSalarieChoisi_,
+                                                       CptZChoisi, PorteeLignes::AutresDeclarationsDuGroupe);
     if (!autre.lue) {
         BoiteMessage(autre.erreur, IconeExclamation);
         return;

@@ -1,5 +1,6 @@
 #include "das/ControleLigneDas.h"
 
+#include "das/DeclarationDas.h"
 #include "employees/SalarieDeLigne.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Connexion.h"
@@ -193,15 +194,10 @@ VerdictLigneDas controlerAjoutLigneDas(Connexion& cn, const CleEntete& cle, cons
     }
 
     // One line per employee in a declaration, whatever the lines window shows.
-    QVariantList valeurs{v.numSalarie, s.cptZ};
-    valeurs << cle.valeurs;
-    const qint64 lignes = cn.valeur(QStringLiteral("select count(*) from ligne_das where num_salarie = ? and cpt_z = ? "
-                                                   "and num_emp = ? and annee = ? and type_das = ?"),
-                                    valeurs, &ok)
-                              .toLongLong();
-    if (!ok)
-        return erreurLecture(cn.derniereErreur());
-    if (lignes > 0)
+    const PresenceLignes lignes = presenceLignesSalarie(cn, declarationDas(), cle, v.numSalarie, s.cptZ);
+    if (!lignes.lue)
+        return erreurLecture(lignes.erreur);
+    if (lignes.presentes)
         return bloquer(v, refus(ControleLigneDas::LigneExistante, QStringLiteral("une ligne das existe déja pour ce salarié!")));
 
     // A line always has its movement and its date.

@@ -283,6 +283,40 @@ TEST_F(DeclarationsBase, GardeDeSuppressionEtNumerosExistants)
     EXPECT_FALSE(illisible.erreur.isEmpty());
 }
 
+// One line per employee in a declaration, and his lines in the other
+// declarations of the same employer and campaign.
+TEST_F(DeclarationsBase, LignesDUnSalarie)
+{
+    struct Cas {
+        const char* numero;
+        int cptZ;
+        CleEntete cle;
+        bool ici;
+        bool ailleurs;
+    };
+    const Cas cas[] = {
+        {"120000000012", 1, cle("11111111", 2020, 1), true, true},
+        {"121111111111", 1, cle("11111111", 2020, 1), true, false},
+        {"121111111111", 2, cle("11111111", 2020, 1), false, false},
+        {"121111111111", 1, cle("11111111", 2020, 2), false, true},
+        {"300000000030", 1, cle("11111111", 2019, 1), false, false},
+        {"120000000012", 1, cle("22222222", 2020, 2), false, true},
+        {"12000000001", 1, cle("11111111", 2020, 1), false, false},
+    };
+    for (const Cas& c : cas) {
+        const PresenceLignes ici = presenceLignesSalarie(cn(), das(), c.cle, c.numero, c.cptZ);
+        const PresenceLignes ailleurs =
+            presenceLignesSalarie(cn(), das(), c.cle, c.numero, c.cptZ, PorteeLignes::AutresDeclarationsDuGroupe);
+        EXPECT_TRUE(ici.lue && ailleurs.lue);
+        EXPECT_EQ(ici.presentes, c.ici) << c.numero << ' ' << c.cle.valeurs.value(2).toInt();
+        EXPECT_EQ(ailleurs.presentes, c.ailleurs) << c.numero << ' ' << c.cle.valeurs.value(2).toInt();
+    }
+    env.executer("drop table ligne_das");
+    const PresenceLignes illisible = presenceLignesSalarie(cn(), das(), cle("11111111", 2020, 1), "120000000012", 1);
+    EXPECT_FALSE(illisible.lue);
+    EXPECT_FALSE(illisible.erreur.isEmpty());
+}
+
 TEST_F(DeclarationsBase, EmployeurEtSesCoordonnees)
 {
     EXPECT_EQ(controlerEmployeur(cn(), "11111111"), ControleEmployeur::Existe);
