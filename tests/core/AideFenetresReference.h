@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "core/MDI_princ.h"
+#include "employees/frm_ins_num_sal.h"
 #include "platform/ChampMasque.h"
 #include "platform/GrilleDonnees.h"
 #include "support/Environnement.h"
@@ -88,6 +89,24 @@ inline void pendantLeDialogue(std::function<void(QDialog*)> dans)
                 d->reject();
         },
         Qt::QueuedConnection);
+}
+
+// Clicks `bouton`, which shows the employee picker modally, and confirms
+// there the employee of that row of its list (table order); a row below 0
+// closes the picker with "Annuler".
+inline void choisirDansLeSelecteur(QAbstractButton* bouton, int ligne)
+{
+    pendantLeDialogue([ligne](QDialog* dialogue) {
+        auto* picker = qobject_cast<frm_ins_num_sal*>(dialogue);
+        ASSERT_NE(picker, nullptr);
+        if (ligne < 0) {
+            picker->cmdanul->click();
+            return;
+        }
+        picker->DataGrid1->cliquerLigne(ligne);
+        picker->cmdok->click();
+    });
+    bouton->click();
 }
 
 // Texts of every row of a query, joined per row by "|".

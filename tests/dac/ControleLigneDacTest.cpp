@@ -32,34 +32,25 @@ SaisieLigneDac saisieValide()
     return s;
 }
 
-Modification entree(const char* date)
+// The movement with its date, the duration in its unit.
+Modification mouvement(MouvementDac m, const char* date)
 {
     return [=](SaisieLigneDac& s) {
-        s.mouvement = MouvementDac::Entree;
+        s.mouvement = m;
         s.date = QString::fromLatin1(date);
     };
 }
-Modification sortie(const char* date)
+Modification entree(const char* date) { return mouvement(MouvementDac::Entree, date); }
+Modification sortie(const char* date) { return mouvement(MouvementDac::Sortie, date); }
+Modification duree(UniteDureeDac u, const char* texte)
 {
     return [=](SaisieLigneDac& s) {
-        s.mouvement = MouvementDac::Sortie;
-        s.date = QString::fromLatin1(date);
+        s.unite = u;
+        s.duree = QString::fromLatin1(texte);
     };
 }
-Modification jours(const char* duree)
-{
-    return [=](SaisieLigneDac& s) {
-        s.unite = UniteDureeDac::Jours;
-        s.duree = QString::fromLatin1(duree);
-    };
-}
-Modification heures(const char* duree)
-{
-    return [=](SaisieLigneDac& s) {
-        s.unite = UniteDureeDac::Heures;
-        s.duree = QString::fromLatin1(duree);
-    };
-}
+Modification jours(const char* texte) { return duree(UniteDureeDac::Jours, texte); }
+Modification heures(const char* texte) { return duree(UniteDureeDac::Heures, texte); }
 Modification assiette(const char* texte)
 {
     return [=](SaisieLigneDac& s) { s.assiette = QString::fromUtf8(texte); };

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "core/AideFenetresReference.h"
+#include "dac/ChampsLigneDac.h"
 #include "dac/frmDecNom.h"
 #include "dac/frm_mod_Dec_Nom.h"
 #include "dac/frmlndac.h"
@@ -101,6 +102,25 @@ protected:
                             "where Periode = ? and Type_dac = ?",
                        {periode, type})
             .value(0);
+    }
+
+    // Types a line into the entry fields of a DAC line dialog: movement and
+    // unit by their index in their lists (-1: none).
+    static void saisir(ChampsLigneDac& c, int mouvement, const QString& date, const QString& assiette, int unite,
+                       const QString& duree)
+    {
+        c.CmbES->setCurrentIndex(mouvement);
+        c.MskDateES->definirTexte(date);
+        c.TxtAssiette->setText(assiette);
+        c.CmbDT->setCurrentIndex(unite);
+        c.TxtNbJT->setText(duree);
+    }
+    // The entry fields as they show: "movement|date|wage base|unit|duration".
+    static QString champs(const ChampsLigneDac& c)
+    {
+        return QStringList{c.CmbES->currentText(), c.MskDateES->texte(), c.TxtAssiette->text(), c.CmbDT->currentText(),
+                           c.TxtNbJT->text()}
+            .join('|');
     }
 
     EnvironnementTest env;

@@ -2,7 +2,6 @@
 
 #include "dac/BranchementDac.h"
 #include "dac/frm_add_Lndac.h"
-#include "employees/frm_ins_num_sal.h"
 
 namespace {
 
@@ -62,32 +61,13 @@ protected:
         d->CmdAff->click();
     }
     // The employee of that row of the picker (table order), taken with
-    // "Chercher ...".
-    void choisir(int ligne)
-    {
-        pendantLeDialogue([ligne](QDialog* dialogue) {
-            auto* picker = qobject_cast<frm_ins_num_sal*>(dialogue);
-            ASSERT_NE(picker, nullptr);
-            picker->DataGrid1->cliquerLigne(ligne);
-            picker->cmdok->click();
-        });
-        d->cmdins->click();
-    }
+    // "Chercher ..." (below 0: the picker closed without a choice).
+    void choisir(int ligne) { choisirDansLeSelecteur(d->cmdins, ligne); }
     void saisir(int mouvement, const QString& date, const QString& assiette, int unite, const QString& duree)
     {
-        d->CmbES->setCurrentIndex(mouvement);
-        d->MskDateES->definirTexte(date);
-        d->TxtAssiette->setText(assiette);
-        d->CmbDT->setCurrentIndex(unite);
-        d->TxtNbJT->setText(duree);
+        FixtureDac::saisir(*d, mouvement, date, assiette, unite, duree);
     }
-    // The entry fields as they show: movement, date, wage base, unit, duration.
-    QString champs()
-    {
-        return QStringList{d->CmbES->currentText(), d->MskDateES->texte(), d->TxtAssiette->text(),
-                           d->CmbDT->currentText(), d->TxtNbJT->text()}
-            .join('|');
-    }
+    QString champs() { return FixtureDac::champs(*d); }
     // The control of the dialog that holds (or will hold, once the dialog is
     // active) the focus.
     QString focusDuDialogue()
@@ -234,8 +214,7 @@ TEST_F(AjoutLigneDac, DoublonRefuse)
 
     // The picker cancelled: nothing changes.
     env.boites.vider();
-    pendantLeDialogue([](QDialog* dialogue) { qobject_cast<frm_ins_num_sal*>(dialogue)->cmdanul->click(); });
-    d->cmdins->click();
+    choisir(-1);
     EXPECT_TRUE(env.boites.textes().isEmpty());
     EXPECT_TRUE(auChoix());
 }

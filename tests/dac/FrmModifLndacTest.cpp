@@ -54,18 +54,9 @@ protected:
     }
     void saisir(int mouvement, const QString& date, const QString& assiette, int unite, const QString& duree)
     {
-        d->CmbES->setCurrentIndex(mouvement);
-        d->MskDateES->definirTexte(date);
-        d->TxtAssiette->setText(assiette);
-        d->CmbDT->setCurrentIndex(unite);
-        d->TxtNbJT->setText(duree);
+        FixtureDac::saisir(*d, mouvement, date, assiette, unite, duree);
     }
-    QString champs()
-    {
-        return QStringList{d->CmbES->currentText(), d->MskDateES->texte(), d->TxtAssiette->text(),
-                           d->CmbDT->currentText(), d->TxtNbJT->text()}
-            .join('|');
-    }
+    QString champs() { return FixtureDac::champs(*d); }
     bool enConsultation()
     {
         return !d->enModification() && d->cmdok->text() == "Modifier" && d->cmdanul->text() == "Fermer"

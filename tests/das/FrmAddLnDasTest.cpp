@@ -6,7 +6,6 @@
 #include "das/BranchementDas.h"
 #include "das/frm_add_lndas.h"
 #include "employees/frm_add_sal.h"
-#include "employees/frm_ins_num_sal.h"
 #include "platform/CtrlDuree.h"
 
 namespace {
@@ -71,17 +70,9 @@ protected:
         (sortie ? d->SOption : d->EOption)->setChecked(true);
         d->mskdate->definirTexte(date);
     }
-    // The employee of that row of the picker, taken with "Inserer...".
-    void choisir(int ligne)
-    {
-        pendantLeDialogue([ligne](QDialog* dialogue) {
-            auto* picker = qobject_cast<frm_ins_num_sal*>(dialogue);
-            ASSERT_NE(picker, nullptr);
-            picker->DataGrid1->cliquerLigne(ligne);
-            picker->cmdok->click();
-        });
-        d->cmdins->click();
-    }
+    // The employee of that row of the picker, taken with "Inserer..." (below
+    // 0: the picker closed without a choice).
+    void choisir(int ligne) { choisirDansLeSelecteur(d->cmdins, ligne); }
     QStringList ligneStockee(const QString& numero, int cptZ) { return rangees(env, kLigne, {numero, cptZ}); }
     int nombreLignes() { return env.valeur("select count(*) from ligne_das").toInt(); }
     QString totaux(int type)
@@ -282,8 +273,7 @@ TEST_F(AjoutLigneDas, NumeroChangeApresUnChoix)
     EXPECT_EQ(ligneStockee("120000000095", 1).size(), 1);
 
     // A picker closed without a choice changes nothing.
-    pendantLeDialogue([](QDialog* dialogue) { qobject_cast<frm_ins_num_sal*>(dialogue)->cmdanul->click(); });
-    d->cmdins->click();
+    choisir(-1);
     EXPECT_EQ(d->num_saledit->texte(), NumeroSSVide);
     EXPECT_FALSE(d->NumeroDeLaListe);
 }
