@@ -1,10 +1,10 @@
 #include "ci/FichierCi.h"
 
 #include <QDir>
-#include <iterator>
 
 #include "ci/ControlesEnteteCi.h"
 #include "core/Declarations.h"
+#include "core/FichierDeclaration.h"
 #include "platform/FichierTexte.h"
 #include "platform/JeuEnregistrements.h"
 #include "platform/LectureTexte.h"
@@ -12,106 +12,78 @@
 
 namespace {
 
-enum class Forme {
-    Texte,     // without the blanks at both ends
-    Date,      // dd/mm/yyyy
-    Entier,    // plain digits
-    Montant,   // the regional form, no grouping, the decimals it has
-};
-
-struct ChampFichier {
-    const char* colonne;
-    const char* libelle;     // the field as the refusals name it
-    Forme forme;
-    bool facultatif = false; // an empty value writes an empty field
-};
-
-// The header's fields, in the file's order.
-const ChampFichier ChampsEntete[] = {
-    {"N_Identifiant", "Référence", Forme::Texte},
-    {"date_arret", "Date d'arrêt", Forme::Date},
-    {"date_reprise", "Date de reprise", Forme::Date},
-    {"montant_indemnise", "Montant des indemnités", Forme::Montant},
-    {"effect_mis_arret", "Nombre de salariés", Forme::Entier},
-    {"ChargePat", "Charges SS 26 %", Forme::Montant},
-    {"ChargeCp", "Charges TREVAQUIN 12.21 %", Forme::Montant},
-    {"ChargeCi", "Charges TREVAQUIN 0.375 %", Forme::Montant},
-    {"HTS", "Heures par semaine", Forme::Entier},
-    {"NCompteBnq", "N° de compte bancaire", Forme::Texte},
-    {"LibAgBnq", "Agence bancaire", Forme::Texte},
-    {"Telephone", "Téléphone", Forme::Texte},
-};
-
-// A line's fields, in the file's order, with the column of the export's
-// query that holds each.
-const ChampFichier ChampsLigne[] = {
-    {"N_SecSoc", "N° SS", Forme::Texte},
-    {"nom", "Nom", Forme::Texte},
-    {"prenom", "Prénom", Forme::Texte},
-    {"date_naiss", "Date de naissance", Forme::Date},
-    {"profes", "Profession", Forme::Texte, true},
-    {"Date_embauche", "Date d'embauche", Forme::Date},
-    {"date_arret", "Date d'arrêt", Forme::Date},
-    {"Date_reprise", "Date de reprise", Forme::Date},
-    {"Nb_Heure", "Nombre d'heures", Forme::Entier},
-    {"Salaire_Horaire", "Montant horaire", Forme::Montant},
-    {"Mt_Indemnise", "Montant indemnisé", Forme::Montant},
-};
-
-QString colonnes(const ChampFichier* champs, int n, const QString& prefixe)
+// A required field: Null or blanks refuse the file.
+ChampFichier requis(const char* colonne, const char* libelle, FormeChamp forme)
 {
-    QStringList c;
-    for (int i = 0; i < n; ++i)
-        c << prefixe + QString::fromLatin1(champs[i].colonne);
-    return c.join(QStringLiteral(", "));
+    return {QString::fromLatin1(colonne), QString::fromUtf8(libelle), forme, SiAbsent::Refus, {},
+            Absence::NulVideOuBlancs};
 }
 
-// A value that is not Null in its field's form. A date or an amount that
-// does not read as one is written as it stands, for the fund's check to
-// judge.
-QString mettreEnForme(const QVariant& v, Forme forme)
+// The header's fields, in the file's order. Texts are trimmed; whole numbers
+// and amounts are written as amounts: plain digits, the decimals they have.
+const QList<ChampFichier>& champsEntete()
 {
-    switch (forme) {
-    case Forme::Texte: return rogner(v.toString());
-    case Forme::Date: {
-        const QDate d = dateStockee(v);
-        return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : rogner(v.toString());
-    }
-    case Forme::Entier:
-    case Forme::Montant: {
-        const auto m = Monnaie::depuisVariant(v);
-        return m ? ParametresRegionaux::texteNombre(*m) : rogner(v.toString());
-    }
-    }
-    return QString();
+    using F = FormeChamp;
+    static const QList<ChampFichier> champs = {
+        requis("N_Identifiant", "Référence", F::Rogne),
+        requis("date_arret", "Date d'arrêt", F::Date),
+        requis("date_reprise", "Date de reprise", F::Date),
+        requis("montant_indemnise", "Montant des indemnités", F::Montant),
+        requis("effect_mis_arret", "Nombre de salariés", F::Montant),
+        requis("ChargePat", "Charges SS 26 %", F::Montant),
+        requis("ChargeCp", "Charges TREVAQUIN 12.21 %", F::Montant),
+        requis("ChargeCi", "Charges TREVAQUIN 0.375 %", F::Montant),
+        requis("HTS", "Heures par semaine", F::Montant),
+        requis("NCompteBnq", "N° de compte bancaire", F::Rogne),
+        requis("LibAgBnq", "Agence bancaire", F::Rogne),
+        requis("Telephone", "Téléphone", F::Rogne),
+    };
+    return champs;
+}
+
+// A line's fields, in the file's order, with the column of the export's
+// query that holds each; the profession alone may be empty.
+const QList<ChampFichier>& champsLigne()
+{
+    using F = FormeChamp;
+    static const QList<ChampFichier> champs = {
+        requis("N_SecSoc", "N° SS", F::Rogne),
+        requis("nom", "Nom", F::Rogne),
+        requis("prenom", "Prénom", F::Rogne),
+        requis("date_naiss", "Date de naissance", F::Date),
+        {QStringLiteral("profes"), QStringLiteral("Profession"), F::Rogne, SiAbsent::Vide, {}, Absence::NulVideOuBlancs},
+        requis("Date_embauche", "Date d'embauche", F::Date),
+        requis("date_arret", "Date d'arrêt", F::Date),
+        requis("Date_reprise", "Date de reprise", F::Date),
+        requis("Nb_Heure", "Nombre d'heures", F::Montant),
+        requis("Salaire_Horaire", "Montant horaire", F::Montant),
+        requis("Mt_Indemnise", "Montant indemnisé", F::Montant),
+    };
+    return champs;
+}
+
+QString colonnes(const QList<ChampFichier>& champs, const QString& prefixe)
+{
+    QStringList c;
+    for (const ChampFichier& champ : champs)
+        c << prefixe + champ.colonne;
+    return c.join(QStringLiteral(", "));
 }
 
 // The fields of one line of the file, or the refusal naming the field in
 // qui ("de l'entête", "du salarié ...").
-bool ecrireChamps(const ChampFichier* champs, const QVariantList& valeurs, const QString& qui, QStringList* lignes,
-                  QString* refus)
+bool ecrireChamps(const QList<ChampFichier>& champs, const QVariantList& valeurs, const QString& qui,
+                  QStringList* lignes, QString* refus)
 {
-    QStringList textes;
-    for (int i = 0; i < valeurs.size(); ++i) {
-        const ChampFichier& c = champs[i];
-        const QVariant& v = valeurs[i];
-        const QString texte = v.isNull() ? QString() : mettreEnForme(v, c.forme);
-        const QString libelle = QString::fromUtf8(c.libelle);
-        if (texte.isEmpty() && !c.facultatif) {
-            *refus = QStringLiteral("Le champ « %1 » %2 n'est pas renseigné : le fichier CI ne peut être exporté, "
-                                    "veuillez le corriger SVP")
-                         .arg(libelle, qui);
-            return false;
-        }
-        if (coupeLesChamps(texte)) {
-            *refus = QStringLiteral("Le champ « %1 » %2 contient un « ; » ou un retour à la ligne : le fichier CI ne "
-                                    "peut être exporté, veuillez le corriger SVP")
-                         .arg(libelle, qui);
-            return false;
-        }
-        textes << texte;
+    LigneDeclaration ligne;
+    for (qsizetype i = 0; i < champs.size(); ++i)
+        ligne.valeurs.insert(champs[i].colonne, valeurs.value(i));
+    const LigneFichier l = ligneFichier(ligne, champs, qui, QStringLiteral("CI"));
+    if (!l.prete) {
+        *refus = l.refus;
+        return false;
     }
-    *lignes << ligneDeChamps(textes);
+    *lignes << l.texte;
     return true;
 }
 
@@ -133,28 +105,28 @@ std::optional<QString> nomFichierCi(const QString& reference, DossierExportCi do
 DonneesCi lireDonneesCi(Connexion& cn, const QString& reference)
 {
     DonneesCi ci;
-    constexpr int nEntete = int(std::size(ChampsEntete));
+    const int nEntete = int(champsEntete().size());
     JeuEnregistrements entete(&cn);
     if (!entete.ouvrir(QStringLiteral("select %1, sum_calc, total_calc from Entete_CI where N_Identifiant = ?")
-                           .arg(colonnes(ChampsEntete, nEntete, QString())),
+                           .arg(colonnes(champsEntete(), QString())),
                        {reference})) {
         ci.erreur = entete.derniereErreur();
         return ci;
     }
     // The lines with their employee, who may be missing from salarie.
-    constexpr int nLigne = int(std::size(ChampsLigne));
-    QStringList champsLigne;
-    for (int i = 0; i < nLigne; ++i) {
-        const QString c = QString::fromLatin1(ChampsLigne[i].colonne);
+    const int nLigne = int(champsLigne().size());
+    QStringList selection;
+    for (const ChampFichier& champ : champsLigne()) {
+        const QString& c = champ.colonne;
         const bool salarie = c == QLatin1String("nom") || c == QLatin1String("prenom")
             || c == QLatin1String("date_naiss") || c == QLatin1String("profes");
-        champsLigne << (salarie ? QStringLiteral("s.") : QStringLiteral("d.")) + c;
+        selection << (salarie ? QStringLiteral("s.") : QStringLiteral("d.")) + c;
     }
     JeuEnregistrements lignes(&cn);
     if (!lignes.ouvrir(QStringLiteral("select %1, d.Cpt_z, s.num_salarie as present from Detail_CI d "
                                       "left join salarie s on s.num_salarie = d.N_SecSoc and s.cpt_z is d.Cpt_z "
                                       "where d.N_Identif = ? order by d.rowid")
-                           .arg(champsLigne.join(QStringLiteral(", "))),
+                           .arg(selection.join(QStringLiteral(", "))),
                        {reference})) {
         ci.erreur = lignes.derniereErreur();
         return ci;
@@ -164,7 +136,7 @@ DonneesCi lireDonneesCi(Connexion& cn, const QString& reference)
         return ci;
     ci.trouvee = true;
     for (int i = 0; i < nEntete; ++i)
-        ci.entete << entete.valeur(QString::fromLatin1(ChampsEntete[i].colonne));
+        ci.entete << entete.valeur(champsEntete()[i].colonne);
     ci.sommeCalculee = entete.valeur(QStringLiteral("sum_calc"));
     ci.nombreCalcule = entete.valeur(QStringLiteral("total_calc"));
     for (int r = 0; r < lignes.nombre(); ++r) {
@@ -183,18 +155,16 @@ ContenuFichierCi contenuFichierCi(const DonneesCi& ci)
 {
     ContenuFichierCi c;
     QStringList lignes{PremiereLigneCi};
-    if (!ecrireChamps(ChampsEntete, ci.entete, QStringLiteral("de l'entête"), &lignes, &c.refus))
+    if (!ecrireChamps(champsEntete(), ci.entete, QStringLiteral("de l'entête"), &lignes, &c.refus))
         return c;
     for (const DonneesCi::Ligne& l : ci.lignes) {
         if (!l.salariePresent) {
-            c.refus = QStringLiteral("La ligne du salarié N° SS %1 (compteur %2) ne correspond à aucun salarié de la "
-                                     "table des salariés : le fichier CI ne peut être exporté, veuillez la corriger SVP")
-                          .arg(l.numero, l.cptZ.toString());
+            c.refus = messageSalarieAbsent(l.numero, l.cptZ.toString(), QStringLiteral("CI"));
             return c;
         }
-        const QString qui = QStringLiteral("du salarié %1 %2 %3")
-                                .arg(l.numero, rogner(l.valeurs.value(1).toString()), rogner(l.valeurs.value(2).toString()));
-        if (!ecrireChamps(ChampsLigne, l.valeurs, qui, &lignes, &c.refus))
+        const QString qui = QStringLiteral("du salarié ")
+            + designationSalarie(l.numero, l.valeurs.value(1).toString(), l.valeurs.value(2).toString());
+        if (!ecrireChamps(champsLigne(), l.valeurs, qui, &lignes, &c.refus))
             return c;
     }
     c.pret = true;

@@ -27,7 +27,8 @@ class Connexion;
 // Every line of the declaration is written or the export is refused: a line
 // whose employee is no longer in salarie, a value holding ";" or a line break
 // (which would shift the fields after it), and an empty value other than the
-// profession each refuse it, naming the line's employee and the field.
+// profession each refuse it, naming the line's employee and the field (the
+// field writer of the declaration files, core/FichierDeclaration.h).
 //
 // The export, as "Exporter Fichier" runs it:
 //   PreparationExportCi p = preparerExportCi(cn, reference);

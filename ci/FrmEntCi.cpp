@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,7 +17,6 @@
 #include "ci/frm_mod_entci.h"
 #include "ci/frmlnCi.h"
 #include "platform/BoiteMessage.h"
-#include "platform/FichierTexte.h"
 #include "platform/ChampMasque.h"
 #include "platform/GrilleDonnees.h"
 #include "platform/JeuEnregistrements.h"
@@ -425,17 +423,11 @@ void FrmEntCi::cmdexpor_Click()
         BoiteMessage(p.refus.texte, p.refus.style, p.refus.titre);
         return;
     }
-    const std::optional<QString> chemin =
-        cheminExport(chkChemin->isChecked(), *nomFichierCi(p.reference, DossierExportCi::Fixe),
-                     *nomFichierCi(p.reference, DossierExportCi::Choisi));
+    const std::optional<QString> chemin = exporterFichier(
+        chkChemin->isChecked(), *nomFichierCi(p.reference, DossierExportCi::Fixe),
+        *nomFichierCi(p.reference, DossierExportCi::Choisi), p.lignes,
+        QStringLiteral("Le fichier CI n'a pas pu être écrit :"), TitreAbandonExportCi);
     if (!chemin)
         return;
-    QString erreur;
-    if (!ecrireFichierTexte(*chemin, p.lignes, &erreur)) {
-        BoiteMessage(QStringLiteral("Le fichier CI n'a pas pu être écrit dans ") + QDir::toNativeSeparators(*chemin)
-                         + QStringLiteral(" : ") + erreur,
-                     IconeCritique, TitreAbandonExportCi);
-        return;
-    }
     BoiteMessage(messageExportCiReussi(*chemin), IconeInformation);
 }

@@ -93,6 +93,13 @@ CleEntete cleCourante(const DescriptionDeclaration& d, const JeuEnregistrements&
     return cle;
 }
 
+RequeteLignes requeteEntete(const DescriptionDeclaration& d, const CleEntete& cle, const QStringList& colonnes)
+{
+    return {QStringLiteral("select %1 from %2 where %3 limit 1")
+                .arg(colonnes.join(QStringLiteral(", ")), d.tableEntetes, conditionCles(d.cles, false)),
+            cle.valeurs};
+}
+
 RequeteLignes requeteLignes(const DescriptionDeclaration& d, const CleEntete& cle, const QStringList& colonnes)
 {
     const QStringList c = colonnes.isEmpty() ? d.colonnesLignes : colonnes;

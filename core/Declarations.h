@@ -122,6 +122,8 @@ struct RequeteLignes {
     bool estVide() const { return sql.isEmpty(); }
 };
 
+// The header with that key, its columns asked for (one row at most).
+RequeteLignes requeteEntete(const DescriptionDeclaration& d, const CleEntete& cle, const QStringList& colonnes);
 // The lines of a header with those columns (by default the description's),
 // in table order.
 RequeteLignes requeteLignes(const DescriptionDeclaration& d, const CleEntete& cle, const QStringList& colonnes = {});

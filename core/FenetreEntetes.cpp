@@ -16,6 +16,7 @@
 #include "platform/BoiteMessage.h"
 #include "platform/Chemins.h"
 #include "platform/DialoguesFichier.h"
+#include "platform/FichierTexte.h"
 #include "platform/GrilleDonnees.h"
 #include "platform/JeuEnregistrements.h"
 #include "platform/ParametresRegionaux.h"
@@ -264,4 +265,20 @@ std::optional<QString> FenetreEntetes::cheminExport(bool dossierFixe, const QStr
     if (!choix.choisi)
         return std::nullopt;
     return QDir(QFileInfo(choix.chemin).absolutePath()).filePath(nomChoisi);
+}
+
+std::optional<QString> FenetreEntetes::exporterFichier(bool dossierFixe, const QString& nomFixe,
+                                                       const QString& nomChoisi, const QStringList& lignes,
+                                                       const QString& echec, const QString& titreEchec)
+{
+    const std::optional<QString> chemin = cheminExport(dossierFixe, nomFixe, nomChoisi);
+    if (!chemin)
+        return std::nullopt;
+    QString erreur;
+    if (!ecrireFichierTexte(*chemin, lignes, &erreur)) {
+        BoiteMessage(echec + QStringLiteral("\r\n") + QDir::toNativeSeparators(*chemin) + QStringLiteral(" : ") + erreur,
+                     IconeCritique, titreEchec);
+        return std::nullopt;
+    }
+    return chemin;
 }

@@ -125,6 +125,16 @@ protected:
     // was typed there (the fund reads the declaration from the file's own
     // name). Nothing when the dialog was cancelled.
     std::optional<QString> cheminExport(bool dossierFixe, const QString& nomFixe, const QString& nomChoisi);
+    // The export of a declaration file once its lines are ready: the path as
+    // cheminExport chooses it, then the lines written there all at once
+    // (platform/FichierTexte), so that the file appears whole or not at all,
+    // an earlier file of that name staying as it was on failure. The path
+    // written; nothing when the dialog was cancelled (nothing is said) or the
+    // file could not be written (a critical box titled titreEchec shows
+    // echec, a line break, the path and the reason).
+    std::optional<QString> exporterFichier(bool dossierFixe, const QString& nomFixe, const QString& nomChoisi,
+                                           const QStringList& lignes, const QString& echec,
+                                           const QString& titreEchec = QString());
 
     // The unload closes the lines window and gives the menu entry back.
     void decharger() override;

@@ -134,6 +134,8 @@ bool CompteBancaireValide(const QString& compte)
     return !compte.startsWith(QLatin1String("007"));
 }
 
+QString CompteSur20(const QString& compte) { return rogner(compte).leftJustified(20, QLatin1Char(' '), true); }
+
 // --- Text checks and padding ------------------------------------------------
 
 bool VerifChiffres(const QString& texte)
@@ -315,4 +317,17 @@ void BornesPeriode(const QString& code)
     }
     DebutPeriode.clear();
     FinPeriode.clear();
+}
+
+bool CodePeriodeValide(const QString& code)
+{
+    if (code.size() != 6 || !seulementChiffres(QStringView(code).left(4)))
+        return false;
+    const QStringView fin = QStringView(code).right(2);
+    if (fin.front() == u'T')
+        return fin.back() >= u'1' && fin.back() <= u'4';
+    if (!seulementChiffres(fin))
+        return false;
+    const int mois = fin.toInt();
+    return mois >= 1 && mois <= 12;
 }

@@ -34,6 +34,9 @@ QString Modulo97(const QString& texte);
 QString CleCcp(QString& compte);
 bool CompteCcpValide(QString& compte);
 bool CompteBancaireValide(const QString& compte);
+// An account as the account checks take it: trimmed, then padded with blanks
+// (or cut) to 20 characters.
+QString CompteSur20(const QString& compte);
 
 // --- Text checks and padding ------------------------------------------------
 // True when the text is not empty and holds ASCII digits only.
@@ -56,6 +59,9 @@ bool EmailValide(const QString& email);
 extern QString DebutPeriode;
 extern QString FinPeriode;
 void BornesPeriode(const QString& code);
+// Whether a text is a period code: four digits of the year, then "01" to
+// "12" for a month or "T1" to "T4" for a quarter.
+bool CodePeriodeValide(const QString& code);
 
 // The reference date of the June rule, set and read by the DAS file check.
 extern QString DateReferenceJuin;

@@ -34,11 +34,9 @@ QString sansBlancs(const QString& texte)
     return resultat;
 }
 
-bool numeroEmployeurComplet(const QString& texteNumero)
-{
-    const QString numero = texteNumero.trimmed();
-    return numero.size() == 8 && queDesChiffres(numero);
-}
+bool numeroEmployeurValide(const QString& numero) { return numero.size() == 8 && queDesChiffres(numero); }
+
+bool numeroEmployeurComplet(const QString& texteNumero) { return numeroEmployeurValide(texteNumero.trimmed()); }
 
 bool cleEmployeurValide(const QString& texteNumero, const QString& texteCle)
 {

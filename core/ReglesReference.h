@@ -21,6 +21,9 @@ QString sansBlancs(const QString& texte);
 
 // --- Employers -----------------------------------------------------------------
 
+// Whether a text is an employer number as it is stored and as it names the
+// declaration files: exactly 8 digits, nothing around them.
+bool numeroEmployeurValide(const QString& numero);
 // Whether the number field holds a whole employer number: 8 digits once the
 // blanks around it are removed.
 bool numeroEmployeurComplet(const QString& texteNumero);

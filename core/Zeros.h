@@ -15,3 +15,13 @@ inline const QString NumeroSalarieVide = QStringLiteral("000000000000");
 inline const QString NinVide = QString(18, QLatin1Char('0'));
 // The bank account (RIB) of an employee who has none.
 inline const QString CompteBancaireVide = QString(20, QLatin1Char('0'));
+// The postal account (CCP) of an employee who has none, as the declaration
+// files write it.
+inline const QString CompteCcpVide = CompteBancaireVide;
+// The file values of an employee's missing telephone, identity-card number,
+// nationality code, birth-certificate number and commune of birth.
+inline const QString TelephoneVide = QString(10, QLatin1Char('0'));
+inline const QString CinVide = QString(15, QLatin1Char('0'));
+inline const QString NationaliteVide = QStringLiteral("000");
+inline const QString ActeNaissanceVide = QStringLiteral("00000");
+inline const QString CommuneVide = QStringLiteral("0000");

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "dac/DeclarationDac.h"
+#include "dac/FichierDac.h"
 #include "dac/frm_mod_Dec_Nom.h"
 #include "dac/frmlndac.h"
 #include "platform/BoiteMessage.h"
@@ -268,4 +269,30 @@ void frmDecNom::cmdmod_Click()
     corrigerTotauxDeclares(f);
 }
 
-void frmDecNom::cmdexpor_Click() {}
+// The export of the selected header's DAC file. Everything that can refuse
+// it is decided before a file is chosen; the file is then written whole or
+// not at all, and only a complete file marks its period as exported.
+void frmDecNom::cmdexpor_Click()
+{
+    if (!surUneEntete()) {
+        BoiteMessage(description().aucuneEntete, IconeExclamation);
+        return;
+    }
+    Connexion& cn = MDI_princ::instance()->cn;
+    const PreparationExportDac export_ = preparerExportDac(cn, cleSelectionnee());
+    montrerBoites(export_.boites);
+    if (export_.controlesPasses) {
+        NumEmployeurCourant = export_.numEmployeur;
+        PeriodeCourante = export_.periode;
+    }
+    if (!export_.prete)
+        return;
+    const std::optional<QString> chemin = exporterFichier(chkChemin->isChecked(), export_.nomFichier,
+                                                          export_.nomPropose, export_.lignes, MessageEchecExportDac);
+    if (!chemin)
+        return;
+    BoiteMessage(messageExportDacReussi(*chemin), IconeInformation);
+    QString erreur;
+    if (!marquerPeriodeExportee(cn, export_.periode, &erreur))
+        BoiteMessage(messagePeriodeNonMarquee(export_.periode, erreur), IconeExclamation);
+}

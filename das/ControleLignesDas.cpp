@@ -3,6 +3,7 @@
 #include <QDate>
 #include <optional>
 
+#include "core/FichierDeclaration.h"
 #include "core/Main1.h"
 #include "core/Zeros.h"
 #include "platform/JeuEnregistrements.h"
@@ -19,13 +20,6 @@ QString employeNationalite(const LigneDas& l)
 {
     return l.texte(QStringLiteral("num_salarie")) + QStringLiteral("   ") + l.texte(QStringLiteral("nom"))
         + QStringLiteral("    ") + l.texte(QStringLiteral("prenom"));
-}
-
-// An account value as the account checks take it: trimmed, then padded with
-// blanks (or cut) to 20 characters.
-QString compteSur20(const LigneDas& l, const QString& colonne)
-{
-    return rogner(l.texte(colonne)).leftJustified(20, QLatin1Char(' '), true);
 }
 
 // Part A, for a line with an SS number: the failing tail, or nothing.
@@ -64,15 +58,14 @@ std::optional<QString> controlerSansNumero(const LigneDas& l, int annee)
 
 QString employeDe(const LigneDas& l)
 {
-    return QStringLiteral("Numéro SS : ") + l.texte(QStringLiteral("num_salarie")) + QStringLiteral("  de l'employé  ")
-        + l.texte(QStringLiteral("nom")) + QStringLiteral("    ") + l.texte(QStringLiteral("prenom"));
+    return designationSalarie(l.texte(QStringLiteral("num_salarie")), l.texte(QStringLiteral("nom")),
+                              l.texte(QStringLiteral("prenom")));
 }
 
 QString messageSalarieAbsent(const LigneDas& l)
 {
-    return QStringLiteral("La ligne du salarié Numéro SS : %1 (compteur %2) n'a pas de salarié correspondant dans le "
-                          "fichier des salariés : créez ce salarié ou supprimez sa ligne DAS SVP")
-        .arg(l.texte(QStringLiteral("num_salarie")), l.texte(QStringLiteral("cpt_z")));
+    return messageSalarieAbsent(l.texte(QStringLiteral("num_salarie")), l.texte(QStringLiteral("cpt_z")),
+                                QStringLiteral("DAS"));
 }
 
 ResultatControleDas ControleLignesDas(const DonneesDas& das)
@@ -115,9 +108,9 @@ ResultatControleDas ControleLignesDas(const DonneesDas& das)
         }
         ++r.nationaux;
         // Both accounts are looked at; one usable account is enough.
-        QString ccp = compteSur20(l, QStringLiteral("num_cpt_ccp"));
+        QString ccp = CompteSur20(l.texte(QStringLiteral("num_cpt_ccp")));
         const bool ccpValide = CompteCcpValide(ccp);
-        const bool bancaireValide = CompteBancaireValide(compteSur20(l, QStringLiteral("num_cpt_banc")));
+        const bool bancaireValide = CompteBancaireValide(CompteSur20(l.texte(QStringLiteral("num_cpt_banc"))));
         if (ccpValide || bancaireValide)
             ++r.nationauxAvecCompte;
     }

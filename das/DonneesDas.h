@@ -6,15 +6,14 @@
 #include <QVariant>
 
 #include "core/Declarations.h"
+#include "core/DonneesDeclaration.h"
 #include "platform/Monnaie.h"
 
 class Connexion;
 
-// One DAS as its export, its pre-export checks and its printouts read it:
-// the header and every one of its lines with the line's employee, read by a
-// query of their own, so that no shared record set and no open lines window
-// is moved. The computed totals come from these lines, never from the
-// header's cached columns.
+// One DAS as its export, its pre-export checks and its printouts read it
+// (see core/DonneesDeclaration.h). The computed totals come from its lines,
+// never from the header's cached columns.
 
 // The header's values as stored (Null where the table holds none).
 struct EnteteDas {
@@ -25,26 +24,10 @@ struct EnteteDas {
     QVariant totalSalarie;
 };
 
-// One line of the DAS with its employee's columns. A line whose employee has
-// no row in the register keeps its own columns and has salariePresent false.
-struct LigneDas {
-    bool salariePresent = false;
-    // By column name: the line's num_salarie, cpt_z, sal_annuel, nbj_travail,
-    // type_dure, date_es, type_date_es, and the employee's columns (nom,
-    // prenom, sf, date_naiss, ..., NumActeNaiss), as stored.
-    QHash<QString, QVariant> valeurs;
-
-    QVariant valeur(const QString& colonne) const { return valeurs.value(colonne); }
-    bool estNul(const QString& colonne) const { return valeur(colonne).isNull(); }
-    // The stored text; "" for Null.
-    QString texte(const QString& colonne) const;
-    // A stored number in the regional form, without grouping or trailing
-    // zeros ("250,75" under a decimal comma); "" for Null.
-    QString nombre(const QString& colonne) const;
-    // A stored date as dd/mm/yyyy; a text that is no date as it stands,
-    // trimmed; "" for Null.
-    QString date(const QString& colonne) const;
-};
+// One line of the DAS with its employee's columns: the line's num_salarie,
+// cpt_z, sal_annuel, nbj_travail, type_dure, date_es, type_date_es, and the
+// employee's columns (nom, prenom, sf, date_naiss, ..., NumActeNaiss).
+using LigneDas = LigneDeclaration;
 
 struct DonneesDas {
     bool lue = false;             // false: the database could not be read (erreur says why)

@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include "core/FichierDeclaration.h"
+#include "core/ReglesReference.h"
 #include "core/Zeros.h"
 #include "das/ControleLignesDas.h"
 #include "platform/FichierTexte.h"
@@ -10,89 +12,45 @@
 
 namespace {
 
-enum class Forme {
-    Stocke,   // the column's text as stored
-    Rogne,    // without the blanks at both ends
-    Nombre,   // the regional form, without grouping or trailing zeros
-    Date,     // dd/mm/yyyy
-    Nin,      // as stored, eighteen zeros when it holds "_"
-};
-
-// What a field holds when its column holds no value.
-enum class SiNul {
-    Refus,    // the file cannot be written without it
-    Vide,
-    Defaut,   // the field's default value
-};
-
-struct ChampFichier {
-    const char* colonne;
-    const char* libelle;   // the field as the refusals name it
-    Forme forme;
-    SiNul siNul;
-    const char* defaut = "";
-};
-
 // The 31 fields of an employee's line, in order.
-const ChampFichier ChampsLigne[] = {
-    {"num_salarie", "N° SS", Forme::Stocke, SiNul::Refus},
-    {"nom", "Nom", Forme::Rogne, SiNul::Refus},
-    {"prenom", "Prénom", Forme::Rogne, SiNul::Refus},
-    {"sf", "Situation familiale", Forme::Stocke, SiNul::Refus},
-    {"date_naiss", "Date de naissance", Forme::Date, SiNul::Refus},
-    {"lieu_naiss", "Lieu de naissance", Forme::Rogne, SiNul::Vide},
-    {"adresse", "Adresse", Forme::Rogne, SiNul::Vide},
-    {"ville", "Ville", Forme::Rogne, SiNul::Vide},
-    {"c_postal", "Code postal", Forme::Rogne, SiNul::Vide},
-    {"presume", "Présumé", Forme::Stocke, SiNul::Refus},
-    {"etranger", "Etranger", Forme::Stocke, SiNul::Refus},
-    {"num_cpt_ccp", "N° Compte CCP", Forme::Rogne, SiNul::Vide},
-    {"num_cpt_banc", "N° Compte bancaire", Forme::Rogne, SiNul::Vide},
-    {"banque", "Banque", Forme::Rogne, SiNul::Vide},
-    {"agence_banque", "Agence bancaire", Forme::Rogne, SiNul::Vide},
-    {"profes", "Profession", Forme::Rogne, SiNul::Vide},
-    {"sal_annuel", "Salaire annuel", Forme::Nombre, SiNul::Refus},
-    {"nbj_travail", "Durée travaillée", Forme::Nombre, SiNul::Refus},
-    {"type_dure", "Type de durée", Forme::Stocke, SiNul::Refus},
-    {"date_es", "Date entrée / sortie", Forme::Date, SiNul::Vide},
-    {"type_date_es", "Type entrée / sortie", Forme::Stocke, SiNul::Vide},
-    {"sexe", "Sexe", Forme::Stocke, SiNul::Defaut, "M"},
-    {"Telephone", "Téléphone", Forme::Rogne, SiNul::Vide},
-    {"Email", "Email", Forme::Rogne, SiNul::Vide},
-    {"CinNumber", "N° carte d'identité", Forme::Rogne, SiNul::Vide},
-    {"IdNat", "Nationalité", Forme::Rogne, SiNul::Vide},
-    {"PrenomPere", "Prénom du père", Forme::Rogne, SiNul::Vide},
-    {"NomMere", "Nom de la mère", Forme::Rogne, SiNul::Vide},
-    {"PrenomMere", "Prénom de la mère", Forme::Rogne, SiNul::Vide},
-    {"NIN", "NIN", Forme::Nin, SiNul::Defaut, "000000000000000000"},
-    {"NumActeNaiss", "N° acte de naissance", Forme::Stocke, SiNul::Vide},
-};
-
-// A value of a line in its field's form; the value is not Null.
-QString mettreEnForme(const LigneDas& l, const QString& colonne, Forme forme)
+const QList<ChampFichier>& champsLigne()
 {
-    const QVariant v = l.valeur(colonne);
-    switch (forme) {
-    case Forme::Stocke: return v.toString();
-    case Forme::Rogne: return rogner(v.toString());
-    case Forme::Nombre: return l.nombre(colonne);
-    // A text that is no date is written as it stands, for the fund's check to
-    // judge.
-    case Forme::Date: return l.date(colonne);
-    case Forme::Nin: {
-        const QString nin = v.toString();
-        return nin.contains(QLatin1Char('_')) ? NinVide : nin;
-    }
-    }
-    return QString();
-}
-
-// The refusal of a line's field.
-QString refusChamp(const LigneDas& l, const ChampFichier& c, const QString& raison)
-{
-    return QStringLiteral("Le champ « %1 » du salarié %2 %3 : le fichier DAS ne peut être exporté, "
-                          "veuillez le corriger SVP")
-        .arg(QString::fromUtf8(c.libelle), employeDe(l), raison);
+    using F = FormeChamp;
+    using A = SiAbsent;
+    static const QList<ChampFichier> champs = {
+        {"num_salarie", "N° SS", F::Stocke, A::Refus},
+        {"nom", "Nom", F::Rogne, A::Refus},
+        {"prenom", "Prénom", F::Rogne, A::Refus},
+        {"sf", "Situation familiale", F::Stocke, A::Refus},
+        {"date_naiss", "Date de naissance", F::Date, A::Refus},
+        {"lieu_naiss", "Lieu de naissance", F::Rogne, A::Vide},
+        {"adresse", "Adresse", F::Rogne, A::Vide},
+        {"ville", "Ville", F::Rogne, A::Vide},
+        {"c_postal", "Code postal", F::Rogne, A::Vide},
+        {"presume", "Présumé", F::Stocke, A::Refus},
+        {"etranger", "Etranger", F::Stocke, A::Refus},
+        {"num_cpt_ccp", "N° Compte CCP", F::Rogne, A::Vide},
+        {"num_cpt_banc", "N° Compte bancaire", F::Rogne, A::Vide},
+        {"banque", "Banque", F::Rogne, A::Vide},
+        {"agence_banque", "Agence bancaire", F::Rogne, A::Vide},
+        {"profes", "Profession", F::Rogne, A::Vide},
+        {"sal_annuel", "Salaire annuel", F::Nombre, A::Refus},
+        {"nbj_travail", "Durée travaillée", F::Nombre, A::Refus},
+        {"type_dure", "Type de durée", F::Stocke, A::Refus},
+        {"date_es", "Date entrée / sortie", F::Date, A::Vide},
+        {"type_date_es", "Type entrée / sortie", F::Stocke, A::Vide},
+        {"sexe", "Sexe", F::Stocke, A::Defaut, "M"},
+        {"Telephone", "Téléphone", F::Rogne, A::Vide},
+        {"Email", "Email", F::Rogne, A::Vide},
+        {"CinNumber", "N° carte d'identité", F::Rogne, A::Vide},
+        {"IdNat", "Nationalité", F::Rogne, A::Vide},
+        {"PrenomPere", "Prénom du père", F::Rogne, A::Vide},
+        {"NomMere", "Nom de la mère", F::Rogne, A::Vide},
+        {"PrenomMere", "Prénom de la mère", F::Rogne, A::Vide},
+        {"NIN", "NIN", F::NinSouligne, A::Defaut, NinVide},
+        {"NumActeNaiss", "N° acte de naissance", F::Stocke, A::Vide},
+    };
+    return champs;
 }
 
 } // namespace
@@ -101,7 +59,7 @@ std::optional<QString> nomFichierDas(const QVariant& numEmp, const QVariant& ann
 {
     const QString num = numEmp.isNull() ? QString() : numEmp.toString();
     const QString an = annee.isNull() ? QString() : annee.toString();
-    if (num.size() != 8 || !seulementChiffres(num) || an.size() != 4 || !seulementChiffres(an))
+    if (!numeroEmployeurValide(num) || an.size() != 4 || !seulementChiffres(an))
         return std::nullopt;
     return num + QStringLiteral("_DAS_") + an + QStringLiteral(".txt");
 }
@@ -119,34 +77,20 @@ ContenuFichierDas contenuFichierDas(const DonneesDas& das)
     c.lignes << PremiereLigneDas;
     auto nombre = [](const QVariant& v) { return ParametresRegionaux::texteNombre(v.toDouble()); };
     c.lignes << ligneDeChamps({e.numEmp.toString(), nombre(e.annee), nombre(e.type), nombre(e.sumAnnuel),
-                        nombre(e.totalSalarie)});
+                               nombre(e.totalSalarie)});
     for (const LigneDas& l : das.lignes) {
         if (!l.salariePresent) {
             c.refus = messageSalarieAbsent(l);
             c.lignes.clear();
             return c;
         }
-        QStringList valeurs;
-        for (const ChampFichier& champ : ChampsLigne) {
-            const QString colonne = QString::fromLatin1(champ.colonne);
-            QString valeur;
-            if (!l.estNul(colonne)) {
-                valeur = mettreEnForme(l, colonne, champ.forme);
-            } else if (champ.siNul == SiNul::Defaut) {
-                valeur = QString::fromLatin1(champ.defaut);
-            } else if (champ.siNul == SiNul::Refus) {
-                c.refus = refusChamp(l, champ, QStringLiteral("n'est pas renseigné"));
-                c.lignes.clear();
-                return c;
-            }
-            if (coupeLesChamps(valeur)) {
-                c.refus = refusChamp(l, champ, QStringLiteral("contient un « ; » ou un retour à la ligne"));
-                c.lignes.clear();
-                return c;
-            }
-            valeurs << valeur;
+        const LigneFichier ligne = ligneFichier(l, champsLigne(), QStringLiteral("du salarié ") + employeDe(l), QStringLiteral("DAS"));
+        if (!ligne.prete) {
+            c.refus = ligne.refus;
+            c.lignes.clear();
+            return c;
         }
-        c.lignes << ligneDeChamps(valeurs);
+        c.lignes << ligne.texte;
     }
     c.pret = true;
     return c;

@@ -18,7 +18,6 @@
 #include "das/frmlndas.h"
 #include "platform/BoiteMessage.h"
 #include "platform/ChampMasque.h"
-#include "platform/FichierTexte.h"
 #include "platform/GrilleDonnees.h"
 #include "platform/Impression.h"
 #include "platform/JeuEnregistrements.h"
@@ -266,14 +265,6 @@ void frmentdas::cmdmod_Click()
     corrigerTotauxDeclares(f);
 }
 
-namespace {
-void montrer(const QList<BoiteMontree>& boites)
-{
-    for (const BoiteMontree& b : boites)
-        BoiteMessage(b.texte, b.style, b.titre);
-}
-} // namespace
-
 // The export of the selected header's DAS file. Everything that can refuse
 // it is decided before a file is chosen; the file is then written whole or
 // not at all, an earlier file of the same name staying as it was on failure.
@@ -284,20 +275,13 @@ void frmentdas::cmdexpor_Click()
         return;
     }
     const PreparationExportDas export_ = preparerExportDas(MDI_princ::instance()->cn, cleSelectionnee());
-    montrer(export_.boites);
+    montrerBoites(export_.boites);
     if (!export_.prete)
         return;
-    // Cancelled: nothing is written and nothing said.
-    const std::optional<QString> chemin =
-        cheminExport(chkChemin->isChecked(), export_.nomFichier, export_.nomFichier);
-    if (!chemin)
-        return;
-    QString erreur;
-    if (!ecrireFichierTexte(*chemin, export_.lignes, &erreur)) {
-        BoiteMessage(MessageEchecExport + QStringLiteral("\r\n") + erreur, IconeCritique);
-        return;
-    }
-    BoiteMessage(messageExportReussi(*chemin), IconeInformation);
+    const std::optional<QString> chemin = exporterFichier(chkChemin->isChecked(), export_.nomFichier,
+                                                          export_.nomFichier, export_.lignes, MessageEchecExport);
+    if (chemin)
+        BoiteMessage(messageExportReussi(*chemin), IconeInformation);
 }
 
 std::optional<DonneesDas> frmentdas::lireDasSelectionnee()

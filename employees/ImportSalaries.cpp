@@ -2,6 +2,7 @@
 
 #include "core/Amorcage.h"
 #include "core/Main1.h"
+#include "core/ReglesReference.h"
 #include "core/Zeros.h"
 #include "platform/Connexion.h"
 #include "platform/FichierTexte.h"
@@ -52,7 +53,6 @@ QDate lireDateNaissance(const QString& texte)
     return lireDate(texte.trimmed()).value_or(QDate());
 }
 
-bool numeroEmployeurValide(const QString& numero) { return numero.size() == 8 && queDesChiffres(numero); }
 
 bool analyserFichierSalaries(LecteurTexte& lecteur, FichierSalaries* fichier, ErreurImport* erreur)
 {

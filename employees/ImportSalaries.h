@@ -53,10 +53,6 @@ SalarieImporte lireSalarie(const QString& ligne);
 // date for anything else.
 QDate lireDateNaissance(const QString& texte);
 
-// An employer number is stored and later names the declaration files: it
-// must be exactly 8 digits.
-bool numeroEmployeurValide(const QString& numero);
-
 // The file as read, before anything is written.
 struct FichierSalaries {
     EmployeurImporte employeur;

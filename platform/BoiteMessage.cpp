@@ -102,3 +102,9 @@ int BoiteMessage(const QString& texte, int style, const QString& titre)
     // Closing the box with Escape answers its cancelling button.
     return boutons.size() > 1 ? boutons.last().rep : RepOK;
 }
+
+void montrerBoites(const QList<BoiteMontree>& boites)
+{
+    for (const BoiteMontree& b : boites)
+        BoiteMessage(b.texte, b.style, b.titre);
+}

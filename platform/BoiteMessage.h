@@ -51,6 +51,9 @@ struct BoiteMontree {
     int boutonDefaut() const { return (style & 768) >> 8; }
 };
 
+// Shows boxes prepared by a rule, in order, each with its style and title.
+void montrerBoites(const QList<BoiteMontree>& boites);
+
 // While an instance lives, BoiteMessage shows nothing: it records the box and
 // answers from the queue of scripted answers; with the queue empty it answers
 // the default button of the box (its first button unless the style names

@@ -151,8 +151,9 @@ TEST_F(ExportCi, RefusSansToucherAuFichier)
         QString texte;
         QString titre;
     };
-    const QString ligneAbsente = "La ligne du salarié N° SS 000000000000 (compteur 2) ne correspond à aucun salarié de "
-                                 "la table des salariés : le fichier CI ne peut être exporté, veuillez la corriger SVP";
+    const QString ligneAbsente = "La ligne du salarié Numéro SS : 000000000000 (compteur 2) n'a pas de salarié "
+                                 "correspondant dans le fichier des salariés : créez ce salarié ou supprimez sa ligne "
+                                 "CI SVP";
     const Cas cas[] = {
         {"compte absent", {"update Entete_CI set NCompteBnq = null"}, " Veuillez saisir le numéro de compte bancaire SVP !",
          kTitreAbandon},
@@ -170,11 +171,11 @@ TEST_F(ExportCi, RefusSansToucherAuFichier)
         {"une ligne de plus", {"update Entete_CI set total_calc = 3"}, messageTotauxExportCi(), kTitreTotaux},
         {"salarié supprimé", {"delete from salarie where cpt_z = 2"}, ligneAbsente, kTitreAbandon},
         {"point-virgule", {"update salarie set prenom = 'KARIM;ALI' where cpt_z = 2"},
-         "Le champ « Prénom » du salarié 000000000000 SAIDI KARIM;ALI contient un « ; » ou un retour à la ligne : le "
+         "Le champ « Prénom » du salarié Numéro SS : 000000000000  de l'employé  SAIDI    KARIM;ALI contient un « ; » ou un retour à la ligne : le "
          "fichier CI ne peut être exporté, veuillez le corriger SVP",
          kTitreAbandon},
         {"retour à la ligne", {"update salarie set profes = 'MACON' || char(13) || char(10) || 'X' where cpt_z = 1"},
-         "Le champ « Profession » du salarié 851234567826 BENALI AHMED contient un « ; » ou un retour à la ligne : le "
+         "Le champ « Profession » du salarié Numéro SS : 851234567826  de l'employé  BENALI    AHMED contient un « ; » ou un retour à la ligne : le "
          "fichier CI ne peut être exporté, veuillez le corriger SVP",
          kTitreAbandon},
         {"agence avec point-virgule", {"update Entete_CI set LibAgBnq = 'BNA;ALGER'"},
@@ -182,11 +183,11 @@ TEST_F(ExportCi, RefusSansToucherAuFichier)
          "exporté, veuillez le corriger SVP",
          kTitreAbandon},
         {"heures absentes", {"update Detail_CI set Nb_Heure = null where Cpt_z = 1"},
-         "Le champ « Nombre d'heures » du salarié 851234567826 BENALI AHMED n'est pas renseigné : le fichier CI ne peut "
+         "Le champ « Nombre d'heures » du salarié Numéro SS : 851234567826  de l'employé  BENALI    AHMED n'est pas renseigné : le fichier CI ne peut "
          "être exporté, veuillez le corriger SVP",
          kTitreAbandon},
         {"naissance absente", {"update salarie set date_naiss = null where cpt_z = 1"},
-         "Le champ « Date de naissance » du salarié 851234567826 BENALI AHMED n'est pas renseigné : le fichier CI ne "
+         "Le champ « Date de naissance » du salarié Numéro SS : 851234567826  de l'employé  BENALI    AHMED n'est pas renseigné : le fichier CI ne "
          "peut être exporté, veuillez le corriger SVP",
          kTitreAbandon},
     };
@@ -219,7 +220,7 @@ TEST_F(ExportCi, EchecsDitsEtAucuneEntete)
     QDir(Chemins::exportation()).removeRecursively();
     exporterDansLeDossierFixe();
     ASSERT_EQ(env.boites.boites().size(), 1);
-    EXPECT_TRUE(env.boites.derniere().texte.startsWith("Le fichier CI n'a pas pu être écrit dans "));
+    EXPECT_TRUE(env.boites.derniere().texte.startsWith("Le fichier CI n'a pas pu être écrit :\r\n"));
     EXPECT_EQ(env.boites.derniere().icone(), IconeCritique);
     EXPECT_EQ(env.boites.derniere().titre, kTitreAbandon);
 

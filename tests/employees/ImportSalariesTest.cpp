@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/ReglesReference.h"
 #include "employees/ImportSalaries.h"
 #include "platform/Connexion.h"
 #include "platform/FichierTexte.h"

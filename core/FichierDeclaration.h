@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "core/DonneesDeclaration.h"
+
+// The field writer of the declaration files that the program writes (DAS,
+// DAC, CI), with no widget: each line is a list of fields, every field
+// followed by ";", with no quoting (platform/FichierTexte). A value holding
+// ";" or a line break would shift the fields after it, so such a value
+// refuses the export, and so does a missing value that the file requires;
+// each refusal names the line's employee (or the header) and the field.
+
+// "Numéro SS : " numero "  de l'employé  " nom "    " prenom: how the
+// messages of the exports name a line's employee.
+QString designationSalarie(const QString& numero, const QString& nom, const QString& prenom);
+// The refusal of a line whose employee is missing from the register, in a
+// declaration of that kind ("DAS", "DAC", "CI").
+QString messageSalarieAbsent(const QString& numero, const QString& compteur, const QString& genre);
+
+// How a field writes a value that is present.
+enum class FormeChamp {
+    Stocke,        // the column's text as stored
+    Rogne,         // without the blanks at both ends
+    Nombre,        // the regional form, without grouping or trailing zeros
+    Montant,       // a currency amount: the same, exact to its four decimals
+    Date,          // dd/mm/yyyy
+    NinSouligne,   // as stored, eighteen zeros when it holds "_"
+};
+// What a field writes when its value is absent.
+enum class SiAbsent {
+    Refus,    // the file cannot be written without it
+    Vide,
+    Defaut,   // the field's default value
+};
+// Which values count as absent.
+enum class Absence {
+    Nul,               // Null only
+    NulOuVide,         // Null or the empty text
+    NulVideOuBlancs,   // Null, or a text of blanks only
+};
+
+// One field of a line: the column it comes from and the name the refusals
+// give it.
+struct ChampFichier {
+    QString colonne;
+    QString libelle;
+    FormeChamp forme = FormeChamp::Stocke;
+    SiAbsent siAbsent = SiAbsent::Vide;
+    QString defaut = {};
+    Absence absence = Absence::Nul;
+    // A stored value that counts as absent as well (empty: none).
+    QString aussiAbsent = {};
+};
+
+struct LigneFichier {
+    bool prete = false;
+    QString texte;   // the line, without its CR LF
+    QString refus;   // why it cannot be written
+};
+// One line of a file of that kind ("DAS", "DAC NOMINATIVE", "CI"), its values
+// taken from the columns of ligne. qui names, in the refusals, whose line it
+// is: "du salarié " followed by designationSalarie, or "de l'entête".
+LigneFichier ligneFichier(const LigneDeclaration& ligne, const QList<ChampFichier>& champs, const QString& qui,
+                          const QString& genre);

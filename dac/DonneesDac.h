@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include "core/Declarations.h"
+#include "core/DonneesDeclaration.h"
+#include "platform/Monnaie.h"
+
+class Connexion;
+
+// One DAC as its export and its pre-export checks read it (see
+// core/DonneesDeclaration.h). The computed totals come from its lines, never
+// from the header's cached columns.
+
+// The header's values as stored (Null where the table holds none).
+struct EnteteDac {
+    QVariant numEmployeur;
+    QVariant periode;
+    QVariant typeDac;
+    QVariant assiette;
+    QVariant effectifTotal;
+    QVariant effectifReel;
+};
+
+// One line of the DAC with its employee's columns: the line's NumSalarie,
+// cpt_z, Assiette, NbJt, type_Nbjt, date_es, type_es, and the employee's
+// columns (nom, prenom, date_naiss, ..., adresse).
+using LigneDac = LigneDeclaration;
+
+struct DonneesDac {
+    bool lue = false;             // false: the database could not be read (erreur says why)
+    bool enteteTrouvee = false;   // false: no header carries the key any more
+    QString erreur;
+    EnteteDac entete;
+    QList<LigneDac> lignes;       // in the order they were stored
+
+    // The totals computed from the lines: the exact sum of their wage bases
+    // and their number.
+    Monnaie sommeLignes() const;
+    qint64 nombreLignes() const { return lignes.size(); }
+    // The declared totals agree with those computed from the lines, to the
+    // cent; a declared total that holds no value never agrees.
+    bool totauxConcordent() const;
+};
+
+// The columns of a line and of its employee, in the order they are read.
+const QStringList& colonnesLigneDac();
+const QStringList& colonnesSalarieDac();
+
+// Reads the header with that key and its lines.
+DonneesDac lireDonneesDac(Connexion& cn, const CleEntete& cle);

@@ -1,0 +1,176 @@
+#include "dac/FichierDac.h"
+
+#include <QDir>
+
+#include "core/FichierDeclaration.h"
+#include "core/Main1.h"
+#include "core/ReglesReference.h"
+#include "core/Zeros.h"
+#include "dac/ControleDacExport.h"
+#include "platform/Connexion.h"
+#include "platform/FichierTexte.h"
+#include "platform/LectureTexte.h"
+#include "platform/ParametresRegionaux.h"
+
+namespace {
+
+const QString Genre = QStringLiteral("DAC NOMINATIVE");
+
+// The 25 fields of an employee's line, in order. A missing value is Null or,
+// where the field says so, the empty text (and for the e-mail a text of
+// blanks); the NIN that the masked entry left untouched, eighteen "_", is
+// missing too.
+const QList<ChampFichier>& champsLigne()
+{
+    using F = FormeChamp;
+    using A = SiAbsent;
+    static const QList<ChampFichier> champs = {
+        {"NumSalarie", "N° SS", F::Stocke, A::Refus},
+        {"nom", "Nom", F::Rogne, A::Refus},
+        {"prenom", "Prénom", F::Rogne, A::Refus},
+        {"date_naiss", "Date de naissance", F::Date, A::Refus},
+        {"presume", "Présumé", F::Stocke, A::Refus},
+        {"NumActeNaiss", "N° acte de naissance", F::Stocke, A::Defaut, ActeNaissanceVide, Absence::NulOuVide},
+        {"CommuneNaiss", "Commune de naissance", F::Stocke, A::Defaut, CommuneVide, Absence::NulOuVide},
+        {"PrenomPere", "Prénom du père", F::Rogne, A::Refus},
+        {"NomMere", "Nom de la mère", F::Rogne, A::Refus},
+        {"PrenomMere", "Prénom de la mère", F::Rogne, A::Refus},
+        {"etranger", "Etranger", F::Stocke, A::Refus},
+        {"NIN", "NIN", F::Stocke, A::Defaut, NinVide, Absence::NulOuVide, QString(18, QLatin1Char('_'))},
+        {"num_cpt_ccp", "N° Compte CCP", F::Rogne, A::Defaut, CompteCcpVide, Absence::NulOuVide},
+        {"num_cpt_banc", "N° Compte bancaire", F::Rogne, A::Defaut, CompteBancaireVide, Absence::NulOuVide},
+        {"profes", "Profession", F::Rogne, A::Vide},
+        {"Assiette", "Assiette", F::Montant, A::Refus},
+        {"NbJt", "Durée travaillée", F::Nombre, A::Refus},
+        {"type_Nbjt", "Type de durée", F::Stocke, A::Refus},
+        {"date_es", "Date entrée / sortie", F::Date, A::Vide},
+        {"type_es", "Type entrée / sortie", F::Stocke, A::Vide},
+        {"Telephone", "Téléphone", F::Rogne, A::Defaut, TelephoneVide, Absence::NulOuVide},
+        {"Email", "Email", F::Rogne, A::Defaut, QStringLiteral("Non fournie"), Absence::NulVideOuBlancs},
+        {"CinNumber", "N° carte d'identité", F::Rogne, A::Defaut, CinVide, Absence::NulOuVide},
+        {"IdNat", "Nationalité", F::Rogne, A::Defaut, NationaliteVide, Absence::NulOuVide},
+        {"adresse", "Adresse", F::Rogne, A::Vide},
+    };
+    return champs;
+}
+
+QString texteOuVide(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
+} // namespace
+
+std::optional<QString> nomFichierDac(const QVariant& numEmployeur, const QVariant& periode, std::optional<int> numero)
+{
+    const QString num = rogner(texteOuVide(numEmployeur));
+    const QString code = texteOuVide(periode);
+    if (!numeroEmployeurValide(num) || !CodePeriodeValide(code))
+        return std::nullopt;
+    QString nom = num + QStringLiteral("_DAC_NOMINATIVE_") + code;
+    if (numero)
+        nom += QLatin1Char('_') + QString::number(*numero);
+    return nom + QStringLiteral(".txt");
+}
+
+ContenuFichierDac contenuFichierDac(const DonneesDac& dac)
+{
+    ContenuFichierDac c;
+    const EnteteDac& e = dac.entete;
+    for (const QVariant& v : {e.numEmployeur, e.periode, e.typeDac, e.assiette, e.effectifTotal, e.effectifReel})
+        if (v.isNull()) {
+            c.refus = QStringLiteral("L'entête de cette DAC est incomplète : le fichier DAC NOMINATIVE ne peut être "
+                                     "exporté, veuillez la corriger SVP");
+            return c;
+        }
+    auto nombre = [](const QVariant& v) { return ParametresRegionaux::texteNombre(v.toDouble()); };
+    const QString assiette = ParametresRegionaux::texteNombre(Monnaie::depuisVariant(e.assiette).value_or(Monnaie()));
+    c.lignes << PremiereLigneDac;
+    c.lignes << ligneDeChamps({rogner(e.numEmployeur.toString()).leftJustified(8, QLatin1Char(' '), true),
+                             e.periode.toString(), nombre(e.typeDac), assiette, nombre(e.effectifTotal),
+                             nombre(e.effectifReel)});
+    for (const LigneDac& l : dac.lignes) {
+        const QString numero = l.texte(QStringLiteral("NumSalarie"));
+        if (!l.salariePresent) {
+            c.refus = messageSalarieAbsent(numero, l.texte(QStringLiteral("cpt_z")), QStringLiteral("DAC"));
+            c.lignes.clear();
+            return c;
+        }
+        const LigneFichier ligne = ligneFichier(
+            l, champsLigne(),
+            QStringLiteral("du salarié ")
+                + designationSalarie(numero, l.texte(QStringLiteral("nom")), l.texte(QStringLiteral("prenom"))),
+            Genre);
+        if (!ligne.prete) {
+            c.refus = ligne.refus;
+            c.lignes.clear();
+            return c;
+        }
+        c.lignes << ligne.texte;
+    }
+    c.pret = true;
+    return c;
+}
+
+QString messageTotauxExportDac()
+{
+    return QStringLiteral("La somme des assiettes ou le nombre d'employé saisi dans l'en-tête DAC ne")
+        + QStringLiteral(" correspondent pas aux sommes calculées sur les lignes de cette DAC.") + QStringLiteral("\r\n")
+        + QStringLiteral("Verifiez vos lignes DAC SVP");
+}
+
+QString messageExportDacReussi(const QString& chemin)
+{
+    return QStringLiteral("DAC NOMINATIVE exportée avec succès vers ") + QDir::toNativeSeparators(chemin);
+}
+
+QString messagePeriodeNonMarquee(const QString& periode, const QString& erreur)
+{
+    return QStringLiteral("Le fichier a été écrit, mais la période %1 n'a pas pu être marquée comme exportée :\r\n%2")
+        .arg(periode, erreur);
+}
+
+bool marquerPeriodeExportee(Connexion& cn, const QString& periode, QString* erreur)
+{
+    if (cn.executer(QStringLiteral("update Periode set Etat = 'O' where rtrim(Code) = rtrim(?)"), {periode}))
+        return true;
+    if (erreur)
+        *erreur = cn.derniereErreur();
+    return false;
+}
+
+PreparationExportDac preparerExportDac(Connexion& cn, const CleEntete& cle)
+{
+    PreparationExportDac p;
+    auto refuser = [&p](const QString& texte, int style = IconeExclamation) {
+        p.boites << BoiteMontree{texte, style, QString()};
+        return p;
+    };
+    const DonneesDac dac = lireDonneesDac(cn, cle);
+    if (!dac.lue)
+        return refuser(MessageEchecExportDac + QStringLiteral("\r\n") + dac.erreur, IconeCritique);
+    if (!dac.enteteTrouvee)
+        return refuser(QStringLiteral("Cette DAC n'existe plus, veuillez en sélectionner une autre SVP"));
+    const EnteteDac& e = dac.entete;
+    const auto nom = nomFichierDac(e.numEmployeur, e.periode);
+    if (!nom)
+        return refuser(QStringLiteral("Le fichier DAC NOMINATIVE est nommé d'après le numéro employeur (8 chiffres) et "
+                                      "la période (année puis mois 01 à 12 ou trimestre T1 à T4) : le numéro employeur "
+                                      "« %1 » ou la période « %2 » de cette DAC ne convient pas, le fichier ne peut être "
+                                      "exporté")
+                           .arg(texteOuVide(e.numEmployeur), texteOuVide(e.periode)));
+    if (!dac.totauxConcordent())
+        return refuser(messageTotauxExportDac());
+    const ResultatControleDac controle = ControleDacExport(cn, dac);
+    p.boites << controle.boites;
+    if (!controle.accepte)
+        return p;
+    p.controlesPasses = true;
+    p.numEmployeur = rogner(e.numEmployeur.toString());
+    p.periode = e.periode.toString();
+    const ContenuFichierDac contenu = contenuFichierDac(dac);
+    if (!contenu.pret)
+        return refuser(contenu.refus);
+    p.prete = true;
+    p.nomFichier = *nom;
+    p.nomPropose = nomFichierDac(e.numEmployeur, e.periode, int(e.typeDac.toLongLong())).value_or(*nom);
+    p.lignes = contenu.lignes;
+    return p;
+}
