@@ -7,6 +7,7 @@
 #include <QVariantList>
 #include <optional>
 
+#include "core/FichierDeclaration.h"
 #include "platform/BoiteMessage.h"
 
 class Connexion;
@@ -65,11 +66,7 @@ struct DonneesCi {
 };
 DonneesCi lireDonneesCi(Connexion& cn, const QString& reference);
 
-struct ContenuFichierCi {
-    bool pret = false;
-    QStringList lignes;      // the file's lines, without their CR LF
-    QString refus;           // why it cannot be written
-};
+using ContenuFichierCi = ContenuFichier;
 ContenuFichierCi contenuFichierCi(const DonneesCi& ci);
 
 // The export up to the choice of the folder: the header's bank account,

@@ -45,16 +45,17 @@ Monnaie sommeMontants(const QList<LigneDeclaration>& lignes, const QString& colo
     return somme;
 }
 
-LectureDeclaration lireDeclaration(Connexion& cn, const DescriptionDeclaration& d, const CleEntete& cle,
-                                   const QStringList& colonnesEntete, const QStringList& colonnesLigne,
-                                   const QStringList& colonnesSalarie)
+QVariantList lireDeclaration(Connexion& cn, const DescriptionDeclaration& d, const CleEntete& cle,
+                             const QStringList& colonnesEntete, const QStringList& colonnesLigne,
+                             const QStringList& colonnesSalarie, LectureDeclaration* lecture)
 {
-    LectureDeclaration r;
+    LectureDeclaration& r = *lecture;
+    r = LectureDeclaration();
     auto echec = [&r](const QSqlQuery& q) {
         r.erreur = q.lastError().text();
-        return r;
+        return QVariantList();
     };
-    auto executer = [&cn](QSqlQuery& q, const RequeteLignes& requete) {
+    auto executer = [](QSqlQuery& q, const RequeteLignes& requete) {
         if (!q.prepare(requete.sql))
             return false;
         for (const QVariant& v : requete.valeurs)
@@ -67,11 +68,11 @@ LectureDeclaration lireDeclaration(Connexion& cn, const DescriptionDeclaration& 
         return echec(entete);
     if (!entete.next()) {
         r.lue = true;
-        return r;
+        return {};
     }
-    r.enteteTrouvee = true;
+    QVariantList valeursEntete;
     for (qsizetype i = 0; i < colonnesEntete.size(); ++i)
-        r.entete << entete.value(int(i));
+        valeursEntete << entete.value(int(i));
 
     // The header's lines, selected by its key as the lines windows select
     // them, then joined to the register on both parts of the employee key.
@@ -102,6 +103,7 @@ LectureDeclaration lireDeclaration(Connexion& cn, const DescriptionDeclaration& 
     }
     if (lignes.lastError().isValid())
         return echec(lignes);
+    r.enteteTrouvee = true;
     r.lue = true;
-    return r;
+    return valeursEntete;
 }

@@ -45,19 +45,22 @@ struct LigneDeclaration {
 // adds nothing.
 Monnaie sommeMontants(const QList<LigneDeclaration>& lignes, const QString& colonne);
 
+// What DonneesDas and DonneesDac share: whether the declaration could be
+// read and its lines.
 struct LectureDeclaration {
     bool lue = false;             // false: the database could not be read (erreur says why)
     bool enteteTrouvee = false;   // false: no header carries the key any more
     QString erreur;
-    QVariantList entete;          // the header's columns asked for, in order
     QList<LigneDeclaration> lignes;   // in the order they were stored
+
+    qint64 nombreLignes() const { return lignes.size(); }
 };
 
-// Reads the header with that key (the columns colonnesEntete) and every one
-// of its lines (colonnesLigne, which hold the employee's number and counter)
-// joined to its employee (colonnesSalarie). A line whose employee is missing
-// from the register is read too: the callers refuse it rather than leave it
-// out.
-LectureDeclaration lireDeclaration(Connexion& cn, const DescriptionDeclaration& d, const CleEntete& cle,
-                                   const QStringList& colonnesEntete, const QStringList& colonnesLigne,
-                                   const QStringList& colonnesSalarie);
+// Reads into *lecture every line of the header with that key (colonnesLigne,
+// which hold the employee's number and counter) joined to its employee
+// (colonnesSalarie), and returns the header's columns colonnesEntete, in
+// order (none when it was not found). A line whose employee is missing from
+// the register is read too: the callers refuse it rather than leave it out.
+QVariantList lireDeclaration(Connexion& cn, const DescriptionDeclaration& d, const CleEntete& cle,
+                             const QStringList& colonnesEntete, const QStringList& colonnesLigne,
+                             const QStringList& colonnesSalarie, LectureDeclaration* lecture);

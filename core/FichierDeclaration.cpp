@@ -86,3 +86,32 @@ LigneFichier ligneFichier(const LigneDeclaration& l, const QList<ChampFichier>& 
     r.prete = true;
     return r;
 }
+
+bool ecrireLignesSalaries(const QList<LigneDeclaration>& lignes, const QList<ChampFichier>& champs,
+                          const QString& colonneNumero, const QString& genre, const QString& fichier,
+                          QStringList* sortie, QString* refus)
+{
+    for (const LigneDeclaration& l : lignes) {
+        const QString numero = l.texte(colonneNumero);
+        if (!l.salariePresent) {
+            *refus = messageSalarieAbsent(numero, l.texte(QStringLiteral("cpt_z")), genre);
+            return false;
+        }
+        const QString qui = QStringLiteral("du salarié ")
+            + designationSalarie(numero, l.texte(QStringLiteral("nom")), l.texte(QStringLiteral("prenom")));
+        const LigneFichier ligne = ligneFichier(l, champs, qui, fichier);
+        if (!ligne.prete) {
+            *refus = ligne.refus;
+            return false;
+        }
+        *sortie << ligne.texte;
+    }
+    return true;
+}
+
+QString messageEnteteIncomplete(const QString& genre, const QString& fichier)
+{
+    return QStringLiteral("L'entête de cette %1 est incomplète : le fichier %2 ne peut être exporté, veuillez la "
+                          "corriger SVP")
+        .arg(genre, fichier);
+}

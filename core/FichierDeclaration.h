@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "core/DonneesDeclaration.h"
+#include "platform/BoiteMessage.h"
 
 // The field writer of the declaration files that the program writes (DAS,
 // DAC, CI), with no widget: each line is a list of fields, every field
@@ -55,6 +56,23 @@ struct ChampFichier {
     QString aussiAbsent = {};
 };
 
+// The lines of a whole declaration file, or why it cannot be written.
+struct ContenuFichier {
+    bool pret = false;
+    QStringList lignes;   // the file's lines, without their CR LF
+    QString refus;        // why it cannot be written
+};
+
+// An export up to the choice of the file: its name, its lines once every
+// check has passed, and the boxes to show.
+struct PreparationExport {
+    bool prete = false;
+    // The boxes to show, in order; when not ready, the last one says why.
+    QList<BoiteMontree> boites;
+    QString nomFichier;
+    QStringList lignes;
+};
+
 struct LigneFichier {
     bool prete = false;
     QString texte;   // the line, without its CR LF
@@ -65,3 +83,15 @@ struct LigneFichier {
 // is: "du salarié " followed by designationSalarie, or "de l'entête".
 LigneFichier ligneFichier(const LigneDeclaration& ligne, const QList<ChampFichier>& champs, const QString& qui,
                           const QString& genre);
+
+// The employees' lines of a declaration of that kind ("DAS", "DAC"), one per
+// line read, in order, appended to *sortie; fichier names the file in the
+// refusals ("DAS", "DAC NOMINATIVE"). False at the first line whose employee
+// is missing from the register (messageSalarieAbsent) or whose fields
+// ligneFichier refuses, *refus then saying why. colonneNumero is the line's
+// column of the employee's number; cpt_z holds the employee's counter.
+bool ecrireLignesSalaries(const QList<LigneDeclaration>& lignes, const QList<ChampFichier>& champs,
+                          const QString& colonneNumero, const QString& genre, const QString& fichier,
+                          QStringList* sortie, QString* refus);
+// The refusal of a header that lacks a value the file needs.
+QString messageEnteteIncomplete(const QString& genre, const QString& fichier);

@@ -38,17 +38,12 @@ const QStringList& colonnesSalarieDac()
 DonneesDac lireDonneesDac(Connexion& cn, const CleEntete& cle)
 {
     DonneesDac dac;
-    const LectureDeclaration lu = lireDeclaration(
+    const QVariantList e = lireDeclaration(
         cn, declarationDac(), cle,
         {QStringLiteral("NumEmployeur"), QStringLiteral("Periode"), QStringLiteral("Type_dac"), QStringLiteral("Assiette"),
          QStringLiteral("Effectif_Total"), QStringLiteral("effectif_reel")},
-        colonnesLigneDac(), colonnesSalarieDac());
-    dac.lue = lu.lue;
-    dac.enteteTrouvee = lu.enteteTrouvee;
-    dac.erreur = lu.erreur;
-    if (lu.enteteTrouvee)
-        dac.entete = {lu.entete.value(0), lu.entete.value(1), lu.entete.value(2),
-                      lu.entete.value(3), lu.entete.value(4), lu.entete.value(5)};
-    dac.lignes = lu.lignes;
+        colonnesLigneDac(), colonnesSalarieDac(), &dac);
+    if (dac.enteteTrouvee)
+        dac.entete = {e.value(0), e.value(1), e.value(2), e.value(3), e.value(4), e.value(5)};
     return dac;
 }

@@ -30,17 +30,12 @@ struct EnteteDac {
 // columns (nom, prenom, date_naiss, ..., adresse).
 using LigneDac = LigneDeclaration;
 
-struct DonneesDac {
-    bool lue = false;             // false: the database could not be read (erreur says why)
-    bool enteteTrouvee = false;   // false: no header carries the key any more
-    QString erreur;
+struct DonneesDac : LectureDeclaration {
     EnteteDac entete;
-    QList<LigneDac> lignes;       // in the order they were stored
 
     // The totals computed from the lines: the exact sum of their wage bases
     // and their number.
     Monnaie sommeLignes() const;
-    qint64 nombreLignes() const { return lignes.size(); }
     // The declared totals agree with those computed from the lines, to the
     // cent; a declared total that holds no value never agrees.
     bool totauxConcordent() const;

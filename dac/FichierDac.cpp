@@ -76,35 +76,20 @@ ContenuFichierDac contenuFichierDac(const DonneesDac& dac)
     const EnteteDac& e = dac.entete;
     for (const QVariant& v : {e.numEmployeur, e.periode, e.typeDac, e.assiette, e.effectifTotal, e.effectifReel})
         if (v.isNull()) {
-            c.refus = QStringLiteral("L'entête de cette DAC est incomplète : le fichier DAC NOMINATIVE ne peut être "
-                                     "exporté, veuillez la corriger SVP");
+            c.refus = messageEnteteIncomplete(QStringLiteral("DAC"), Genre);
             return c;
         }
     auto nombre = [](const QVariant& v) { return ParametresRegionaux::texteNombre(v.toDouble()); };
     const QString assiette = ParametresRegionaux::texteNombre(Monnaie::depuisVariant(e.assiette).value_or(Monnaie()));
-    c.lignes << PremiereLigneDac;
-    c.lignes << ligneDeChamps({rogner(e.numEmployeur.toString()).leftJustified(8, QLatin1Char(' '), true),
-                             e.periode.toString(), nombre(e.typeDac), assiette, nombre(e.effectifTotal),
-                             nombre(e.effectifReel)});
-    for (const LigneDac& l : dac.lignes) {
-        const QString numero = l.texte(QStringLiteral("NumSalarie"));
-        if (!l.salariePresent) {
-            c.refus = messageSalarieAbsent(numero, l.texte(QStringLiteral("cpt_z")), QStringLiteral("DAC"));
-            c.lignes.clear();
-            return c;
-        }
-        const LigneFichier ligne = ligneFichier(
-            l, champsLigne(),
-            QStringLiteral("du salarié ")
-                + designationSalarie(numero, l.texte(QStringLiteral("nom")), l.texte(QStringLiteral("prenom"))),
-            Genre);
-        if (!ligne.prete) {
-            c.refus = ligne.refus;
-            c.lignes.clear();
-            return c;
-        }
-        c.lignes << ligne.texte;
-    }
+    // The employer number trimmed, then in exactly 8 characters.
+    QStringList lignes = {PremiereLigneDac,
+                          ligneDeChamps({rogner(e.numEmployeur.toString()).leftJustified(8, QLatin1Char(' '), true),
+                                         e.periode.toString(), nombre(e.typeDac), assiette, nombre(e.effectifTotal),
+                                         nombre(e.effectifReel)})};
+    if (!ecrireLignesSalaries(dac.lignes, champsLigne(), QStringLiteral("NumSalarie"), QStringLiteral("DAC"), Genre,
+                              &lignes, &c.refus))
+        return c;
+    c.lignes = lignes;
     c.pret = true;
     return c;
 }

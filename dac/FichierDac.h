@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/Declarations.h"
+#include "core/FichierDeclaration.h"
 #include "dac/DonneesDac.h"
 #include "platform/BoiteMessage.h"
 
@@ -36,27 +37,19 @@ inline const QString PremiereLigneDac = QStringLiteral("DAC NOMINATIVE TREVAQUIN
 std::optional<QString> nomFichierDac(const QVariant& numEmployeur, const QVariant& periode,
                                      std::optional<int> numero = std::nullopt);
 
-struct ContenuFichierDac {
-    bool pret = false;
-    QStringList lignes;   // the file's lines, without their CR LF
-    QString refus;        // why it cannot be written
-};
+using ContenuFichierDac = ContenuFichier;
 // The lines of the file of a DAC read by lireDonneesDac.
 ContenuFichierDac contenuFichierDac(const DonneesDac& dac);
 
 // The export up to the choice of the file: the name, the totals (computed
 // afresh from the lines), the pre-export checks and the file's lines.
-struct PreparationExportDac {
-    bool prete = false;
+// nomFichier is the name in the export folder.
+struct PreparationExportDac : PreparationExport {
     // The pre-export checks passed (the file may still be refused).
     bool controlesPasses = false;
-    // The boxes to show, in order; when not ready, the last one says why.
-    QList<BoiteMontree> boites;
     QString numEmployeur;   // trimmed
     QString periode;
-    QString nomFichier;     // in the export folder
     QString nomPropose;     // in the folder the clerk chooses
-    QStringList lignes;
 };
 PreparationExportDac preparerExportDac(Connexion& cn, const CleEntete& cle);
 

@@ -54,19 +54,13 @@ std::optional<QString> controlerSansNumero(const LigneDas& l, int annee)
     return std::nullopt;
 }
 
-} // namespace
-
 QString employeDe(const LigneDas& l)
 {
     return designationSalarie(l.texte(QStringLiteral("num_salarie")), l.texte(QStringLiteral("nom")),
                               l.texte(QStringLiteral("prenom")));
 }
 
-QString messageSalarieAbsent(const LigneDas& l)
-{
-    return messageSalarieAbsent(l.texte(QStringLiteral("num_salarie")), l.texte(QStringLiteral("cpt_z")),
-                                QStringLiteral("DAS"));
-}
+} // namespace
 
 ResultatControleDas ControleLignesDas(const DonneesDas& das)
 {
@@ -79,7 +73,8 @@ ResultatControleDas ControleLignesDas(const DonneesDas& das)
 
     for (const LigneDas& l : das.lignes) {
         if (!l.salariePresent)
-            return refuser(messageSalarieAbsent(l));
+            return refuser(messageSalarieAbsent(l.texte(QStringLiteral("num_salarie")), l.texte(QStringLiteral("cpt_z")),
+                                                QStringLiteral("DAS")));
         const bool national = l.texte(QStringLiteral("etranger")) == QLatin1String("N");
         const QString numero = rogner(l.texte(QStringLiteral("num_salarie")));
         if (numero != NumeroSalarieVide) {

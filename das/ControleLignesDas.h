@@ -30,9 +30,3 @@ struct ResultatControleDas {
 };
 
 ResultatControleDas ControleLignesDas(const DonneesDas& das);
-
-// "Numéro SS : " num_salarie "  de l'employé  " nom "    " prenom: the head of
-// the messages that name a line's employee.
-QString employeDe(const LigneDas& ligne);
-// The refusal of a line whose employee is missing from the register.
-QString messageSalarieAbsent(const LigneDas& ligne);

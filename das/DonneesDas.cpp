@@ -55,17 +55,11 @@ const QStringList& colonnesSalarieDas()
 DonneesDas lireDonneesDas(Connexion& cn, const CleEntete& cle)
 {
     DonneesDas das;
-    const LectureDeclaration lu = lireDeclaration(
-        cn, declarationDas(), cle,
-        {QStringLiteral("num_emp"), QStringLiteral("annee"), QStringLiteral("Type"), QStringLiteral("sum_annuel"),
-         QStringLiteral("total_salarie")},
-        colonnesLigneDas(), colonnesSalarieDas());
-    das.lue = lu.lue;
-    das.enteteTrouvee = lu.enteteTrouvee;
-    das.erreur = lu.erreur;
-    if (lu.enteteTrouvee)
-        das.entete = {lu.entete.value(0), lu.entete.value(1), lu.entete.value(2), lu.entete.value(3),
-                      lu.entete.value(4)};
-    das.lignes = lu.lignes;
+    const QVariantList e = lireDeclaration(cn, declarationDas(), cle,
+                                           {QStringLiteral("num_emp"), QStringLiteral("annee"), QStringLiteral("Type"),
+                                            QStringLiteral("sum_annuel"), QStringLiteral("total_salarie")},
+                                           colonnesLigneDas(), colonnesSalarieDas(), &das);
+    if (das.enteteTrouvee)
+        das.entete = {e.value(0), e.value(1), e.value(2), e.value(3), e.value(4)};
     return das;
 }

@@ -29,17 +29,12 @@ struct EnteteDas {
 // employee's columns (nom, prenom, sf, date_naiss, ..., NumActeNaiss).
 using LigneDas = LigneDeclaration;
 
-struct DonneesDas {
-    bool lue = false;             // false: the database could not be read (erreur says why)
-    bool enteteTrouvee = false;   // false: no header carries the key any more
-    QString erreur;
+struct DonneesDas : LectureDeclaration {
     EnteteDas entete;
-    QList<LigneDas> lignes;       // in the order they were stored
 
     // The totals computed from the lines: the sum of their annual wages and
     // their number.
     Monnaie sommeLignes() const;
-    qint64 nombreLignes() const { return lignes.size(); }
     // The declared totals agree with those computed from the lines, to the
     // cent; a declared total that holds no value never agrees.
     bool totauxConcordent() const;

@@ -70,28 +70,17 @@ ContenuFichierDas contenuFichierDas(const DonneesDas& das)
     const EnteteDas& e = das.entete;
     for (const QVariant& v : {e.numEmp, e.annee, e.type, e.sumAnnuel, e.totalSalarie})
         if (v.isNull()) {
-            c.refus = QStringLiteral("L'entête de cette DAS est incomplète : le fichier DAS ne peut être exporté, "
-                                     "veuillez la corriger SVP");
+            c.refus = messageEnteteIncomplete(QStringLiteral("DAS"), QStringLiteral("DAS"));
             return c;
         }
-    c.lignes << PremiereLigneDas;
     auto nombre = [](const QVariant& v) { return ParametresRegionaux::texteNombre(v.toDouble()); };
-    c.lignes << ligneDeChamps({e.numEmp.toString(), nombre(e.annee), nombre(e.type), nombre(e.sumAnnuel),
-                               nombre(e.totalSalarie)});
-    for (const LigneDas& l : das.lignes) {
-        if (!l.salariePresent) {
-            c.refus = messageSalarieAbsent(l);
-            c.lignes.clear();
-            return c;
-        }
-        const LigneFichier ligne = ligneFichier(l, champsLigne(), QStringLiteral("du salarié ") + employeDe(l), QStringLiteral("DAS"));
-        if (!ligne.prete) {
-            c.refus = ligne.refus;
-            c.lignes.clear();
-            return c;
-        }
-        c.lignes << ligne.texte;
-    }
+    QStringList lignes = {PremiereLigneDas,
+                          ligneDeChamps({e.numEmp.toString(), nombre(e.annee), nombre(e.type), nombre(e.sumAnnuel),
+                                         nombre(e.totalSalarie)})};
+    if (!ecrireLignesSalaries(das.lignes, champsLigne(), QStringLiteral("num_salarie"), QStringLiteral("DAS"),
+                              QStringLiteral("DAS"), &lignes, &c.refus))
+        return c;
+    c.lignes = lignes;
     c.pret = true;
     return c;
 }

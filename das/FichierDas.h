@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/Declarations.h"
+#include "core/FichierDeclaration.h"
 #include "das/DonneesDas.h"
 #include "platform/BoiteMessage.h"
 
@@ -31,23 +32,13 @@ inline const QString PremiereLigneDas = QStringLiteral("DAS TREVAQUIN VER 3.0");
 // the year 4 digits.
 std::optional<QString> nomFichierDas(const QVariant& numEmp, const QVariant& annee);
 
-struct ContenuFichierDas {
-    bool pret = false;
-    QStringList lignes;   // the file's lines, without their CR LF
-    QString refus;        // why it cannot be written
-};
+using ContenuFichierDas = ContenuFichier;
 // The lines of the file of a DAS read by lireDonneesDas.
 ContenuFichierDas contenuFichierDas(const DonneesDas& das);
 
 // The export up to the choice of the file: the name, the totals (computed
 // afresh from the lines), the line checks and the file's lines.
-struct PreparationExportDas {
-    bool prete = false;
-    // The boxes to show, in order; when not ready, the last one says why.
-    QList<BoiteMontree> boites;
-    QString nomFichier;
-    QStringList lignes;
-};
+using PreparationExportDas = PreparationExport;
 PreparationExportDas preparerExportDas(Connexion& cn, const CleEntete& cle);
 
 // The boxes of the export.
