@@ -2,13 +2,12 @@
 
 #include <QDate>
 #include <QSqlError>
-#include <QSqlQuery>
 
-#include "platform/Connexion.h"
 #include "platform/JeuEnregistrements.h"
 #include "platform/LectureTexte.h"
 #include "platform/Monnaie.h"
 #include "platform/ParametresRegionaux.h"
+#include "platform/RequetePreparee.h"
 
 QString LigneDeclaration::texte(const QString& colonne) const
 {
@@ -51,28 +50,22 @@ QVariantList lireDeclaration(Connexion& cn, const DescriptionDeclaration& d, con
 {
     LectureDeclaration& r = *lecture;
     r = LectureDeclaration();
-    auto echec = [&r](const QSqlQuery& q) {
-        r.erreur = q.lastError().text();
+    auto echec = [&r](const RequetePreparee& q) {
+        r.erreur = q.erreur();
         return QVariantList();
     };
-    auto executer = [](QSqlQuery& q, const RequeteLignes& requete) {
-        if (!q.prepare(requete.sql))
-            return false;
-        for (const QVariant& v : requete.valeurs)
-            q.addBindValue(v);
-        return q.exec();
-    };
 
-    QSqlQuery entete(cn.db());
-    if (!executer(entete, requeteEntete(d, cle, colonnesEntete)))
+    const RequeteLignes requeteDeLEntete = requeteEntete(d, cle, colonnesEntete);
+    RequetePreparee entete(cn, requeteDeLEntete.sql);
+    if (!entete.executer(requeteDeLEntete.valeurs))
         return echec(entete);
-    if (!entete.next()) {
+    if (!entete.suivante()) {
         r.lue = true;
         return {};
     }
     QVariantList valeursEntete;
     for (qsizetype i = 0; i < colonnesEntete.size(); ++i)
-        valeursEntete << entete.value(int(i));
+        valeursEntete << entete.valeur(int(i));
 
     // The header's lines, selected by its key as the lines windows select
     // them, then joined to the register on both parts of the employee key.
@@ -87,21 +80,20 @@ QVariantList lireDeclaration(Connexion& cn, const DescriptionDeclaration& d, con
     requete.sql = QStringLiteral("select s.rowid is not null, %1 from (%2) l left join salarie s "
                                  "on s.num_salarie = l.%3 and s.cpt_z = l.%4 order by l.rang_ligne_")
                       .arg(colonnes.join(QStringLiteral(", ")), requete.sql, d.colonneSalarie, d.colonneCompteur);
-    QSqlQuery lignes(cn.db());
-    lignes.setForwardOnly(true);
-    if (!executer(lignes, requete))
+    RequetePreparee lignes(cn, requete.sql);
+    if (!lignes.executer(requete.valeurs))
         return echec(lignes);
     const qsizetype nLigne = colonnesLigne.size();
-    while (lignes.next()) {
+    while (lignes.suivante()) {
         LigneDeclaration l;
-        l.salariePresent = lignes.value(0).toBool();
+        l.salariePresent = lignes.valeur(0).toBool();
         for (qsizetype i = 0; i < nLigne; ++i)
-            l.valeurs.insert(colonnesLigne[i], lignes.value(int(1 + i)));
+            l.valeurs.insert(colonnesLigne[i], lignes.valeur(int(1 + i)));
         for (qsizetype i = 0; i < colonnesSalarie.size(); ++i)
-            l.valeurs.insert(colonnesSalarie[i], lignes.value(int(1 + nLigne + i)));
+            l.valeurs.insert(colonnesSalarie[i], lignes.valeur(int(1 + nLigne + i)));
         r.lignes << l;
     }
-    if (lignes.lastError().isValid())
+    if (lignes.requete().lastError().isValid())
         return echec(lignes);
     r.enteteTrouvee = true;
     r.lue = true;

@@ -1,16 +1,15 @@
 #include "dac/ControleDacExport.h"
 
 #include <QSqlError>
-#include <QSqlQuery>
 #include <algorithm>
 
 #include "core/FichierDeclaration.h"
 #include "core/Main1.h"
 #include "core/Zeros.h"
-#include "platform/Connexion.h"
 #include "platform/JeuEnregistrements.h"
 #include "platform/LectureTexte.h"
 #include "platform/ParametresRegionaux.h"
+#include "platform/RequetePreparee.h"
 
 namespace {
 
@@ -158,16 +157,15 @@ bool CodesCommunes::contient(const QString& code) const { return codes.contains(
 CodesCommunes lireCodesCommunes(Connexion& cn)
 {
     CodesCommunes c;
-    QSqlQuery q(cn.db());
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("select Code from Commune"))) {
-        c.erreur = q.lastError().text();
+    RequetePreparee q(cn, QStringLiteral("select Code from Commune"));
+    if (!q.executer()) {
+        c.erreur = q.erreur();
         return c;
     }
-    while (q.next())
-        c.codes.insert(rogner(q.value(0).toString()).toUpper());
-    if (q.lastError().isValid()) {
-        c.erreur = q.lastError().text();
+    while (q.suivante())
+        c.codes.insert(rogner(q.valeur(0).toString()).toUpper());
+    if (q.requete().lastError().isValid()) {
+        c.erreur = q.erreur();
         return c;
     }
     c.lus = true;

@@ -6,6 +6,7 @@
 
 #include "core/Amorcage.h"
 #include "core/Declarations.h"
+#include "core/ReglesReference.h"
 #include "core/Zeros.h"
 #include "platform/Connexion.h"
 #include "platform/FichierTexte.h"
@@ -19,7 +20,6 @@ namespace {
 
 // The treatments of a field once trimmed.
 QString majuscules(const QString& texte) { return texte.toUpper(); }
-QString sansBlancs(const QString& texte) { return QString(texte).remove(QLatin1Char(' ')); }
 // An amount: no blank between its digit groups, and "," as well as "." for
 // its decimal point.
 QString montant(const QString& texte) { return sansBlancs(texte).replace(QLatin1Char(','), QLatin1Char('.')); }

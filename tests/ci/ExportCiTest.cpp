@@ -13,14 +13,6 @@ const QString kReference = "123456780000000001";
 const QString kTitreAbandon = "Abandon de la génération du fichier";
 const QString kTitreTotaux = " Intérruption de génération du Bordereau de paiement";
 
-QByteArray lire(const QString& chemin)
-{
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
 // A declaration of two lines whose totals agree and whose values every check
 // of the fund accepts, in the installation's export folder.
 class ExportCi : public FixtureCi {
@@ -85,7 +77,7 @@ TEST_F(ExportCi, OctetsDuFichierSelonLeSeparateurDecimal)
     EXPECT_EQ(env.boites.textes(),
               QStringList{"Fichier Liste Nominative exportée avec succès vers " + QDir::toNativeSeparators(chemin)});
     EXPECT_EQ(env.boites.derniere().icone(), IconeInformation);
-    EXPECT_EQ(lire(chemin), attendu);
+    EXPECT_EQ(lireOctets(chemin), attendu);
 
     ParametresRegionaux::definirLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     exporterDansLeDossierFixe();
@@ -95,7 +87,7 @@ TEST_F(ExportCi, OctetsDuFichierSelonLeSeparateurDecimal)
         avecPoint.replace(',', '.');
         point.replace(QByteArray(montant), avecPoint);
     }
-    EXPECT_EQ(lire(chemin), point);
+    EXPECT_EQ(lireOctets(chemin), point);
     EXPECT_EQ(fichiersExportes(), QStringList{kReference + "_CI .txt"});
 }
 
@@ -142,7 +134,7 @@ TEST_F(ExportCi, DossierChoisiDansLeDialogue)
 TEST_F(ExportCi, RefusSansToucherAuFichier)
 {
     const QString chemin = exporterDansLeDossierFixe();
-    const QByteArray avant = lire(chemin);
+    const QByteArray avant = lireOctets(chemin);
     ASSERT_FALSE(avant.isEmpty());
 
     struct Cas {
@@ -200,7 +192,7 @@ TEST_F(ExportCi, RefusSansToucherAuFichier)
         EXPECT_EQ(env.boites.textes(), QStringList{c.texte}) << c.nom;
         EXPECT_EQ(env.boites.derniere().titre, c.titre) << c.nom;
         EXPECT_EQ(env.boites.derniere().icone(), IconeExclamation) << c.nom;
-        EXPECT_EQ(lire(chemin), avant) << c.nom;
+        EXPECT_EQ(lireOctets(chemin), avant) << c.nom;
         EXPECT_EQ(fichiersExportes(), QStringList{kReference + "_CI .txt"}) << c.nom;
         ASSERT_TRUE(env.executer("rollback to cas"));
         ASSERT_TRUE(env.executer("release cas"));

@@ -60,11 +60,6 @@ protected:
     }
 
     QString cheminExport(const QString& nom = Nom) { return env.chemin(QStringLiteral("expor/") + nom); }
-    static QByteArray lire(const QString& chemin)
-    {
-        QFile f(chemin);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     QString etat(const QString& code = "202001") { return env.valeur("select Etat from Periode where Code = ?", {code}).toString(); }
     // Exports the selected header into the export folder.
     void exporter(frmDecNom* f)
@@ -161,7 +156,7 @@ TEST_P(ExportDacLocale, OctetsDuFichierPuisPeriodeMarquee)
     exporter(f);
     EXPECT_EQ(env.boites.textes(), QStringList({Succes + QDir::toNativeSeparators(cheminExport())}));
     EXPECT_EQ(env.boites.derniere().icone(), IconeInformation);
-    const QByteArray octets = lire(cheminExport());
+    const QByteArray octets = lireOctets(cheminExport());
     EXPECT_EQ(octets, attendu(QString::fromLatin1(GetParam().virgule)));
     // "é" is one Windows-1252 byte.
     EXPECT_TRUE(octets.contains(";Zo\xE9;"));
@@ -202,7 +197,7 @@ TEST_P(RefusExportDac, RienNEstEcritNiMarque)
     EXPECT_TRUE(env.boites.derniere().texte.startsWith(GetParam().debut)) << env.boites.derniere().texte.toStdString();
     EXPECT_EQ(env.boites.derniere().icone(), GetParam().icone);
     EXPECT_FALSE(env.boites.textes().join("|").contains(Succes));
-    EXPECT_EQ(lire(cheminExport()), QByteArray("ancien\r\n"));
+    EXPECT_EQ(lireOctets(cheminExport()), QByteArray("ancien\r\n"));
     EXPECT_EQ(QDir(env.chemin("expor")).entryList(QDir::Files), QStringList({Nom}));
     EXPECT_EQ(etat(), "N");
 }
@@ -331,7 +326,7 @@ TEST_F(ExportDac, ComplementaireDansLeDossierFigeRemplaceLaPrincipale)
     EXPECT_EQ(env.boites.textes().size(), 2);
     QByteArray complementaire = attendu(",");
     complementaire.replace("12345678;202001;1;", "12345678;202001;2;");
-    EXPECT_EQ(lire(cheminExport()), complementaire);
+    EXPECT_EQ(lireOctets(cheminExport()), complementaire);
     EXPECT_EQ(QDir(env.chemin("expor")).entryList(QDir::Files), QStringList({Nom}));
 }
 
@@ -357,7 +352,7 @@ TEST_F(ExportDac, DossierChoisiDansLeDialogue)
     f->cmdexpor->click();
     const QString chemin = env.chemin("ailleurs/12345678_DAC_NOMINATIVE_202001_1.txt");
     EXPECT_EQ(env.boites.textes(), QStringList({Succes + QDir::toNativeSeparators(chemin)}));
-    EXPECT_EQ(lire(chemin), attendu(","));
+    EXPECT_EQ(lireOctets(chemin), attendu(","));
     EXPECT_EQ(QDir(env.chemin("ailleurs")).entryList(QDir::Files), QStringList({"12345678_DAC_NOMINATIVE_202001_1.txt"}));
     EXPECT_EQ(etat(), "O");
 }
@@ -388,7 +383,7 @@ TEST_F(ExportDac, PeriodeNonMarquable)
         << env.boites.derniere().texte.toStdString();
     EXPECT_TRUE(env.boites.derniere().texte.contains("période verrouillée"));
     EXPECT_EQ(env.boites.derniere().icone(), IconeExclamation);
-    EXPECT_EQ(lire(cheminExport()), attendu(","));
+    EXPECT_EQ(lireOctets(cheminExport()), attendu(","));
     EXPECT_EQ(etat(), "N");
 }
 
@@ -407,7 +402,7 @@ TEST_F(ExportDac, JeuxPartagesEtFenetreDeLignesIntacts)
     const int positionEntetes = rs()->position();
 
     exporter(f);
-    EXPECT_EQ(lire(cheminExport()), attendu(","));
+    EXPECT_EQ(lireOctets(cheminExport()), attendu(","));
     EXPECT_EQ(f->lignesDac(), l);
     EXPECT_TRUE(l->isVisible());
     EXPECT_EQ(l->lignes()->source(), sourceLignes);

@@ -89,7 +89,7 @@ TEST_P(ExportDasLocale, OctetsDuFichier)
     exporter(f);
     EXPECT_EQ(env.boites.textes(), QStringList({Succes + QDir::toNativeSeparators(cheminExport())}));
     EXPECT_EQ(env.boites.derniere().icone(), IconeInformation);
-    const QByteArray octets = lire(cheminExport());
+    const QByteArray octets = lireOctets(cheminExport());
     EXPECT_EQ(octets, attendu(QString::fromLatin1(GetParam().virgule)));
     // "é" is one Windows-1252 byte.
     EXPECT_TRUE(octets.contains(";Zo\xE9;"));
@@ -127,7 +127,7 @@ TEST_P(RefusExport, RienNEstEcrit)
     EXPECT_TRUE(env.boites.derniere().texte.startsWith(GetParam().debut)) << env.boites.derniere().texte.toStdString();
     EXPECT_EQ(env.boites.derniere().icone(), GetParam().icone);
     EXPECT_FALSE(env.boites.textes().join("|").contains(Succes));
-    EXPECT_EQ(lire(cheminExport()), QByteArray("ancien\r\n"));
+    EXPECT_EQ(lireOctets(cheminExport()), QByteArray("ancien\r\n"));
     EXPECT_EQ(QDir(env.chemin("expor")).entryList(QDir::Files), QStringList({"12345678_DAS_2019.txt"}));
 }
 
@@ -206,7 +206,7 @@ TEST_F(ExportDas, SansLignesDeuxLignes)
     ASSERT_NE(f, nullptr);
     selectionner(f, "12345678", 2019, 1);
     exporter(f);
-    EXPECT_EQ(lire(cheminExport()), QByteArray("DAS TREVAQUIN VER 3.0\r\n12345678;2019;1;0;0;\r\n"));
+    EXPECT_EQ(lireOctets(cheminExport()), QByteArray("DAS TREVAQUIN VER 3.0\r\n12345678;2019;1;0;0;\r\n"));
 }
 
 TEST_F(ExportDas, PrincipaleEtComplementaireMemeFichier)
@@ -217,7 +217,7 @@ TEST_F(ExportDas, PrincipaleEtComplementaireMemeFichier)
     exporter(f);
     selectionner(f, "12345678", 2019, 2);
     exporter(f);
-    EXPECT_EQ(lire(cheminExport()), QByteArray("DAS TREVAQUIN VER 3.0\r\n12345678;2019;2;0;0;\r\n"));
+    EXPECT_EQ(lireOctets(cheminExport()), QByteArray("DAS TREVAQUIN VER 3.0\r\n12345678;2019;2;0;0;\r\n"));
     EXPECT_EQ(env.boites.textes().size(), 2);
 }
 
@@ -242,7 +242,7 @@ TEST_F(ExportDas, DossierChoisiDansLeDialogue)
     f->cmdexpor->click();
     const QString chemin = env.chemin("ailleurs/12345678_DAS_2019.txt");
     EXPECT_EQ(env.boites.textes(), QStringList({Succes + QDir::toNativeSeparators(chemin)}));
-    EXPECT_EQ(lire(chemin), attendu(","));
+    EXPECT_EQ(lireOctets(chemin), attendu(","));
     EXPECT_EQ(QDir(env.chemin("ailleurs")).entryList(QDir::Files), QStringList({"12345678_DAS_2019.txt"}));
 }
 
@@ -274,7 +274,7 @@ TEST_F(ExportDas, JeuxPartagesEtFenetreDeLignesIntacts)
         + QString::number(f->TypeDasCourant);
 
     exporter(f);
-    EXPECT_EQ(lire(cheminExport()), attendu(","));
+    EXPECT_EQ(lireOctets(cheminExport()), attendu(","));
     EXPECT_EQ(f->lignesDas(), l);
     EXPECT_TRUE(l->isVisible());
     EXPECT_EQ(l->lignes()->source(), sourceLignes);

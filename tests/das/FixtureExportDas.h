@@ -49,11 +49,6 @@ protected:
     {
         return env.chemin(QStringLiteral("expor/") + nom);
     }
-    static QByteArray lire(const QString& chemin)
-    {
-        QFile f(chemin);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     // Exports the selected header into the export folder.
     void exporter(frmentdas* f)
     {

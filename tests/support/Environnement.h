@@ -10,6 +10,9 @@
 #include "platform/BoiteMessage.h"
 #include "platform/DialoguesFichier.h"
 
+// The bytes of a file; empty when it cannot be read.
+QByteArray lireOctets(const QString& chemin);
+
 // A complete installation in a temporary root folder: the database with its
 // fourteen tables, the reference tables seeded from small files (wilayas 01,
 // 02, 16; communes 0101, 0102, 1601, 1602; banks 001 and 007), and the main
