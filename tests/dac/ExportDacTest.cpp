@@ -7,6 +7,7 @@
 #include "FixtureDac.h"
 #include "LignesDacEnMemoire.h"
 #include "dac/FichierDac.h"
+#include "dac/frm_add_Lndac.h"
 #include "platform/FichierTexte.h"
 #include "validation/VerificationFichier.h"
 
@@ -392,8 +393,7 @@ TEST_F(ExportDac, PeriodeNonMarquable)
 TEST_F(ExportDac, JeuxPartagesEtFenetreDeLignesIntacts)
 {
     preparer();
-    f->grille()->doubleCliquerLigne(rs()->position() - 1);
-    frmlndac* l = f->lignesDac();
+    frmlndac* l = lignesSansAttente(f, "12345678|202001|1");
     ASSERT_NE(l, nullptr);
     l->lignes()->allerA(2);
     const QString sourceLignes = l->lignes()->source();
@@ -514,9 +514,10 @@ TEST_F(LignesFichierDac, NumeroEmployeurSurHuit)
 }
 
 // A DAC typed through the windows (its header in the header window, its
-// lines through the lines window) is exported, and the fund's check of the
-// file finds nothing to reject; a DAC with a duration the fund refuses shows
-// that rejection.
+// lines in the add-line dialog of its lines window) is exported, and the
+// fund's check of the file finds nothing to reject; a DAC with a duration
+// the fund refuses (stored by the lines window, the dialog refusing it too)
+// shows that rejection.
 class AllerRetourDac : public FixtureExportDac {
 protected:
     void SetUp() override
@@ -536,31 +537,52 @@ protected:
         f = ouvrir();
         ASSERT_NE(f, nullptr);
     }
-    // Creates the header in the window, then its lines in its lines window.
-    void saisir(const QList<std::pair<QString, int>>& lignes)
+    // Creates the header in the window, then its lines in its lines window:
+    // typed into the add-line dialog, or stored by the lines window alone
+    // (a duration the dialog refuses).
+    void saisir(const QList<std::pair<QString, int>>& lignes, bool parLeDialogue = true)
     {
-        const Monnaie assiette = *Monnaie::lire(QStringLiteral("40000.5"));
         f->CmbPeriode->setCurrentIndex(f->CmbPeriode->findText("202001"));
         f->cmbemp->setCurrentIndex(f->cmbemp->findText("12345678"));
         f->sumedit->definirTexte(FormatNombre(40000.5 * lignes.size(), "#,##0.00;(#,##0.00)"));
         f->total_salEdit->definirTexte(QString::number(lignes.size()));
         f->cmdajt->click();
         ASSERT_EQ(env.boites.textes(), QStringList());
-        selectionner(f, "12345678|202001|1");
-        f->grille()->doubleCliquerLigne(rs()->position() - 1);
-        frmlndac* l = f->lignesDac();
+        frmlndac* l = lignesSansAttente(f, "12345678|202001|1");
         ASSERT_NE(l, nullptr);
-        for (const auto& [numero, jours] : lignes)
-            ASSERT_TRUE(l->ajouterLigne({{"NumSalarie", numero},
-                                         {"cpt_z", 1},
-                                         {"Assiette", QVariant::fromValue(assiette)},
-                                         {"NbJt", jours},
-                                         {"type_Nbjt", "J"},
-                                         {"date_es", QDate(2020, 1, 2)},
-                                         {"type_es", "E"}}));
+        if (parLeDialogue) {
+            frm_add_Lndac d(*l);
+            d.show();
+            for (const auto& [numero, jours] : lignes) {
+                d.DataGrid1->cliquerLigne(rangee(d.DataGrid1, numero));
+                d.CmdAff->click();
+                FixtureDac::saisir(d, 0, "02/01/2020", "40000.50", 0, QString::number(jours));
+                d.cmdok->click();
+                ASSERT_EQ(env.boites.textes(), QStringList());
+            }
+        } else {
+            for (const auto& [numero, jours] : lignes)
+                ASSERT_TRUE(l->ajouterLigne({{"NumSalarie", numero},
+                                             {"cpt_z", 1},
+                                             {"Assiette", QVariant::fromValue(*Monnaie::lire(QStringLiteral("40000.5")))},
+                                             {"NbJt", jours},
+                                             {"type_Nbjt", "J"},
+                                             {"date_es", QDate(2020, 1, 2)},
+                                             {"type_es", "E"}}));
+        }
         l->fermer();
         EnvironnementTest::traiterEvenements();
         selectionner(f, "12345678|202001|1");
+    }
+    // The row of the employee list that shows that number.
+    static int rangee(GrilleDonnees* g, const QString& numero)
+    {
+        for (int r = 0; r < g->model()->rowCount(); ++r)
+            for (int c = 0; c < g->model()->columnCount(); ++c)
+                if (g->model()->index(r, c).data().toString() == numero)
+                    return r;
+        ADD_FAILURE() << "salarié absent de la liste " << numero.toStdString();
+        return -1;
     }
     ResultatVerification exporterEtVerifier()
     {
@@ -594,7 +616,7 @@ TEST_F(AllerRetourDac, FichierValideSansRejet)
 
 TEST_F(AllerRetourDac, LigneRejeteeParLaCaisse)
 {
-    saisir({{numeroSS(), 95}});
+    saisir({{numeroSS(), 95}}, false);
     const ResultatVerification v = exporterEtVerifier();
     EXPECT_TRUE(v.verdictRendu);
     EXPECT_TRUE(v.rejets.messages.join("|").contains("Durée Travaillée = 95")) << v.rejets.messages.join("|").toStdString();
