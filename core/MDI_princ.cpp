@@ -13,6 +13,7 @@
 #include "core/Schema.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Chemins.h"
+#include "platform/DiagnosticBase.h"
 #include "platform/Dimensions.h"
 
 namespace {
@@ -223,9 +224,22 @@ MDI_princ::FinChargement MDI_princ::charger()
     // 2. The connection; a missing database file is created with the
     // delivered tables.
     const QString chemin = Chemins::base();
-    bool ouverte;
+    bool ouverte = false;
     if (QFileInfo::exists(chemin)) {
-        ouverte = cn.ouvrir(chemin);
+        // A file that cannot serve (read-only, locked by another program, cut
+        // short, not a database) is named in one message and left as it was:
+        // nothing is written to it.
+        DiagnosticBase diagnostic = diagnostiquerDroits(chemin);
+        if (diagnostic.defaut == DefautBase::Aucun) {
+            ouverte = cn.ouvrir(chemin);
+            if (ouverte)
+                diagnostic = diagnostiquerBase(cn, chemin);
+        }
+        if (diagnostic.defaut != DefautBase::Aucun) {
+            cn.fermer();
+            arreter(diagnostic.message);
+            return finChargement_;
+        }
     } else {
         ouverte = QDir().mkpath(QFileInfo(chemin).absolutePath()) && cn.ouvrirOuCreer(chemin)
             && Schema::creerBaseLivree(cn);

@@ -5,6 +5,7 @@
 #include "platform/Connexion.h"
 #include "platform/FichierTexte.h"
 #include "support/BaseSansFenetre.h"
+#include "support/Graines.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ protected:
     QString ecrire(const QStringList& lignes)
     {
         const QString chemin = dossier.filePath(FichierNationalites);
-        EXPECT_TRUE(ecrireFichierTexte(chemin, lignes));
+        EXPECT_TRUE(ecrireFixture(chemin, lignes));
         return chemin;
     }
     ResultatImportNationalites importer(const QStringList& lignes) { return importerNationalites(cn, ecrire(lignes)); }

@@ -5,6 +5,7 @@
 #include "platform/Connexion.h"
 #include "platform/FichierTexte.h"
 #include "support/BaseSansFenetre.h"
+#include "support/Graines.h"
 #include "LignesImport.h"
 
 using namespace lignes_import;
@@ -22,6 +23,7 @@ QByteArray octets(const QStringList& lignes, bool finale = true)
         if (finale || i + 1 < lignes.size())
             b += "\r\n";
     }
+    garderGraine(QStringLiteral("salaries.txt"), b);
     return b;
 }
 

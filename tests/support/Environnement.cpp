@@ -13,6 +13,7 @@
 #include "core/Schema.h"
 #include "platform/Chemins.h"
 #include "platform/FichierTexte.h"
+#include "support/Graines.h"
 
 namespace {
 const QStringList banques = {
@@ -160,7 +161,7 @@ QString EnvironnementTest::ecrireFichier(const QString& relatif, const QStringLi
 {
     const QString c = chemin(relatif);
     QDir().mkpath(QFileInfo(c).absolutePath());
-    if (!ecrireFichierTexte(c, lignesFichier))
+    if (!ecrireFixture(c, lignesFichier))
         ADD_FAILURE() << "écriture impossible : " << c.toStdString();
     return c;
 }

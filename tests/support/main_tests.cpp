@@ -3,6 +3,7 @@
 
 #include "app/fenetres/Fenetres.h"
 #include "platform/Interface.h"
+#include "support/ProcessusEnfant.h"
 
 int main(int argc, char** argv)
 {
@@ -11,6 +12,9 @@ int main(int argc, char** argv)
     // The font and the Qt translations the program sets.
     preparerInterface();
     brancherFenetres();
+    // A child process of a test runs its routine instead of the tests.
+    if (const int code = executerRoutineEnfant(); code >= 0)
+        return code;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -15,6 +15,7 @@
 #include "platform/FichierTexte.h"
 #include "platform/ParametresRegionaux.h"
 #include "validation/VerificationFichier.h"
+#include "support/Graines.h"
 #include "AffichageQt.h"
 
 // The error handler's box of the DAS and DAC checks.
@@ -78,7 +79,7 @@ protected:
     QString ecrire(const QStringList& lignes, const QString& nom)
     {
         const QString chemin = dossier.filePath(nom);
-        EXPECT_TRUE(ecrireFichierTexte(chemin, lignes));
+        EXPECT_TRUE(ecrireFixture(chemin, lignes));
         return chemin;
     }
 

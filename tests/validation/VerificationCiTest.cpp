@@ -7,6 +7,7 @@
 #include "validation/VerificationCi.h"
 #include "AffichageQt.h"
 #include "FichiersCi.h"
+#include "support/Graines.h"
 
 namespace {
 using namespace FichiersCi;
@@ -54,7 +55,7 @@ protected:
     QString ecrire(const QStringList& lignes, const QString& nom = NomFichier)
     {
         const QString chemin = dossier.filePath(nom);
-        EXPECT_TRUE(ecrireFichierTexte(chemin, lignes));
+        EXPECT_TRUE(ecrireFixture(chemin, lignes));
         return chemin;
     }
     QString fichierV2(const QList<QStringList>& employes, const QStringList& champsEntete = entete(),

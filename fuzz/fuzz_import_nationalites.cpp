@@ -1,0 +1,20 @@
+// The import of the nationality file from any file: it stores every
+// nationality or nothing, and leaves no transaction open.
+#include "employees/ImportNationalites.h"
+#include "fuzz/SupportFuzz.h"
+#include "platform/Connexion.h"
+
+HARNAIS_FUZZ(import_nationalites)
+{
+    const FichierFuzz fichier(donnees, taille);
+    if (fichier.chemin().isEmpty())
+        return;
+    Connexion& cn = baseFuzz();
+    const ResultatImportNationalites r = importerNationalites(cn, fichier.chemin());
+    if (cn.enTransaction())
+        echecFuzz("transaction laissée ouverte");
+    const qint64 lignes = compterLignes(cn, QStringLiteral("Nationalite"));
+    if (r.etat == ResultatImportNationalites::Fait ? lignes != r.ajoutees : lignes != 0)
+        echecFuzz("les nationalités stockées diffèrent du résultat");
+    viderTables(cn, {QStringLiteral("Nationalite")});
+}

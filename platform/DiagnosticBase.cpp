@@ -1,0 +1,114 @@
+#include "platform/DiagnosticBase.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "platform/Connexion.h"
+
+namespace {
+const QByteArray Signature("SQLite format 3\0", 16);
+
+quint32 grandBoutiste(const QByteArray& octets, int position, int taille)
+{
+    quint32 valeur = 0;
+    for (int i = 0; i < taille; ++i)
+        valeur = (valeur << 8) | static_cast<unsigned char>(octets[position + i]);
+    return valeur;
+}
+
+// The primary SQLite result code of a refused statement.
+DefautBase defautDuCode(const QSqlError& erreur)
+{
+    switch (erreur.nativeErrorCode().toInt() & 0xFF) {
+    case 5:    // SQLITE_BUSY
+    case 6:    // SQLITE_LOCKED
+        return DefautBase::Verrouillee;
+    case 8:    // SQLITE_READONLY
+        return DefautBase::LectureSeule;
+    case 11:   // SQLITE_CORRUPT
+        return DefautBase::Endommagee;
+    case 26:   // SQLITE_NOTADB
+        return DefautBase::PasUneBase;
+    default:
+        return DefautBase::Illisible;
+    }
+}
+} // namespace
+
+DefautBase defautEnTete(const QByteArray& debut, qint64 taille)
+{
+    if (taille <= 0)
+        return DefautBase::Endommagee;
+    if (!debut.startsWith(Signature.left(qMin<qsizetype>(debut.size(), Signature.size()))))
+        return DefautBase::PasUneBase;
+    if (debut.size() < 100 || taille < 100)
+        return DefautBase::Endommagee;
+    // The page size, 1 standing for 65536; the page count is reliable only
+    // when the header's "valid for" counter equals its change counter.
+    quint32 page = grandBoutiste(debut, 16, 2);
+    if (page == 1)
+        page = 65536;
+    if (page < 512 || page > 65536 || (page & (page - 1)) != 0)
+        return DefautBase::Endommagee;
+    const quint32 pages = grandBoutiste(debut, 28, 4);
+    const bool compteFiable = grandBoutiste(debut, 92, 4) == grandBoutiste(debut, 24, 4);
+    if (compteFiable && pages > 0 && qint64(pages) * page > taille)
+        return DefautBase::Endommagee;
+    return DefautBase::Aucun;
+}
+
+QString messageDefautBase(DefautBase defaut, const QString& chemin, const QString& cause)
+{
+    const QString fichier = QFileInfo(chemin).absoluteFilePath();
+    switch (defaut) {
+    case DefautBase::Aucun:
+        return QString();
+    case DefautBase::LectureSeule:
+        return QStringLiteral("La base de données %1 est en lecture seule : rien ne peut y être enregistré.").arg(fichier);
+    case DefautBase::Verrouillee:
+        return QStringLiteral("La base de données %1 est verrouillée par un autre programme.").arg(fichier);
+    case DefautBase::PasUneBase:
+        return QStringLiteral("Le fichier %1 n'est pas une base de données.").arg(fichier);
+    case DefautBase::Endommagee:
+        return QStringLiteral("La base de données %1 est endommagée (fichier tronqué ou abîmé).").arg(fichier);
+    case DefautBase::Illisible:
+        return QStringLiteral("La base de données %1 ne peut pas être lue (%2).").arg(fichier, cause);
+    }
+    return QString();
+}
+
+DiagnosticBase diagnostiquerDroits(const QString& chemin)
+{
+    // A file without any write permission is read-only by intent, even for
+    // the administrator, whom the system would let write; the folder must
+    // take the journal of every transaction.
+    const QFileInfo fichier(chemin);
+    const QFileInfo dossier(fichier.absolutePath());
+    const bool ecriture = fichier.permissions()
+        & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther);
+    if (!fichier.isWritable() || !ecriture || !dossier.isWritable())
+        return {DefautBase::LectureSeule, messageDefautBase(DefautBase::LectureSeule, chemin)};
+    return {};
+}
+
+DiagnosticBase diagnostiquerBase(Connexion& cn, const QString& chemin)
+{
+    {
+        QSqlQuery q(cn.db());
+        if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+            const DefautBase defaut = defautDuCode(q.lastError());
+            return {defaut, messageDefautBase(defaut, chemin, q.lastError().text())};
+        }
+        q.exec(QStringLiteral("ROLLBACK"));
+    }
+    // Read once SQLite has opened the file, and rolled back what a killed
+    // program left in the journal.
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly)) {
+        return {DefautBase::Illisible, messageDefautBase(DefautBase::Illisible, chemin, f.errorString())};
+    }
+    const DefautBase defaut = defautEnTete(f.read(100), f.size());
+    return {defaut, messageDefautBase(defaut, chemin)};
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class Connexion;
+
+// Whether an existing database file can serve the program, found without
+// writing anything to it, so that a file that cannot is left as it was.
+enum class DefautBase {
+    Aucun,          // the file serves
+    LectureSeule,   // the file or its folder cannot be written
+    Verrouillee,    // another program holds it locked
+    PasUneBase,     // the file is not a database
+    Endommagee,     // a database, cut short or damaged
+    Illisible,      // any other refusal of the database
+};
+
+// What the first bytes of the file (its 100-byte header, or less when it is
+// shorter) and its size say: PasUneBase without the database signature,
+// Endommagee when the file is empty, shorter than its header, or shorter than
+// the pages its header counts; Aucun otherwise.
+DefautBase defautEnTete(const QByteArray& debut, qint64 taille);
+
+struct DiagnosticBase {
+    DefautBase defaut = DefautBase::Aucun;
+    QString message;   // one sentence naming the file; empty for Aucun
+};
+
+// The file's permissions, looked at before the file is opened: LectureSeule
+// or Aucun.
+DiagnosticBase diagnostiquerDroits(const QString& chemin);
+// Through cn opened on the file: a write transaction begun and abandoned at
+// once (which needs the file readable, writable, unlocked and a database, and
+// writes nothing), then the file's header.
+DiagnosticBase diagnostiquerBase(Connexion& cn, const QString& chemin);
+QString messageDefautBase(DefautBase defaut, const QString& chemin, const QString& cause = QString());

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// A second process for the tests that need one: a program killed in the
+// middle of its work, a program that holds the database locked. The child is
+// the test program itself, started with TREVAQUIN_ROUTINE_ENFANT naming one
+// of its routines, which main() then runs in place of the tests (with the
+// same environment: the root folder of the test's EnvironnementTest).
+//
+//   ROUTINE_ENFANT(importSalaries)          // in a test file
+//   {
+//       ... begin the work ...
+//       signalerPoint();                    // the parent acts here
+//       ... end the work ...
+//       return 0;
+//   }
+//
+//   ProcessusEnfant enfant(QStringLiteral("importSalaries"), {chemin});
+//   ASSERT_TRUE(enfant.attendrePoint()) << enfant.sortie().toStdString();
+//   enfant.tuer();                          // or enfant.terminer()
+
+using RoutineEnfant = int (*)(const QStringList& arguments);
+struct EnregistrementRoutineEnfant {
+    EnregistrementRoutineEnfant(const char* nom, RoutineEnfant routine);
+};
+#define ROUTINE_ENFANT(nom)                                                                                        \
+    static int routine_##nom(const QStringList& arguments);                                                        \
+    static const EnregistrementRoutineEnfant enregistrement_##nom(#nom, routine_##nom);                            \
+    static int routine_##nom([[maybe_unused]] const QStringList& arguments)
+
+// In the child: tells the parent that the routine reached its point, then
+// waits there until the parent kills it or closes its standard input.
+void signalerPoint();
+
+// In main(): runs the routine named by TREVAQUIN_ROUTINE_ENFANT with the
+// program's arguments and gives its exit code; -1 when none is named.
+int executerRoutineEnfant();
+
+// In the parent: the child running one routine.
+class ProcessusEnfant {
+public:
+    explicit ProcessusEnfant(const QString& routine, const QStringList& arguments = {});
+    // Kills the child when it still runs.
+    ~ProcessusEnfant();
+    ProcessusEnfant(const ProcessusEnfant&) = delete;
+    ProcessusEnfant& operator=(const ProcessusEnfant&) = delete;
+
+    // Waits until the child reached its point; false when it ended before
+    // (sortie() then says why) or did not get there within a minute.
+    bool attendrePoint();
+    // Kills the child (SIGKILL: no handler, no clean-up of any kind runs)
+    // and waits for its end.
+    void tuer();
+    // Lets the child go on from its point and waits for its end; its exit
+    // code (-1 when it did not end normally).
+    int terminer();
+    // What the child wrote, standard output and error together.
+    QString sortie();
+
+private:
+    QProcess processus_;
+    QByteArray lu_;
+};
