@@ -96,7 +96,7 @@ lancer() {
   [ -d "tests/fuzz/$nom" ] && regressions=("tests/fuzz/$nom")
   set +e
   TMPDIR=$temporaire/$nom "$construction/fuzz/fuzz_$nom" "$corpus" "$semences" "${regressions[@]}" \
-    -dict=fuzz/formats.dict -max_total_time="$duree" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024 \
+    -dict=fuzz/formats.dict -max_total_time="$duree" -max_len=16384 -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024 \
     -print_final_stats=1 -artifact_prefix="$travail/artefacts/$nom-" >"$travail/journaux/$nom.log" 2>&1
   echo $? >"$travail/journaux/$nom.code"
   set -e

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 QLocale& localeCourante()
@@ -43,11 +44,13 @@ QString formaterSection(std::int64_t dixMilliemes, const QString& section)
         motifEntier = sansVirgules;
     }
 
-    // Round to the decimals shown, halves away from zero.
+    // Round to the decimals shown, halves away from zero; the half is added
+    // to the remainder, not to the amount, which may be the largest there is.
     std::int64_t echelle = 1;
     for (int i = decimales; i < 4; ++i)
         echelle *= 10;
-    std::int64_t arrondi = decimales >= 4 ? dixMilliemes : (dixMilliemes + echelle / 2) / echelle;
+    std::int64_t arrondi =
+        decimales >= 4 ? dixMilliemes : dixMilliemes / echelle + (dixMilliemes % echelle >= (echelle + 1) / 2 ? 1 : 0);
     std::int64_t puissance = 1;
     for (int i = 0; i < std::min(decimales, 4); ++i)
         puissance *= 10;
@@ -138,7 +141,8 @@ QString formaterSection(std::int64_t dixMilliemes, const QString& section)
 QString formater(std::int64_t dixMilliemes, const QString& format)
 {
     const QStringList sections = format.split(QLatin1Char(';'));
-    const std::int64_t absolu = dixMilliemes < 0 ? -dixMilliemes : dixMilliemes;
+    // The lowest 64-bit value has no opposite: it shows as the highest.
+    const std::int64_t absolu = dixMilliemes == INT64_MIN ? INT64_MAX : dixMilliemes < 0 ? -dixMilliemes : dixMilliemes;
     if (dixMilliemes == 0 && sections.size() >= 3 && !sections[2].isEmpty())
         return formaterSection(0, sections[2]);
     if (dixMilliemes < 0) {

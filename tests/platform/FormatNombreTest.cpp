@@ -133,3 +133,17 @@ TEST(ParametresRegionaux, SeparateursSelonLaLocale)
     EXPECT_EQ(texte, QStringLiteral("1.5;2.5"));
     ParametresRegionaux::definirLocale(QLocale::system());
 }
+
+// The extreme amounts round and take their sign without leaving the 64-bit
+// range (a file may declare the largest amount there is).
+TEST(FormatNombre, MontantsExtremes)
+{
+    ParametresRegionaux::definirLocale(QLocale::c());
+    const Monnaie plusGrand = Monnaie::depuisDixMilliemes(INT64_MAX);
+    EXPECT_EQ(FormatNombre(plusGrand, "0.00"), QStringLiteral("922337203685477.58"));
+    EXPECT_EQ(FormatNombre(plusGrand, "0"), QStringLiteral("922337203685478"));
+    EXPECT_EQ(FormatNombre(plusGrand, "## ### ### ### ###.00"), QStringLiteral("922 337 203 685 477.58"));
+    EXPECT_EQ(FormatNombre(-plusGrand, "0.00"), QStringLiteral("-922337203685477.58"));
+    EXPECT_EQ(FormatNombre(Monnaie::depuisDixMilliemes(INT64_MIN), "0.0000"), QStringLiteral("-922337203685477.5807"));
+    ParametresRegionaux::definirLocale(QLocale::system());
+}
