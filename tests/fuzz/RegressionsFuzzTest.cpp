@@ -2,6 +2,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "fuzz/SupportFuzz.h"
 
@@ -12,7 +14,15 @@
 
 namespace {
 
-class RegressionsFuzz : public ::testing::TestWithParam<QString> {};
+class RegressionsFuzz : public ::testing::TestWithParam<std::string> {};
+
+std::vector<std::string> nomsHarnais()
+{
+    std::vector<std::string> noms;
+    for (const QString& nom : harnaisEnregistres().keys())
+        noms.push_back(nom.toStdString());
+    return noms;
+}
 
 void executer(Harnais harnais, const QByteArray& entree)
 {
@@ -21,23 +31,24 @@ void executer(Harnais harnais, const QByteArray& entree)
 
 TEST_P(RegressionsFuzz, SesEntreesPassent)
 {
-    const Harnais harnais = harnaisEnregistres().value(GetParam());
+    const QString nom = QString::fromStdString(GetParam());
+    const Harnais harnais = harnaisEnregistres().value(nom);
     ASSERT_NE(harnais, nullptr);
     // No name, a name alone, an empty file, a bare line end.
     for (const QByteArray& entree : {QByteArray(), QByteArray("x.txt"), QByteArray("x.txt\n"), QByteArray("x.txt\n\r\n")})
         executer(harnais, entree);
 
-    const QDir dossier(QStringLiteral(FIXTURES_FUZZ "/") + GetParam());
-    for (const QString& nom : dossier.entryList(QDir::Files, QDir::Name)) {
-        QFile f(dossier.filePath(nom));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nom.toStdString();
+    const QDir dossier(QStringLiteral(FIXTURES_FUZZ "/") + nom);
+    for (const QString& fixture : dossier.entryList(QDir::Files, QDir::Name)) {
+        QFile f(dossier.filePath(fixture));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << fixture.toStdString();
         // Said before the run, so that a crash names its fixture.
-        std::cerr << "fixture " << GetParam().toStdString() << "/" << nom.toStdString() << std::endl;
+        std::cerr << "fixture " << GetParam() << "/" << fixture.toStdString() << std::endl;
         executer(harnais, f.readAll());
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Harnais, RegressionsFuzz, ::testing::ValuesIn(harnaisEnregistres().keys()),
-                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+INSTANTIATE_TEST_SUITE_P(Harnais, RegressionsFuzz, ::testing::ValuesIn(nomsHarnais()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 } // namespace
