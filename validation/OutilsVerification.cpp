@@ -163,3 +163,11 @@ Monnaie sommeOuAnomalie(Monnaie a, Monnaie b)
         anomalieExecution("dépassement de capacité");
     return Monnaie::depuisDixMilliemes(somme);
 }
+
+Monnaie differenceOuAnomalie(Monnaie a, Monnaie b)
+{
+    std::int64_t difference = 0;
+    if (__builtin_sub_overflow(a.dixMilliemes(), b.dixMilliemes(), &difference))
+        anomalieExecution("dépassement de capacité");
+    return Monnaie::depuisDixMilliemes(difference);
+}

@@ -51,6 +51,8 @@ bool seulementParmi(QStringView texte, QStringView permis);
 Monnaie montantTronqueAuCentime(QStringView texte);
 // The sum of two amounts; a run-time fault when it leaves the currency's range.
 Monnaie sommeOuAnomalie(Monnaie a, Monnaie b);
+// The difference a - b; a run-time fault when it leaves the currency's range.
+Monnaie differenceOuAnomalie(Monnaie a, Monnaie b);
 
 // The value of a text that estNombre accepts; a run-time fault otherwise.
 double nombreOuAnomalie(QStringView texte);

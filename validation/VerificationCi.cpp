@@ -528,7 +528,7 @@ void VerificationCi::afficherTotaux()
 
     if (!montantAffiche_)
         anomalieExecution("montant d'entête non convertible");
-    const Monnaie ecart = totalLignes_ - *montantAffiche_;
+    const Monnaie ecart = differenceOuAnomalie(totalLignes_, *montantAffiche_);
     const bool montantDiffere = ecart != Monnaie();
     cadre_.resultat().enRouge.insert(QStringLiteral("LabMtIndemnise"), montantDiffere);
     cadre_.resultat().enRouge.insert(QStringLiteral("LabTotSalaires"), montantDiffere);
@@ -536,7 +536,7 @@ void VerificationCi::afficherTotaux()
     if (montantDiffere)
         comparaison = CadreVerification::texteComparaison(
             QStringLiteral("Cumul Montant indemnisé du Fichier déclaration nominative"), QStringLiteral("Entête Fichier"),
-            ecart < Monnaie() ? -1 : 1, FormatNombre(ecart < Monnaie() ? -ecart : ecart, FormatEcart));
+            ecart < Monnaie() ? -1 : 1, FormatNombre(ecart < Monnaie() ? differenceOuAnomalie(Monnaie(), ecart) : ecart, FormatEcart));
 
     const double ecartNombre = double(nbLignes_) - nombreEnTete(h_[EffectMisArret]);
     const bool nombreDiffere = ecartNombre != 0;

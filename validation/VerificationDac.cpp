@@ -587,7 +587,7 @@ void VerificationDac::comparerTotaux()
     const std::optional<Monnaie> entete = Monnaie::lire(cadre_.etiquette(QStringLiteral("LabSalDAC")));
     if (!total || !entete)
         anomalieExecution("montant d'entête non convertible");
-    const Monnaie difference = *total - *entete;
+    const Monnaie difference = differenceOuAnomalie(*total, *entete);
     const int signe = difference < Monnaie() ? -1 : difference == Monnaie() ? 0 : 1;
     cadre_.etiquette(QStringLiteral("LabDAC2"),
                      CadreVerification::texteComparaison(QStringLiteral("Total Lignes DAC"), QStringLiteral("Entête DAC"), signe,

@@ -680,7 +680,7 @@ void VerificationDas::afficherTotaux()
     const std::optional<Monnaie> enteteAffiche = Monnaie::lire(cadre_.etiquette(QStringLiteral("LabSalDAS")));
     if (!totalAffiche || !enteteAffiche)
         anomalieExecution("montant affiché non convertible");
-    const Monnaie difference = *totalAffiche - *enteteAffiche;
+    const Monnaie difference = differenceOuAnomalie(*totalAffiche, *enteteAffiche);
     const int signe = difference < Monnaie() ? -1 : difference == Monnaie() ? 0 : 1;
     QString texte = CadreVerification::texteComparaison(QStringLiteral("Total Lignes DAS"), QStringLiteral("Entête DAS"),
                                                         signe, ParametresRegionaux::texteNombre(difference));

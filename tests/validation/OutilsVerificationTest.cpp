@@ -30,6 +30,11 @@ TEST(OutilsVerification, MontantTronqueAuCentimeEtLectureDUnMontant)
     EXPECT_THROW(montantTronqueAuCentime(u"12,3x"), AnomalieExecution);
     EXPECT_THROW(montantTronqueAuCentime(u"99999999999999999999"), AnomalieExecution);
     EXPECT_THROW(sommeOuAnomalie(Monnaie::depuisDixMilliemes(INT64_MAX), Monnaie::depuisDixMilliemes(1)), AnomalieExecution);
+    EXPECT_EQ(differenceOuAnomalie(Monnaie::depuisDixMilliemes(5), Monnaie::depuisDixMilliemes(-7)),
+              Monnaie::depuisDixMilliemes(12));
+    EXPECT_THROW(differenceOuAnomalie(Monnaie::depuisDixMilliemes(INT64_MAX), Monnaie::depuisDixMilliemes(-1)),
+                 AnomalieExecution);
+    EXPECT_THROW(differenceOuAnomalie(Monnaie(), Monnaie::depuisDixMilliemes(INT64_MIN)), AnomalieExecution);
 
     EXPECT_EQ(lireMontant(u" 648,1125 "), Monnaie::depuisDixMilliemes(6481125));
     for (const char* faux : {"", "1 500", "12a", "1.2.3", "99999999999999999999"})

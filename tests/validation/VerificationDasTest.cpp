@@ -276,6 +276,10 @@ TEST_F(VerificationDasTest, AnomaliesArretentLaVerification)
         {"téléphone illisible", {employe({{23, "0A50123456"}})}, entete(), {TexteAnomalie}, 0, false},
         {"SS numérique à virgule", {employe({{1, "85,234567826"}})}, entete(), {TexteAnomalie}, 0, false},
         {"sans SS, entrée sans date", {employe({{1, "000000000000"}, {20, "1er juin"}})}, entete(), {TexteAnomalie}, 0, false},
+        // The lines' total less the header's leaves the currency's range.
+        {"écart des totaux hors limites", {employe({{17, "922337203685477"}})}, entete("-1"),
+         {QStringLiteral("Montant Total des Salaires Non Numérique ou Négatif!!!"), resumeExtraction(0, 0), TexteAnomalie}, 0,
+         true},
     };
     for (const Cas& c : cas) {
         const ResultatVerification r = verifier(c.employes, c.champsEntete);
