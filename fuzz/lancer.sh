@@ -22,7 +22,9 @@ racine=$PWD
 
 # One line a harness: its name (fuzz/fuzz_<name>.cpp) and the pattern that
 # chooses its seeds among the tests' fixtures, matched against "name|first
-# line" of each fixture.
+# line" of each fixture. A new harness is one more fuzz/fuzz_<name>.cpp
+# (HARNAIS_FUZZ, fuzz/SupportFuzz.h) and one more line here; the tests of its
+# reader seed it when they write their fixtures through tests/support/Graines.h.
 HARNAIS=(
   "verification_das     ^[^|]*[|]DAS TREVAQUIN VER"
   "verification_dac     ^[^|]*[|]DAC NOMINATIVE TREVAQUIN VER"
