@@ -65,17 +65,16 @@ cmake -S . -B "$construction" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE
   -DTREVAQUIN_FUZZ=ON -DTREVAQUIN_TESTS=OFF >/dev/null
 cmake --build "$construction" -j3 --target "${cibles[@]}"
 
-# The seeds: the fixtures that the tests of the readers write, kept by an
-# ordinary build of those tests run with TREVAQUIN_GRAINES.
+# The seeds: the fixtures that the tests write, kept when the test programs
+# of an ordinary build run with TREVAQUIN_GRAINES.
 graines=$travail/graines
 if [ "$regraines" -eq 1 ] || [ ! -d "$graines" ]; then
   rm -rf "$graines"
   mkdir -p "$graines"
   cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug >/dev/null
-  cmake --build build -j3 --target tests_validation tests_employees tests_core
-  for programme in validation employees core; do
-    TREVAQUIN_GRAINES=$graines QT_QPA_PLATFORM=offscreen "build/tests/tests_$programme" >/dev/null 2>&1 || true
-  done
+  cmake --build build -j3
+  find build/tests -maxdepth 1 -type f -name 'tests_*' -perm -u+x -print0 |
+    TREVAQUIN_GRAINES=$graines QT_QPA_PLATFORM=offscreen xargs -0 -P 3 -I{} sh -c '{} >/dev/null 2>&1 || true'
 fi
 
 mkdir -p "$travail/artefacts" "$travail/journaux"
