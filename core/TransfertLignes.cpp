@@ -112,7 +112,8 @@ QString salarieDeLigne(const QString& numero, qint64 compteur)
 }
 
 ResultatTransfert transfererLignes(Connexion& cn, const DescriptionDeclaration& d, const QVariant& employeur,
-                                   const QVariant& source, const QVariant& destination, NumeroTransfert numero)
+                                   const QVariant& source, const QVariant& destination, NumeroTransfert numero,
+                                   const std::function<void()>& apresLigne)
 {
     ResultatTransfert r;
     auto fin = [&](ResultatTransfert::Issue issue, const QString& erreur = QString()) {
@@ -179,6 +180,8 @@ ResultatTransfert transfererLignes(Connexion& cn, const DescriptionDeclaration& 
             r.salarieEnEchec = salarieDe(lignes, lignes.valeurs[i]);
             return fin(ResultatTransfert::Echec, refus);
         }
+        if (apresLigne)
+            apresLigne();
     }
     if (!cn.validerTransaction())
         return fin(ResultatTransfert::Echec, cn.derniereErreur());

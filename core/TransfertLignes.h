@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 
 #include "core/Declarations.h"
 
@@ -59,9 +60,11 @@ struct ResultatTransfert {
 // Copies the lines of the employer's declarations of the source group into
 // the destination group. employeur, source and destination are the values of
 // the declaration's first two key columns (as the key columns store them:
-// a campaign year as a number, a period code as a text).
+// a campaign year as a number, a period code as a text). apresLigne is
+// called after each line copied.
 ResultatTransfert transfererLignes(Connexion& cn, const DescriptionDeclaration& d, const QVariant& employeur,
-                                   const QVariant& source, const QVariant& destination, NumeroTransfert numero);
+                                   const QVariant& source, const QVariant& destination, NumeroTransfert numero,
+                                   const std::function<void()>& apresLigne = {});
 
 // An employee of a line as the refusals name him: his number, and for an
 // employee without number ("000000000000") also his counter.

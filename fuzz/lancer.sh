@@ -32,6 +32,7 @@ HARNAIS=(
   "amorcage             ^(Banques|Communes|Wilayas)[.]txt[|]"
   "import_salaries      ^[^|]*[|]TREVAQUIN SALARIE VER"
   "import_nationalites  ^Country[.]txt[|]"
+  "import_das           ^[^|]*[|]DAS TREVAQUIN VER [12][.]0"
 )
 
 duree=600

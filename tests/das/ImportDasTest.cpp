@@ -6,6 +6,7 @@
 #include "das/ImportDas.h"
 #include "support/BaseSansFenetre.h"
 #include "platform/FichierTexte.h"
+#include "support/Graines.h"
 #include "LignesDasAnciennes.h"
 
 using namespace lignes_das;
@@ -22,6 +23,7 @@ QByteArray octets(const QStringList& lignes)
     QByteArray b;
     for (const QString& l : lignes)
         b += encoderWindows1252(l) + "\r\n";
+    garderGraine(QStringLiteral("das.txt"), b);
     return b;
 }
 
