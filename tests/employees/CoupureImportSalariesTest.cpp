@@ -1,11 +1,8 @@
-#include <QCryptographicHash>
-#include <QFile>
 #include <gtest/gtest.h>
 
 #include "employees/ImportSalaries.h"
-#include "platform/Chemins.h"
 #include "platform/Connexion.h"
-#include "support/ContenuBase.h"
+#include "support/CoupureTransaction.h"
 #include "support/Environnement.h"
 #include "support/ProcessusEnfant.h"
 #include "LignesImport.h"
@@ -26,28 +23,14 @@ const int NombreSalaries = 3000;
 ROUTINE_ENFANT(importSalariesInterrompu)
 {
     Connexion cn(QStringLiteral("enfant"));
-    if (!cn.ouvrir(Chemins::base()))
+    if (!ouvrirBaseEnfant(cn))
         return 2;
-    // A page cache of a few pages: the pages the transaction changes go to
-    // the database file long before the commit, so that only the journal can
-    // undo them.
-    cn.executer(QStringLiteral("PRAGMA cache_size = 4"));
     FichierSalaries fichier;
     ErreurImport erreur;
     if (!lireFichierSalaries(arguments.value(0), &fichier, &erreur))
         return 3;
-    qsizetype lignes = 0;
-    importerSalaries(cn, fichier, [&] {
-        if (++lignes == fichier.lignesSalaries.size() / 2)
-            signalerPoint();
-    });
+    importerSalaries(cn, fichier, auMilieu(fichier.lignesSalaries.size()));
     return 0;
-}
-
-QByteArray empreinte(const QString& chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1) : QByteArray();
 }
 
 } // namespace
@@ -65,24 +48,9 @@ TEST(CoupureImportSalaries, UnImportTueEnPleineTransactionNeLaisseRien)
     for (int i = 0; i < NombreSalaries; ++i)
         salaries << salarie(QStringLiteral("70%1").arg(i, 10, 10, QLatin1Char('0'))).ligne();
     const QString cheminFichier = env.ecrireFichier(QStringLiteral("salaries.txt"), fichier(QStringLiteral("12345678"), salaries));
-    const QString base = env.chemin(QStringLiteral("Data/das.db"));
-    const ContenuBase avant = contenuBase(base);
-    const QByteArray empreinteAvant = empreinte(base);
-    ASSERT_EQ(avant.value(QStringLiteral("salarie")).size(), 1);
 
-    {
-        ProcessusEnfant enfant(QStringLiteral("importSalariesInterrompu"), {cheminFichier});
-        ASSERT_TRUE(enfant.attendrePoint()) << enfant.sortie().toStdString();
-        // The transaction is under way: its journal exists and the database
-        // file already holds some of its pages.
-        EXPECT_TRUE(QFile::exists(base + QStringLiteral("-journal")));
-        EXPECT_NE(empreinte(base), empreinteAvant);
-        enfant.tuer();
-    }
+    verifierCoupure(QStringLiteral("importSalariesInterrompu"), {cheminFichier});
 
-    EXPECT_EQ(contenuBase(base), avant);
-    EXPECT_EQ(integriteBase(base), QStringLiteral("ok"));
-    EXPECT_FALSE(QFile::exists(base + QStringLiteral("-journal")));
     // The program starts on it and sees the same rows.
     EXPECT_EQ(env.redemarrer(), MDI_princ::FinChargement::Complet) << env.boites.textes().join('|').toStdString();
     EXPECT_EQ(env.valeur(QStringLiteral("select count(*) from salarie")).toInt(), 1);
