@@ -12,6 +12,9 @@
 
 namespace {
 
+// The column of a line that holds the employee's SS number.
+const QString ColonneNumeroCi = QStringLiteral("N_SecSoc");
+
 // A required field: Null or blanks refuse the file.
 ChampFichier requis(const char* colonne, const char* libelle, FormeChamp forme)
 {
@@ -140,11 +143,11 @@ DonneesCi lireDonneesCi(Connexion& cn, const QString& reference)
     ci.sommeCalculee = entete.valeur(QStringLiteral("sum_calc"));
     ci.nombreCalcule = entete.valeur(QStringLiteral("total_calc"));
     for (int r = 0; r < lignes.nombre(); ++r) {
-        DonneesCi::Ligne l;
+        LigneDeclaration l;
         for (int i = 0; i < nLigne; ++i)
-            l.valeurs << lignes.valeurLigne(r, i);
-        l.numero = rogner(l.valeurs.value(0).toString());
-        l.cptZ = lignes.valeurLigne(r, nLigne);
+            l.valeurs.insert(champsLigne()[i].colonne, lignes.valeurLigne(r, i));
+        l.valeurs.insert(ColonneNumeroCi, rogner(l.texte(ColonneNumeroCi)));
+        l.valeurs.insert(QStringLiteral("cpt_z"), lignes.valeurLigne(r, nLigne));
         l.salariePresent = !lignes.valeurLigne(r, nLigne + 1).isNull();
         ci.lignes << l;
     }
@@ -157,16 +160,9 @@ ContenuFichierCi contenuFichierCi(const DonneesCi& ci)
     QStringList lignes{PremiereLigneCi};
     if (!ecrireChamps(champsEntete(), ci.entete, QStringLiteral("de l'entête"), &lignes, &c.refus))
         return c;
-    for (const DonneesCi::Ligne& l : ci.lignes) {
-        if (!l.salariePresent) {
-            c.refus = messageSalarieAbsent(l.numero, l.cptZ.toString(), QStringLiteral("CI"));
-            return c;
-        }
-        const QString qui = QStringLiteral("du salarié ")
-            + designationSalarie(l.numero, l.valeurs.value(1).toString(), l.valeurs.value(2).toString());
-        if (!ecrireChamps(champsLigne(), l.valeurs, qui, &lignes, &c.refus))
-            return c;
-    }
+    if (!ecrireLignesSalaries(ci.lignes, champsLigne(), ColonneNumeroCi, QStringLiteral("CI"), QStringLiteral("CI"),
+                              &lignes, &c.refus))
+        return c;
     c.pret = true;
     c.lignes = lignes;
     return c;

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/FichierDeclaration.h"
+#include "core/DonneesDeclaration.h"
 #include "platform/BoiteMessage.h"
 
 class Connexion;
@@ -56,13 +57,9 @@ struct DonneesCi {
     QVariantList entete;     // the header's 12 values, in the file's order
     QVariant sommeCalculee;  // sum_calc
     QVariant nombreCalcule;  // total_calc
-    struct Ligne {
-        QString numero;            // N_SecSoc
-        QVariant cptZ;
-        bool salariePresent = false;
-        QVariantList valeurs;      // the 11 values, in the file's order
-    };
-    QList<Ligne> lignes;     // in the order they were entered
+    // The lines with their employee's columns (N_SecSoc trimmed, cpt_z), in
+    // the order they were entered.
+    QList<LigneDeclaration> lignes;
 };
 DonneesCi lireDonneesCi(Connexion& cn, const QString& reference);
 
