@@ -56,6 +56,8 @@ bool Connexion::ouvrirOuCreer(const QString& cheminFichier)
     QSqlQuery q(db);
     q.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
     q.exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
+    // A register of many rows stays in the page cache once read.
+    q.exec(QStringLiteral("PRAGMA cache_size = -65536"));
     return true;
 }
 

@@ -134,6 +134,10 @@ Qt::ItemFlags ModeleJeu::flags(const QModelIndex& index) const
 
 // --- GrilleDonnees --------------------------------------------------------------
 
+namespace {
+constexpr int LignesMesurees = 64;
+} // namespace
+
 QString colonneAutorisee(const QString& champ, const QStringList& champsAutorises)
 {
     if (champ.isEmpty())
@@ -159,6 +163,11 @@ GrilleDonnees::GrilleDonnees(QWidget* parent) : QTableView(parent), modele_(new 
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     verticalHeader()->hide();
+    // A column is measured on the rows in view, and on no more than the
+    // first rows while the grid is not shown: a set of many rows is neither
+    // read nor formatted for it.
+    horizontalHeader()->setResizeContentsPrecision(LignesMesurees);
+    verticalHeader()->setResizeContentsPrecision(LignesMesurees);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);

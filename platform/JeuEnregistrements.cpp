@@ -4,6 +4,7 @@
 #include "platform/ParametresRegionaux.h"
 
 #include <QRegularExpression>
+#include <limits>
 #include <QSqlError>
 #include <QSqlRecord>
 
@@ -15,6 +16,50 @@ QString quoteIdent(const QString& nom)
     QString n = nom;
     n.replace(QLatin1Char('"'), QLatin1String("\"\""));
     return QLatin1Char('"') + n + QLatin1Char('"');
+}
+
+// The rows read at once when a row's values are first asked for: a screen
+// of a grid and more.
+constexpr int TailleBloc = 64;
+// The keys read at once, in table order, beyond the first block.
+constexpr int SuiteCles = 4096;
+// The key of a position whose key is not read yet, and of one whose row
+// another writer deleted before its key was read.
+constexpr qint64 CleAVenir = -2;
+constexpr qint64 CleDisparue = -3;
+
+// The text with everything inside parentheses or quotes blanked, so that the
+// clauses of the statement itself can be found in it.
+QString niveauSuperieur(const QString& sql)
+{
+    QString t = sql;
+    int profondeur = 0;
+    QChar guillemet;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (!guillemet.isNull()) {
+            if (c == guillemet)
+                guillemet = QChar();
+            t[i] = QLatin1Char(' ');
+            continue;
+        }
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`')) {
+            guillemet = c;
+            t[i] = QLatin1Char(' ');
+        } else if (c == QLatin1Char('[')) {
+            guillemet = QLatin1Char(']');
+            t[i] = QLatin1Char(' ');
+        } else if (c == QLatin1Char('(')) {
+            ++profondeur;
+            t[i] = QLatin1Char(' ');
+        } else if (c == QLatin1Char(')')) {
+            --profondeur;
+            t[i] = QLatin1Char(' ');
+        } else if (profondeur > 0) {
+            t[i] = QLatin1Char(' ');
+        }
+    }
+    return t;
 }
 
 } // namespace
@@ -40,6 +85,9 @@ bool JeuEnregistrements::ouvrirTable(const QString& table)
     tableBase_ = table;
     valeurs_.clear();
     sqlExecute_ = QStringLiteral("SELECT rowid AS %1, * FROM %2").arg(kRowid, quoteIdent(table));
+    sqlCles_.clear();
+    sqlBaseCles_ = QStringLiteral("SELECT rowid AS %1 FROM %2").arg(kRowid, quoteIdent(table));
+    sqlParCles_ = sqlExecute_ + QStringLiteral(" WHERE rowid IN (");
     return executerOuverture();
 }
 
@@ -51,6 +99,9 @@ bool JeuEnregistrements::ouvrir(const QString& sql, const QVariantList& valeurs)
     valeurs_ = valeurs;
     tableBase_.clear();
     sqlExecute_ = sql;
+    sqlCles_.clear();
+    sqlBaseCles_.clear();
+    sqlParCles_.clear();
     // A plain query on one table gets the rowid of its rows so that it can be
     // updated.
     static const QRegularExpression simple(
@@ -68,9 +119,31 @@ bool JeuEnregistrements::ouvrir(const QString& sql, const QVariantList& valeurs)
         const QString table = m.captured(2);
         const QString alias = m.captured(3).isEmpty() ? table : m.captured(3);
         const qsizetype debut = m.capturedStart(1);
-        sqlExecute_ = sql.left(debut) + quoteIdent(alias) + QStringLiteral(".rowid AS ") + kRowid
-            + QStringLiteral(", ") + sql.mid(debut);
+        const QString cleAlias = quoteIdent(alias) + QStringLiteral(".rowid");
+        sqlExecute_ = sql.left(debut) + cleAlias + QStringLiteral(" AS ") + kRowid + QStringLiteral(", ") + sql.mid(debut);
         tableBase_ = table;
+
+        // The keys are read by the same statement with the rowid alone for
+        // its columns, in its order and then in table order. A statement
+        // with a limit of its own, or values bound among its columns, is
+        // read whole.
+        const QString liste = m.captured(1);
+        const QString clauses = niveauSuperieur(sql);
+        static const QRegularExpression ordre(QStringLiteral("\\border\\s+by\\b"), QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression limite(QStringLiteral("\\blimit\\b"), QRegularExpression::CaseInsensitiveOption);
+        if (!liste.contains(QLatin1Char('?')) && !clauses.contains(limite)) {
+            const qsizetype fin = m.capturedEnd(1);
+            const QString cles = sql.left(debut) + cleAlias + QStringLiteral(" AS ") + kRowid + sql.mid(fin);
+            if (clauses.contains(ordre))
+                sqlCles_ = cles + QStringLiteral(", ") + cleAlias;
+            else
+                sqlBaseCles_ = cles;
+            QString from = QStringLiteral(" FROM ") + quoteIdent(table);
+            if (alias != table)
+                from += QStringLiteral(" AS ") + quoteIdent(alias);
+            sqlParCles_ = QStringLiteral("SELECT ") + cleAlias + QStringLiteral(" AS ") + kRowid + QStringLiteral(", ")
+                + liste + from + QStringLiteral(" WHERE ") + cleAlias + QStringLiteral(" IN (");
+        }
     }
     return executerOuverture();
 }
@@ -83,6 +156,111 @@ bool JeuEnregistrements::executerOuverture()
         emit donneesReinitialisees();
         return false;
     }
+    // A statement whose keys cannot be read apart is read whole, which also
+    // gives the database's own message when it is wrong.
+    const bool ok = ((!sqlCles_.isEmpty() || !sqlBaseCles_.isEmpty()) && ouvrirParCles()) || lireTout();
+    if (!ok) {
+        emit donneesReinitialisees();
+        return false;
+    }
+    ouvert_ = true;
+    courant_ = lignes_.isEmpty() ? -1 : 0;
+    emit donneesReinitialisees();
+    emit positionChangee(courant_);
+    return true;
+}
+
+bool JeuEnregistrements::ouvrirParCles()
+{
+    QVector<qint64> cles;
+    qint64 nombre = 0;
+    clesLues_ = 0;
+    if (!sqlBaseCles_.isEmpty()) {
+        // In table order: the count, the first keys, and the others a run at
+        // a time after the last one read, up to the last key the table held
+        // at open, so that rows added since never enter the set.
+        bool ok = false;
+        const QVariant max = cn_->valeur(QStringLiteral("SELECT max(rowid) FROM %1").arg(quoteIdent(tableBase_)), {}, &ok);
+        if (!ok)
+            return false;
+        cleMax_ = max.isNull() ? std::numeric_limits<qint64>::min() : max.toLongLong();
+        if (!lireCles(std::numeric_limits<qint64>::min(), TailleBloc, &cles))
+            return false;
+        nombre = cles.size();
+        if (cles.size() == TailleBloc) {
+            QSqlQuery compte(cn_->db());
+            compte.setForwardOnly(true);
+            bool bon = compte.prepare(QStringLiteral("SELECT count(*) FROM (%1)").arg(sqlBaseCles_));
+            for (const QVariant& v : valeurs_)
+                compte.addBindValue(v);
+            if (!bon || !compte.exec() || !compte.next())
+                return false;
+            nombre = std::max<qint64>(compte.value(0).toLongLong(), cles.size());
+        }
+    } else {
+        QSqlQuery q(cn_->db());
+        q.setForwardOnly(true);
+        bool ok = q.prepare(sqlCles_);
+        for (const QVariant& v : valeurs_)
+            q.addBindValue(v);
+        if (!ok || !q.exec())
+            return false;
+        while (q.next())
+            cles << q.value(0).toLongLong();
+        nombre = cles.size();
+    }
+    nombreLu_ = int(nombre);
+    const int lues = int(cles.size());
+    cles.resize(nombreLu_, CleAVenir);
+
+    // The columns, their types and the first block of rows.
+    QSqlQuery premier(cn_->db());
+    premier.setForwardOnly(true);
+    QStringList marques;
+    const qsizetype n = std::min<qsizetype>(cles.size(), TailleBloc);
+    for (qsizetype i = 0; i < n; ++i)
+        marques << QStringLiteral("?");
+    if (!premier.prepare(sqlParCles_ + marques.join(QLatin1Char(',')) + QLatin1Char(')')))
+        return false;
+    for (qsizetype i = 0; i < n; ++i)
+        premier.addBindValue(cles[i]);
+    if (!premier.exec())
+        return false;
+    const QSqlRecord rec = premier.record();
+    champs_.clear();
+    for (int i = 1; i < rec.count(); ++i)
+        champs_ << rec.fieldName(i);
+    types_.clear();
+    const auto types = cn_->typesColonnes(tableBase_);
+    for (const QString& c : champs_)
+        types_ << types.value(c.toLower());
+    rowids_ = cles;
+    clesLues_ = lues;
+    lignes_ = QVector<QVector<QVariant>>(cles.size());
+    QHash<qint64, int> index;
+    for (int i = 0; i < n; ++i)
+        index.insert(cles[i], i);
+    while (premier.next()) {
+        QVector<QVariant> valeurs;
+        valeurs.reserve(champs_.size());
+        for (int c = 1; c <= champs_.size(); ++c)
+            valeurs << premier.value(c);
+        const auto i = index.constFind(premier.value(0).toLongLong());
+        if (i != index.constEnd())
+            lignes_[*i] = valeurs;
+    }
+    // A row gone from the table since its key was read reads as Null.
+    for (int i = 0; i < n; ++i)
+        if (lignes_[i].isEmpty())
+            lignes_[i] = QVector<QVariant>(champs_.size());
+    return true;
+}
+
+bool JeuEnregistrements::lireTout()
+{
+    sqlCles_.clear();
+    sqlBaseCles_.clear();
+    sqlParCles_.clear();
     QSqlQuery q(cn_->db());
     q.setForwardOnly(true);
     bool ok = q.prepare(sqlExecute_);
@@ -91,7 +269,6 @@ bool JeuEnregistrements::executerOuverture()
     ok = ok && q.exec();
     if (!ok) {
         erreur_ = q.lastError().text();
-        emit donneesReinitialisees();
         return false;
     }
     const QSqlRecord rec = q.record();
@@ -112,6 +289,8 @@ bool JeuEnregistrements::executerOuverture()
     const auto types = tableBase_.isEmpty() ? QHash<QString, TypeColonne>() : cn_->typesColonnes(tableBase_);
     for (const QString& c : champs_)
         types_ << types.value(c.toLower());
+    lignes_.clear();
+    rowids_.clear();
     while (q.next()) {
         QVector<QVariant> ligne;
         ligne.reserve(colonnes.size());
@@ -120,11 +299,91 @@ bool JeuEnregistrements::executerOuverture()
         lignes_ << ligne;
         rowids_ << (colRowid >= 0 ? q.value(colRowid).toLongLong() : -1);
     }
-    ouvert_ = true;
-    courant_ = lignes_.isEmpty() ? -1 : 0;
-    emit donneesReinitialisees();
-    emit positionChangee(courant_);
+    nombreLu_ = clesLues_ = int(rowids_.size());
     return true;
+}
+
+bool JeuEnregistrements::lireCles(qint64 apres, int combien, QVector<qint64>* cles) const
+{
+    QSqlQuery q(cn_->db());
+    q.setForwardOnly(true);
+    bool ok = q.prepare(QStringLiteral("SELECT %1 FROM (%2) WHERE %1 > ? AND %1 <= ? ORDER BY %1 LIMIT ?")
+                            .arg(kRowid, sqlBaseCles_));
+    for (const QVariant& v : valeurs_)
+        q.addBindValue(v);
+    q.addBindValue(apres);
+    q.addBindValue(cleMax_);
+    q.addBindValue(combien);
+    if (!ok || !q.exec())
+        return false;
+    while (q.next())
+        *cles << q.value(0).toLongLong();
+    return true;
+}
+
+void JeuEnregistrements::lireClesJusqua(int index) const
+{
+    while (clesLues_ <= index && clesLues_ < nombreLu_) {
+        const qint64 apres = clesLues_ > 0 ? rowids_[clesLues_ - 1] : std::numeric_limits<qint64>::min();
+        const int demandees = std::min(std::max(index - clesLues_ + 1, SuiteCles), nombreLu_ - clesLues_);
+        QVector<qint64> cles;
+        const bool ok = cn_ && cn_->estOuverte() && lireCles(apres, demandees, &cles);
+        for (qint64 c : cles)
+            rowids_[clesLues_++] = c;
+        // Rows deleted by another writer since the open: the positions left
+        // stand for no row.
+        if (!ok || cles.size() < demandees) {
+            for (int i = clesLues_; i < nombreLu_; ++i)
+                rowids_[i] = CleDisparue;
+            clesLues_ = nombreLu_;
+        }
+    }
+}
+
+const QVector<QVariant>& JeuEnregistrements::ligne(int index) const
+{
+    if (lignes_[index].isEmpty() && !champs_.isEmpty())
+        lireBloc(index);
+    return lignes_[index];
+}
+
+void JeuEnregistrements::lireBloc(int index) const
+{
+    const int fin = std::min<int>(index + TailleBloc, int(lignes_.size()));
+    lireClesJusqua(fin - 1);
+    // The rows of the block not read yet.
+    QVector<int> aLire;
+    QHash<qint64, int> parCle;
+    QStringList marques;
+    for (int i = index; i < fin; ++i)
+        if (lignes_[i].isEmpty() && rowids_[i] >= 0) {
+            aLire << i;
+            parCle.insert(rowids_[i], i);
+            marques << QStringLiteral("?");
+        }
+    if (!aLire.isEmpty() && cn_ && cn_->estOuverte() && !sqlParCles_.isEmpty()) {
+        QSqlQuery q(cn_->db());
+        q.setForwardOnly(true);
+        if (q.prepare(sqlParCles_ + marques.join(QLatin1Char(',')) + QLatin1Char(')'))) {
+            for (int i : aLire)
+                q.addBindValue(rowids_[i]);
+            if (q.exec())
+                while (q.next()) {
+                    const auto i = parCle.constFind(q.value(0).toLongLong());
+                    if (i == parCle.constEnd())
+                        continue;
+                    QVector<QVariant> valeurs;
+                    valeurs.reserve(champs_.size());
+                    for (int c = 1; c <= champs_.size(); ++c)
+                        valeurs << q.value(c);
+                    lignes_[*i] = valeurs;
+                }
+        }
+    }
+    // A row gone from the table reads as Null.
+    for (int i = index; i < fin; ++i)
+        if (lignes_[i].isEmpty())
+            lignes_[i] = QVector<QVariant>(champs_.size());
 }
 
 bool JeuEnregistrements::relire()
@@ -150,6 +409,7 @@ void JeuEnregistrements::fermer()
     ouvert_ = false;
     lignes_.clear();
     rowids_.clear();
+    nombreLu_ = clesLues_ = 0;
     courant_ = -1;
     mode_ = Mode::Aucun;
     if (etaitOuvert)
@@ -160,6 +420,8 @@ void JeuEnregistrements::placer(int index)
 {
     if (enEdition())
         quitterEdition();
+    if (index >= 0 && index < nombre())
+        lireClesJusqua(index);
     courant_ = index;
     emit positionChangee(bof() || eof() ? -1 : courant_);
 }
@@ -186,14 +448,24 @@ qint64 JeuEnregistrements::cleLigne() const
 {
     if (bof() || eof() || tableBase_.isEmpty())
         return -1;
-    return rowids_[courant_];
+    return std::max<qint64>(rowids_[courant_], -1);
+}
+
+int JeuEnregistrements::indexCle(qint64 cle) const
+{
+    qsizetype i = rowids_.indexOf(cle);
+    if (i < 0 && clesLues_ < nombreLu_) {
+        lireClesJusqua(nombreLu_ - 1);
+        i = rowids_.indexOf(cle);
+    }
+    return int(i);
 }
 
 bool JeuEnregistrements::allerACle(qint64 cle)
 {
     if (tableBase_.isEmpty() || cle < 0)
         return false;
-    const qsizetype i = rowids_.indexOf(cle);
+    const qsizetype i = indexCle(cle);
     if (i < 0)
         return false;
     placer(int(i));
@@ -204,7 +476,7 @@ bool JeuEnregistrements::actualiserLigne(qint64 cle)
 {
     if (tableBase_.isEmpty() || cle < 0 || !cn_ || !cn_->estOuverte())
         return false;
-    const qsizetype i = rowids_.indexOf(cle);
+    const qsizetype i = indexCle(cle);
     if (i < 0 || (enEdition() && i == courant_))
         return false;
     QSqlQuery q(cn_->db());
@@ -212,11 +484,14 @@ bool JeuEnregistrements::actualiserLigne(qint64 cle)
     q.addBindValue(cle);
     if (!q.exec() || !q.next())
         return false;
-    const QSqlRecord rec = q.record();
-    for (int c = 0; c < champs_.size(); ++c) {
-        const int k = rec.indexOf(champs_[c]);
-        if (k >= 0)
-            lignes_[i][c] = q.value(k);
+    // A row whose values are not read yet will be read as it is now.
+    if (!lignes_[i].isEmpty()) {
+        const QSqlRecord rec = q.record();
+        for (int c = 0; c < champs_.size(); ++c) {
+            const int k = rec.indexOf(champs_[c]);
+            if (k >= 0)
+                lignes_[i][c] = q.value(k);
+        }
     }
     emit ligneModifiee(int(i));
     return true;
@@ -261,7 +536,7 @@ QVariant JeuEnregistrements::valeur(const QString& champ) const
         return convertirLecture(i, tampon_[i]);
     if (bof() || eof())
         return QVariant();
-    return convertirLecture(i, lignes_[courant_][i]);
+    return convertirLecture(i, ligne(courant_)[i]);
 }
 
 bool JeuEnregistrements::estNul(const QString& champ) const { return valeur(champ).isNull(); }
@@ -298,7 +573,7 @@ QVariant JeuEnregistrements::valeurLigne(int ligne, int champ) const
         return QVariant();
     if (enEdition() && ligne == courant_ && mode_ == Mode::Edition)
         return convertirLecture(champ, tampon_[champ]);
-    return convertirLecture(champ, lignes_[ligne][champ]);
+    return convertirLecture(champ, this->ligne(ligne)[champ]);
 }
 
 void JeuEnregistrements::ajouter()
@@ -400,7 +675,7 @@ bool JeuEnregistrements::definir(const QString& champ, const QVariant& valeur)
             return false;
         }
         mode_ = Mode::Edition;
-        tampon_ = lignes_[courant_];
+        tampon_ = ligne(courant_);
         modifie_ = QVector<bool>(champs_.size(), false);
     }
     QVariant v;
@@ -447,8 +722,13 @@ bool JeuEnregistrements::mettreAJour()
             erreur_ = q.lastError().text();
             return false;
         }
+        const qint64 nouvelle = q.lastInsertId().toLongLong();
         lignes_ << tampon_;
-        rowids_ << q.lastInsertId().toLongLong();
+        rowids_ << nouvelle;
+        // A key the table gives again (its last row was deleted) is this
+        // row's alone: the keys still to read stop before it.
+        if (nouvelle <= cleMax_)
+            cleMax_ = nouvelle - 1;
         mode_ = Mode::Aucun;
         courant_ = nombre() - 1;
         emit donneesReinitialisees();
@@ -508,6 +788,10 @@ bool JeuEnregistrements::supprimer()
     }
     lignes_.remove(courant_);
     rowids_.remove(courant_);
+    if (courant_ < nombreLu_) {
+        --nombreLu_;
+        --clesLues_;
+    }
     if (courant_ >= nombre())
         courant_ = nombre() - 1;
     emit donneesReinitialisees();

@@ -17,11 +17,22 @@
 // Null or any other text. For values read by a query of one's own.
 QDate dateStockee(const QVariant& v);
 
-// A record set held client side: every row of its query is read at open, so
+// A record set held client side: the rows of its query, taken at open, so
 // the count is exact and a row can be reached by its absolute position
 // (1 = first row). Changes go to the database at once, row by row: an update
 // or delete reaches the row the set holds (by its rowid), never a row found
 // again by position.
+//
+// A set that can be updated holds the keys (rowids) of its rows, in the
+// query's order, ties in table order; the values of a row are read, a block
+// of neighbouring rows at a time, the first time they are asked for, and
+// kept. A set in table order (no sort of its own) reads at open only its
+// count and its first keys, the next keys a run at a time as positions
+// further on are reached. A set of any size thus opens at once and a grid
+// reads only the rows it shows. A row another writer deleted in the meantime
+// reads as all Null (a row whose key was not read yet leaves the last
+// position of the set standing for no row). A read-only set (joins,
+// aggregates) reads every row at open.
 //
 // Stored forms: char(n) columns are written without their trailing blanks and
 // refused when longer than n; Date columns hold ISO dates (yyyy-MM-dd) and are
@@ -128,6 +139,18 @@ signals:
 private:
     enum class Mode { Aucun, Ajout, Edition };
     bool executerOuverture();
+    bool ouvrirParCles();
+    bool lireTout();
+    // Reads the keys of a set in table order: up to combien keys after the
+    // key apres; then the keys up to the position index (0-based).
+    bool lireCles(qint64 apres, int combien, QVector<qint64>* cles) const;
+    void lireClesJusqua(int index) const;
+    // The index of the row with that key; -1 when the set holds none.
+    int indexCle(qint64 cle) const;
+    // The values of the row at that index (0-based), read with its block
+    // when they are not held yet.
+    const QVector<QVariant>& ligne(int index) const;
+    void lireBloc(int index) const;
     bool quitterEdition();
     void placer(int index);
     bool convertirPourEcriture(const QString& champ, const QVariant& v, QVariant* sortie);
@@ -142,10 +165,26 @@ private:
     QString tableBase_;
     QString erreur_;
 
+    // The query that reads the keys of the rows in the order of a sort of
+    // their own, all at once; empty for a set in table order or read whole.
+    QString sqlCles_;
+    // For a set in table order, the query that gives its keys, read a run at
+    // a time up to cleMax_.
+    QString sqlBaseCles_;
+    qint64 cleMax_ = 0;
+    // The rows the query gave at open (fewer as rows are deleted), and how
+    // many of their keys are read; the rows added come after them.
+    int nombreLu_ = 0;
+    mutable int clesLues_ = 0;
+    // The query that reads rows by key: "... where rowid in (" + keys + ")";
+    // empty for a read-only set.
+    QString sqlParCles_;
+
     QStringList champs_;
     QVector<TypeColonne> types_;
-    QVector<QVector<QVariant>> lignes_;
-    QVector<qint64> rowids_;
+    // One entry a row; an empty entry is a row whose values are not read yet.
+    mutable QVector<QVector<QVariant>> lignes_;
+    mutable QVector<qint64> rowids_;
     int courant_ = -1;
 
     Mode mode_ = Mode::Aucun;

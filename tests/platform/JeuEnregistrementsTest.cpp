@@ -514,3 +514,129 @@ TEST_F(JeuTest, ActualiserUneLigneSansBouger)
     EXPECT_FALSE(rs.actualiserLigne(-1));
     EXPECT_EQ(rs.valeurLigne(2, 0).toString(), QStringLiteral("AMINE"));
 }
+
+// --- Sets of many rows: keys read in runs, values a block at a time ------------------
+
+namespace {
+// A table of 10,000 rows, more than one run of keys and many blocks of
+// values: row i (from 1) is "Ni", in group i % 7, its rowid i.
+class GrandJeuTest : public JeuTest {
+protected:
+    static constexpr int N = 10000;
+    void SetUp() override
+    {
+        JeuTest::SetUp();
+        ASSERT_TRUE(cn.commencerTransaction());
+        for (int i = 1; i <= N; ++i)
+            ASSERT_TRUE(cn.executer(QStringLiteral("INSERT INTO salarie (rowid, N_SecSoc, nom, nbj) VALUES (?, ?, ?, ?)"),
+                                    {i, QStringLiteral("N%1").arg(i), QStringLiteral("G%1").arg(i % 7), i % 7}));
+        ASSERT_TRUE(cn.validerTransaction());
+    }
+    // The number of each row of the set, in order, read through the grid's access.
+    static QStringList numeros(const JeuEnregistrements& rs)
+    {
+        QStringList l;
+        const int c = rs.indexChamp(QStringLiteral("N_SecSoc"));
+        for (int i = 0; i < rs.nombre(); ++i)
+            l << rs.valeurLigne(i, c).toString();
+        return l;
+    }
+};
+} // namespace
+
+TEST_F(GrandJeuTest, PositionsEtValeursDUnGrandJeu)
+{
+    for (const bool table : {true, false}) {
+        SCOPED_TRACE(table);
+        JeuEnregistrements rs(&cn);
+        ASSERT_TRUE(table ? rs.ouvrirTable(QStringLiteral("salarie"))
+                          : rs.ouvrir(QStringLiteral("select N_SecSoc, nbj from salarie where nbj <> ?"), {3}));
+        QStringList tous;
+        for (int i = 1; i <= N; ++i)
+            if (table || i % 7 != 3)
+                tous << QStringLiteral("N%1").arg(i);
+        const int attendu = int(tous.size());
+        EXPECT_EQ(rs.nombre(), attendu);
+        // Far positions first, then every row in order.
+        ASSERT_TRUE(rs.allerA(attendu));
+        EXPECT_EQ(rs.texte(QStringLiteral("N_SecSoc")), QStringLiteral("N%1").arg(N));
+        EXPECT_EQ(rs.cleLigne(), N);
+        ASSERT_TRUE(rs.allerA(5000));
+        rs.suivant();
+        EXPECT_EQ(rs.position(), 5001);
+        EXPECT_EQ(numeros(rs), tous);
+        rs.dernier();
+        rs.suivant();
+        EXPECT_TRUE(rs.eof());
+        EXPECT_FALSE(rs.allerA(attendu + 1));
+    }
+}
+
+TEST_F(GrandJeuTest, TriAvecEgalitesDansLOrdreDeLaTable)
+{
+    JeuEnregistrements rs(&cn);
+    ASSERT_TRUE(rs.ouvrir(QStringLiteral("select * from salarie order by nbj desc")));
+    ASSERT_EQ(rs.nombre(), N);
+    QStringList attendu;
+    for (int g = 6; g >= 0; --g)
+        for (int i = 1; i <= N; ++i)
+            if (i % 7 == g)
+                attendu << QStringLiteral("N%1").arg(i);
+    EXPECT_EQ(numeros(rs), attendu);
+}
+
+TEST_F(GrandJeuTest, AjoutSuppressionEtCleAvantLaLectureDeToutesLesCles)
+{
+    JeuEnregistrements rs(&cn);
+    ASSERT_TRUE(rs.ouvrirTable(QStringLiteral("salarie")));
+    // Only the first rows are read: a row added goes after all the others,
+    // once, and the rows read later are those the table held at open.
+    rs.ajouter();
+    ASSERT_TRUE(rs.definir(QStringLiteral("N_SecSoc"), QStringLiteral("NOUVEAU")));
+    ASSERT_TRUE(rs.mettreAJour());
+    EXPECT_EQ(rs.nombre(), N + 1);
+    EXPECT_EQ(rs.position(), N + 1);
+    EXPECT_EQ(rs.texte(QStringLiteral("N_SecSoc")), QStringLiteral("NOUVEAU"));
+    ASSERT_TRUE(rs.allerA(N));
+    EXPECT_EQ(rs.texte(QStringLiteral("N_SecSoc")), QStringLiteral("N%1").arg(N));
+
+    // A row deleted, then one added by another writer: neither changes the set.
+    ASSERT_TRUE(rs.allerA(2));
+    ASSERT_TRUE(rs.supprimer());
+    EXPECT_EQ(rs.texte(QStringLiteral("N_SecSoc")), QStringLiteral("N3"));
+    ASSERT_TRUE(cn.executer(QStringLiteral("INSERT INTO salarie (N_SecSoc) VALUES ('AUTRE')")));
+    QStringList attendu{QStringLiteral("N1")};
+    for (int i = 3; i <= N; ++i)
+        attendu << QStringLiteral("N%1").arg(i);
+    attendu << QStringLiteral("NOUVEAU");
+    EXPECT_EQ(numeros(rs), attendu);
+
+    // A row found by its key far in the set, and read again there.
+    JeuEnregistrements autre(&cn);
+    ASSERT_TRUE(autre.ouvrirTable(QStringLiteral("salarie")));
+    ASSERT_TRUE(cn.executer(QStringLiteral("UPDATE salarie SET nom = 'CHANGE' WHERE rowid = 9500")));
+    EXPECT_TRUE(autre.actualiserLigne(9500));
+    ASSERT_TRUE(autre.allerACle(9500));
+    EXPECT_EQ(autre.position(), 9499);
+    EXPECT_EQ(autre.texte(QStringLiteral("nom")), QStringLiteral("CHANGE"));
+    EXPECT_FALSE(autre.allerACle(N + 5));
+}
+
+TEST_F(GrandJeuTest, LignesSupprimeesParUnAutre)
+{
+    JeuEnregistrements rs(&cn);
+    ASSERT_TRUE(rs.ouvrirTable(QStringLiteral("salarie")));
+    ASSERT_TRUE(rs.allerA(200));
+    // Row 150's key is read, its values not yet: it reads as Null. Rows
+    // 8001 to 8010, whose keys are not read yet, leave the last ten
+    // positions standing for no row; the count does not change.
+    ASSERT_TRUE(cn.executer(QStringLiteral("DELETE FROM salarie WHERE rowid = 150 OR rowid BETWEEN 8001 AND 8010")));
+    ASSERT_TRUE(rs.allerA(150));
+    EXPECT_TRUE(rs.estNul(QStringLiteral("N_SecSoc")));
+    EXPECT_EQ(rs.nombre(), N);
+    ASSERT_TRUE(rs.allerA(8001));
+    EXPECT_EQ(rs.texte(QStringLiteral("N_SecSoc")), QStringLiteral("N8011"));
+    ASSERT_TRUE(rs.allerA(N));
+    EXPECT_TRUE(rs.estNul(QStringLiteral("N_SecSoc")));
+    EXPECT_EQ(rs.cleLigne(), -1);
+}
