@@ -1,10 +1,13 @@
 // Time of an employee file import: a generated file of 100,000 employees is
-// read and written into a fresh database in one transaction.
+// read and written into a fresh database in one transaction, against a
+// prepared-insert loop of the same rows in one transaction; the program then
+// prints the ratio of their times.
 #include <QCoreApplication>
 #include <QStringList>
 #include <benchmark/benchmark.h>
 
 #include "employees/ImportSalaries.h"
+#include "platform/RequetePreparee.h"
 #include "OutilsBench.h"
 
 namespace {
@@ -34,10 +37,51 @@ QStringList genererFichier(int n)
     return lignes;
 }
 
+constexpr int NombreSalaries = 100000;
+
+const bench::Fichier& fichierSalaries()
+{
+    static const bench::Fichier f(QStringLiteral("salaries.txt"), genererFichier(NombreSalaries));
+    return f;
+}
+
+// The rows the import writes, as it stores them, inserted by one prepared
+// statement in one transaction, with no reading, checking or looking up.
+void BM_InsertionsSimples(benchmark::State& state)
+{
+    FichierSalaries fichier;
+    ErreurImport erreur;
+    if (!lireFichierSalaries(fichierSalaries().chemin, &fichier, &erreur)) {
+        state.SkipWithError(erreur.texte().toStdString().c_str());
+        return;
+    }
+    QList<QVariantList> lignes;
+    for (const QString& ligne : fichier.lignesSalaries) {
+        const SalarieImporte s = lireSalarie(ligne);
+        lignes.append({s.numSalarie, 1, s.nom, s.prenom, s.sf,
+                       lireDateNaissance(s.dateNaiss).toString(QStringLiteral("yyyy-MM-dd")), s.lieuNaiss, s.adresse,
+                       s.profes, s.ville, s.cPostal, s.presume, s.etranger});
+    }
+    bench::surBaseNeuve(state, NombreSalaries, [&lignes](Connexion& cn) {
+        cn.commencerTransaction();
+        RequetePreparee ajout(cn, QStringLiteral("INSERT INTO salarie (num_salarie, cpt_z, nom, prenom, sf, date_naiss, "
+                                                 "lieu_naiss, adresse, profes, ville, c_postal, presume, etranger) "
+                                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        bool ok = true;
+        for (const QVariantList& l : lignes)
+            ok = ok && ajout.executer(l);
+        if (!ok || !cn.validerTransaction()) {
+            cn.annulerTransaction();
+            return QStringLiteral("insertion refusée");
+        }
+        return QString();
+    });
+}
+
 void BM_ImportSalaries(benchmark::State& state)
 {
-    const int n = int(state.range(0));
-    const bench::Fichier fichierSalaries(QStringLiteral("salaries.txt"), genererFichier(n));
+    const int n = NombreSalaries;
+    const bench::Fichier& fichierSalaries = ::fichierSalaries();
     bench::surBaseNeuve(state, n, [&](Connexion& cn) {
         FichierSalaries fichier;
         ErreurImport erreur;
@@ -49,17 +93,14 @@ void BM_ImportSalaries(benchmark::State& state)
         return QString();
     });
 }
-BENCHMARK(BM_ImportSalaries)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_InsertionsSimples)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_ImportSalaries)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::executerAvecRatio(argc, argv, "BM_InsertionsSimples", "BM_ImportSalaries",
+                                    "Import salariés / insertions simples");
 }

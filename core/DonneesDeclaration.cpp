@@ -33,7 +33,7 @@ QString LigneDeclaration::date(const QString& colonne) const
     if (v.isNull())
         return QString();
     const QDate d = dateStockee(v);
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : rogner(v.toString());
+    return d.isValid() ? texteDate(d) : rogner(v.toString());
 }
 
 Monnaie sommeMontants(const QList<LigneDeclaration>& lignes, const QString& colonne)
@@ -86,6 +86,7 @@ QVariantList lireDeclaration(Connexion& cn, const DescriptionDeclaration& d, con
     const qsizetype nLigne = colonnesLigne.size();
     while (lignes.suivante()) {
         LigneDeclaration l;
+        l.valeurs.reserve(nLigne + colonnesSalarie.size());
         l.salariePresent = lignes.valeur(0).toBool();
         for (qsizetype i = 0; i < nLigne; ++i)
             l.valeurs.insert(colonnesLigne[i], lignes.valeur(int(1 + i)));

@@ -124,8 +124,14 @@ bool coupeLesChamps(const QString& valeur)
 
 QString ligneDeChamps(const QStringList& champs)
 {
-    QString ligne;
+    qsizetype taille = champs.size();
     for (const QString& c : champs)
-        ligne += c + QLatin1Char(';');
+        taille += c.size();
+    QString ligne;
+    ligne.reserve(taille);
+    for (const QString& c : champs) {
+        ligne += c;
+        ligne += QLatin1Char(';');
+    }
     return ligne;
 }

@@ -86,9 +86,9 @@ QString ModeleJeu::texteCellule(const QVariant& v)
         return QString();
     switch (v.typeId()) {
     case QMetaType::QDate:
-        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        return texteDate(v.toDate());
     case QMetaType::QDateTime:
-        return v.toDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
+        return texteDate(v.toDateTime().date());
     case QMetaType::Double:
     case QMetaType::Float:
         return ParametresRegionaux::texteNombre(v.toDouble());

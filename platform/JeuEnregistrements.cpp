@@ -71,8 +71,9 @@ QDate dateStockee(const QVariant& v)
     if (v.typeId() == QMetaType::QDateTime)
         return v.toDateTime().date();
     const QString s = v.toString().trimmed();
-    const QDate d = QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd"));
-    return d.isValid() ? d : lireDate(s).value_or(QDate());
+    if (const std::optional<QDate> d = lireDateStockee(s))
+        return *d;
+    return lireDate(s).value_or(QDate());
 }
 
 JeuEnregistrements::JeuEnregistrements(Connexion* cn, QObject* parent) : QObject(parent), cn_(cn) {}
@@ -547,7 +548,7 @@ QString JeuEnregistrements::texte(const QString& champ) const
     if (v.isNull() || !v.isValid())
         return QString();
     if (v.typeId() == QMetaType::QDate)
-        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        return texteDate(v.toDate());
     if (v.typeId() == QMetaType::Double) {
         return ParametresRegionaux::texteNombre(v.toDouble());
     }

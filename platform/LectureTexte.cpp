@@ -226,3 +226,47 @@ std::optional<QDate> lireDate(QStringView texte)
         return std::nullopt;
     return d;
 }
+
+std::optional<QDate> lireDateStockee(QStringView texte)
+{
+    if (texte.size() < 10 || texte[4] != u'-' || texte[7] != u'-')
+        return std::nullopt;
+    auto nombre = [&texte](qsizetype debut, qsizetype n, int* valeur) {
+        *valeur = 0;
+        for (qsizetype i = debut; i < debut + n; ++i) {
+            if (!estChiffre(texte[i]))
+                return false;
+            *valeur = *valeur * 10 + (texte[i].unicode() - u'0');
+        }
+        return true;
+    };
+    int annee, mois, jour;
+    if (!nombre(0, 4, &annee) || !nombre(5, 2, &mois) || !nombre(8, 2, &jour))
+        return std::nullopt;
+    const QDate d(annee, mois, jour);
+    if (!d.isValid())
+        return std::nullopt;
+    return d;
+}
+
+QString texteDate(const QDate& date)
+{
+    if (!date.isValid())
+        return QString();
+    const int annee = date.year();
+    if (annee < 0 || annee > 9999)
+        return date.toString(QStringLiteral("dd/MM/yyyy"));
+    QString t(10, Qt::Uninitialized);
+    QChar* c = t.data();
+    auto deux = [&c](int n) {
+        *c++ = QChar(u'0' + n / 10);
+        *c++ = QChar(u'0' + n % 10);
+    };
+    deux(date.day());
+    *c++ = u'/';
+    deux(date.month());
+    *c++ = u'/';
+    deux(annee / 100);
+    deux(annee % 100);
+    return t;
+}

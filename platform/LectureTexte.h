@@ -64,3 +64,9 @@ std::optional<Monnaie> entierEnTete(QStringView texte, bool* negatif = nullptr);
 // four for the year, "/" between them, blanks around it); nullopt when the
 // text is no such date or names a day that does not exist.
 std::optional<QDate> lireDate(QStringView texte);
+// A date as the tables store it: yyyy-MM-dd at the start of the text (four,
+// two and two digits); nullopt for any other text or a day that does not
+// exist.
+std::optional<QDate> lireDateStockee(QStringView texte);
+// A date written dd/MM/yyyy; an empty text for an invalid date.
+QString texteDate(const QDate& date);

@@ -154,3 +154,27 @@ TEST(LectureTexte, ValeurNombre)
 }
 
 } // namespace
+
+TEST(LectureTexte, DatesStockeesEtTexteDesDates)
+{
+    const struct {
+        const char* texte;
+        QDate attendue;
+    } cas[] = {
+        {"2019-07-01", QDate(2019, 7, 1)},
+        {"2019-07-01 00:00:00", QDate(2019, 7, 1)},
+        {"2020-02-29", QDate(2020, 2, 29)},
+        {"2019-02-29", QDate()},
+        {"2019-13-01", QDate()},
+        {"2019-7-01", QDate()},
+        {"01/07/2019", QDate()},
+        {"", QDate()},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte);
+        EXPECT_EQ(lireDateStockee(QString::fromUtf8(c.texte)).value_or(QDate()), c.attendue);
+    }
+    EXPECT_EQ(texteDate(QDate(2019, 7, 1)), QStringLiteral("01/07/2019"));
+    EXPECT_EQ(texteDate(QDate(1905, 12, 31)), QStringLiteral("31/12/1905"));
+    EXPECT_EQ(texteDate(QDate()), QString());
+}
