@@ -145,11 +145,7 @@ void creerIndex(Connexion& cn)
         {QStringLiteral("salarie"), QStringLiteral("CREATE INDEX IF NOT EXISTS ix_salarie_nin ON salarie(NIN)")},
         {QStringLiteral("salarie"), QStringLiteral("CREATE INDEX IF NOT EXISTS ix_salarie_ccp ON salarie(trim(num_cpt_ccp))")},
         {QStringLiteral("salarie"), QStringLiteral("CREATE INDEX IF NOT EXISTS ix_salarie_banc ON salarie(trim(num_cpt_banc))")},
-        // A header's lines, their amounts with them: the header's totals are
-        // read from the index alone.
-        {QStringLiteral("ligne_das"), QStringLiteral("DROP INDEX IF EXISTS ix_ligne_das_entete")},
-        {QStringLiteral("ligne_das"), QStringLiteral("CREATE INDEX IF NOT EXISTS ix_ligne_das_montants "
-                                                     "ON ligne_das(num_emp, annee, type_das, sal_annuel)")},
+        {QStringLiteral("ligne_das"), QStringLiteral("CREATE INDEX IF NOT EXISTS ix_ligne_das_entete ON ligne_das(num_emp, annee, type_das)")},
         {QStringLiteral("ligne_das"), QStringLiteral("CREATE INDEX IF NOT EXISTS ix_ligne_das_salarie ON ligne_das(num_salarie, cpt_z)")},
         {QStringLiteral("Detail_CI"), QStringLiteral("CREATE INDEX IF NOT EXISTS ix_detail_ci_salarie ON Detail_CI(N_SecSoc, Cpt_z)")},
         {QStringLiteral("Ligne_Dac"), QStringLiteral("CREATE INDEX IF NOT EXISTS ix_ligne_dac_entete ON Ligne_Dac(NumEmployeur, Periode, Type_dac)")},
