@@ -298,20 +298,25 @@ void BM_OuvrirLignesDas(benchmark::State& state)
     }
 }
 
+// The lines window of the 2019 header, opened as a double click opens it;
+// nullptr, the benchmark in error, when it could not be.
+frmlndas* lignesDas2019(benchmark::State& state)
+{
+    MDI_princ* p = principale();
+    frmentdas* f = p ? entetesDas(p) : nullptr;
+    if (f)
+        f->grille()->doubleCliquerLigne(p->rsEnteteDas->position() - 1);
+    frmlndas* l = f ? f->lignesDas() : nullptr;
+    if (!l)
+        state.SkipWithError("fenêtre des lignes absente");
+    return l;
+}
+
 void BM_RechercheLignesDas(benchmark::State& state)
 {
-    PRINCIPALE_OU_ERREUR(state);
-    frmentdas* f = entetesDas(p);
-    if (!f) {
-        state.SkipWithError("entête absente");
+    frmlndas* l = lignesDas2019(state);
+    if (!l)
         return;
-    }
-    f->grille()->doubleCliquerLigne(p->rsEnteteDas->position() - 1);
-    frmlndas* l = f->lignesDas();
-    if (!l) {
-        state.SkipWithError("fenêtre des lignes absente");
-        return;
-    }
     l->num_salarieedit->setText(QStringLiteral("800000123"));
     for (auto _ : state) {
         l->Cmdchr_Click();
@@ -380,18 +385,9 @@ void BM_EnregistrerSalarie(benchmark::State& state)
 
 void BM_AjouterLigneDas(benchmark::State& state)
 {
-    PRINCIPALE_OU_ERREUR(state);
-    frmentdas* f = entetesDas(p);
-    if (!f) {
-        state.SkipWithError("entête absente");
+    frmlndas* l = lignesDas2019(state);
+    if (!l)
         return;
-    }
-    f->grille()->doubleCliquerLigne(p->rsEnteteDas->position() - 1);
-    frmlndas* l = f->lignesDas();
-    if (!l) {
-        state.SkipWithError("fenêtre des lignes absente");
-        return;
-    }
     ScriptBoites boites;
     // The dialog is a child of the lines window: it goes first.
     auto d = std::make_unique<frm_add_lndas>(*l);
