@@ -143,6 +143,8 @@ void creerIndex(Connexion& cn)
         // the accounts as they are compared, without their blanks.
         {QStringLiteral("salarie"), QStringLiteral("CREATE INDEX IF NOT EXISTS ix_salarie_numero ON salarie(trim(num_salarie))")},
         {QStringLiteral("salarie"), QStringLiteral("CREATE INDEX IF NOT EXISTS ix_salarie_nin ON salarie(NIN)")},
+        // The searches by the beginning of a surname, in any case.
+        {QStringLiteral("salarie"), QStringLiteral("CREATE INDEX IF NOT EXISTS ix_salarie_nom ON salarie(nom COLLATE NOCASE)")},
         {QStringLiteral("salarie"), QStringLiteral("CREATE INDEX IF NOT EXISTS ix_salarie_ccp ON salarie(trim(num_cpt_ccp))")},
         {QStringLiteral("salarie"), QStringLiteral("CREATE INDEX IF NOT EXISTS ix_salarie_banc ON salarie(trim(num_cpt_banc))")},
         {QStringLiteral("ligne_das"), QStringLiteral("CREATE INDEX IF NOT EXISTS ix_ligne_das_entete ON ligne_das(num_emp, annee, type_das)")},

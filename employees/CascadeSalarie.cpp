@@ -1,5 +1,7 @@
 #include "employees/CascadeSalarie.h"
 
+#include <optional>
+
 #include "core/Main1.h"
 #include "employees/Controle_Saisie.h"
 #include "platform/Connexion.h"
@@ -20,6 +22,29 @@ const TableLignes tablesLignes[] = {
     {"Detail_CI", "N_SecSoc", "Cpt_z"},
     {"Ligne_Dac", "NumSalarie", "cpt_z"},
 };
+
+// A text above every text that begins with prefixe in SQLite's comparison
+// without regard to case (NOCASE: the letters A to Z taken as a to z, the
+// rest by code point): prefixe with its last character, in small letters,
+// replaced by the next one. None for an empty prefix or one with characters
+// beyond the basic plane, which are left to the plain comparison.
+std::optional<QString> finPrefixeSansCasse(const QString& prefixe)
+{
+    if (prefixe.isEmpty())
+        return std::nullopt;
+    for (QChar ch : prefixe)
+        if (ch.isSurrogate())
+            return std::nullopt;
+    char16_t dernier = prefixe.back().unicode();
+    if (dernier >= u'A' && dernier <= u'Z')
+        dernier = char16_t(dernier - u'A' + u'a');
+    if (dernier == 0xFFFF)
+        return std::nullopt;
+    char16_t suivant = char16_t(dernier + 1);
+    if (QChar::isSurrogate(suivant))
+        suivant = 0xE000;
+    return prefixe.chopped(1) + QChar(suivant);
+}
 
 } // namespace
 
@@ -153,7 +178,15 @@ RequeteSalaries requeteRechercheSalaries(const QString& critere, bool surNom)
     // included, finds them.
     const QString c = critere.trimmed().toUpper();
     const QString colonne = surNom ? QStringLiteral("nom") : QStringLiteral("num_salarie");
-    return {QStringLiteral("select * from salarie where upper(substr(%1, 1, length(?))) = ?").arg(colonne), {c, c}};
+    const QString debut = QStringLiteral("upper(substr(%1, 1, length(?))) = ?").arg(colonne);
+    // The same rows, first bounded by a range of the column compared without
+    // regard to case, which an index of the column answers.
+    const std::optional<QString> fin = finPrefixeSansCasse(c);
+    if (!fin)
+        return {QStringLiteral("select * from salarie where ") + debut, {c, c}};
+    return {QStringLiteral("select * from salarie where %1 collate nocase >= ? and %1 collate nocase < ? and %2")
+                .arg(colonne, debut),
+            {c, *fin, c, c}};
 }
 
 RequeteSalaries requeteSalariesTriee(const RequeteSalaries& requete, const QString& champ, const QStringList& champsGrille)

@@ -4,6 +4,7 @@
 #include "platform/ParametresRegionaux.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <limits>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -88,6 +89,7 @@ bool JeuEnregistrements::ouvrirTable(const QString& table)
     sqlExecute_ = QStringLiteral("SELECT rowid AS %1, * FROM %2").arg(kRowid, quoteIdent(table));
     sqlCles_.clear();
     sqlBaseCles_ = QStringLiteral("SELECT rowid AS %1 FROM %2").arg(kRowid, quoteIdent(table));
+    filtre_ = false;
     sqlParCles_ = sqlExecute_ + QStringLiteral(" WHERE rowid IN (");
     return executerOuverture();
 }
@@ -103,6 +105,7 @@ bool JeuEnregistrements::ouvrir(const QString& sql, const QVariantList& valeurs)
     sqlCles_.clear();
     sqlBaseCles_.clear();
     sqlParCles_.clear();
+    filtre_ = false;
     // A plain query on one table gets the rowid of its rows so that it can be
     // updated.
     static const QRegularExpression simple(
@@ -132,6 +135,8 @@ bool JeuEnregistrements::ouvrir(const QString& sql, const QVariantList& valeurs)
         const QString clauses = niveauSuperieur(sql);
         static const QRegularExpression ordre(QStringLiteral("\\border\\s+by\\b"), QRegularExpression::CaseInsensitiveOption);
         static const QRegularExpression limite(QStringLiteral("\\blimit\\b"), QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression condition(QStringLiteral("\\bwhere\\b"), QRegularExpression::CaseInsensitiveOption);
+        filtre_ = clauses.contains(condition);
         if (!liste.contains(QLatin1Char('?')) && !clauses.contains(limite)) {
             const qsizetype fin = m.capturedEnd(1);
             const QString cles = sql.left(debut) + cleAlias + QStringLiteral(" AS ") + kRowid + sql.mid(fin);
@@ -152,6 +157,7 @@ bool JeuEnregistrements::ouvrir(const QString& sql, const QVariantList& valeurs)
 bool JeuEnregistrements::executerOuverture()
 {
     erreur_.clear();
+    compteEnAttente_ = false;
     if (!cn_ || !cn_->estOuverte()) {
         erreur_ = QStringLiteral("Connexion fermée");
         emit donneesReinitialisees();
@@ -177,26 +183,41 @@ bool JeuEnregistrements::ouvrirParCles()
     qint64 nombre = 0;
     clesLues_ = 0;
     if (!sqlBaseCles_.isEmpty()) {
-        // In table order: the count, the first keys, and the others a run at
-        // a time after the last one read, up to the last key the table held
-        // at open, so that rows added since never enter the set.
+        // In table order: the first keys, and the others a run at a time
+        // after the last one read, up to the last key the table held at open,
+        // so that rows added since never enter the set.
         bool ok = false;
         const QVariant max = cn_->valeur(QStringLiteral("SELECT max(rowid) FROM %1").arg(quoteIdent(tableBase_)), {}, &ok);
         if (!ok)
             return false;
         cleMax_ = max.isNull() ? std::numeric_limits<qint64>::min() : max.toLongLong();
-        if (!lireCles(std::numeric_limits<qint64>::min(), TailleBloc, &cles))
-            return false;
-        nombre = cles.size();
-        if (cles.size() == TailleBloc) {
-            QSqlQuery compte(cn_->db());
-            compte.setForwardOnly(true);
-            bool bon = compte.prepare(QStringLiteral("SELECT count(*) FROM (%1)").arg(sqlBaseCles_));
-            for (const QVariant& v : valeurs_)
-                compte.addBindValue(v);
-            if (!bon || !compte.exec() || !compte.next())
+        if (filtre_) {
+            // A condition of its own: its keys are first read in the order
+            // its best plan gives (an index that answers the condition rather
+            // than a walk of the table in key order), and sorted here. Only
+            // when they are too many are they read in key order, a run at a
+            // time, after their count.
+            if (!lireClesConditionnees(SuiteCles + 1, &cles))
                 return false;
-            nombre = std::max<qint64>(compte.value(0).toLongLong(), cles.size());
+            if (cles.size() <= SuiteCles) {
+                std::sort(cles.begin(), cles.end());
+                nombre = cles.size();
+            } else {
+                cles.clear();
+                if (!lireCles(std::numeric_limits<qint64>::min(), TailleBloc, &cles))
+                    return false;
+                const qint64 compte = compter(std::nullopt);
+                if (compte < 0)
+                    return false;
+                nombre = std::max<qint64>(compte, cles.size());
+            }
+        } else {
+            // The whole table: its count, a full walk of an index, waits
+            // until it is asked for.
+            if (!lireCles(std::numeric_limits<qint64>::min(), TailleBloc, &cles))
+                return false;
+            nombre = cles.size();
+            compteEnAttente_ = cles.size() == TailleBloc;
         }
     } else {
         QSqlQuery q(cn_->db());
@@ -259,6 +280,7 @@ bool JeuEnregistrements::ouvrirParCles()
 
 bool JeuEnregistrements::lireTout()
 {
+    compteEnAttente_ = false;
     sqlCles_.clear();
     sqlBaseCles_.clear();
     sqlParCles_.clear();
@@ -304,22 +326,91 @@ bool JeuEnregistrements::lireTout()
     return true;
 }
 
+bool JeuEnregistrements::executerSurCles(QSqlQuery& q, const QString& sql, const QVariantList& suite) const
+{
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        return false;
+    for (const QVariant& v : valeurs_)
+        q.addBindValue(v);
+    for (const QVariant& v : suite)
+        q.addBindValue(v);
+    return q.exec();
+}
+
 bool JeuEnregistrements::lireCles(qint64 apres, int combien, QVector<qint64>* cles) const
 {
     QSqlQuery q(cn_->db());
-    q.setForwardOnly(true);
-    bool ok = q.prepare(QStringLiteral("SELECT %1 FROM (%2) WHERE %1 > ? AND %1 <= ? ORDER BY %1 LIMIT ?")
-                            .arg(kRowid, sqlBaseCles_));
-    for (const QVariant& v : valeurs_)
-        q.addBindValue(v);
-    q.addBindValue(apres);
-    q.addBindValue(cleMax_);
-    q.addBindValue(combien);
-    if (!ok || !q.exec())
+    if (!executerSurCles(q,
+                         QStringLiteral("SELECT %1 FROM (%2) WHERE %1 > ? AND %1 <= ? ORDER BY %1 LIMIT ?")
+                             .arg(kRowid, sqlBaseCles_),
+                         {apres, cleMax_, combien}))
         return false;
     while (q.next())
         *cles << q.value(0).toLongLong();
     return true;
+}
+
+bool JeuEnregistrements::lireClesConditionnees(int combien, QVector<qint64>* cles) const
+{
+    QSqlQuery q(cn_->db());
+    if (!executerSurCles(q, sqlBaseCles_ + QStringLiteral(" LIMIT ?"), {combien}))
+        return false;
+    while (q.next())
+        *cles << q.value(0).toLongLong();
+    return true;
+}
+
+qint64 JeuEnregistrements::compter(std::optional<qint64> jusqua) const
+{
+    QSqlQuery q(cn_->db());
+    const bool ok = jusqua
+        ? executerSurCles(q, QStringLiteral("SELECT count(*) FROM (%1) WHERE %2 <= ?").arg(sqlBaseCles_, kRowid), {*jusqua})
+        : executerSurCles(q, QStringLiteral("SELECT count(*) FROM (%1)").arg(sqlBaseCles_), {});
+    if (!ok || !q.next())
+        return -1;
+    return q.value(0).toLongLong();
+}
+
+int JeuEnregistrements::nombre() const
+{
+    if (compteEnAttente_)
+        completerCompte();
+    return int(lignes_.size());
+}
+
+void JeuEnregistrements::completerCompte() const
+{
+    compteEnAttente_ = false;
+    // The rows after the last key read, up to cleMax_: those the table holds
+    // up to cleMax_ (all of them, a plain count, when it holds no later key)
+    // less those up to that key, a short run. Rows added or deleted by
+    // another writer since the open thus change nothing of the rows known.
+    const qint64 derniere = rowids_[clesLues_ - 1];
+    qint64 reste = -1;
+    if (cn_ && cn_->estOuverte()) {
+        bool ok = false;
+        const QVariant max = cn_->valeur(QStringLiteral("SELECT max(rowid) FROM %1").arg(quoteIdent(tableBase_)), {}, &ok);
+        const qint64 tous = !ok ? -1
+            : compter(!max.isNull() && max.toLongLong() > cleMax_ ? std::optional<qint64>(cleMax_) : std::nullopt);
+        const qint64 lus = tous < 0 ? -1 : compter(derniere);
+        if (lus >= 0)
+            reste = std::max<qint64>(tous - lus, 0);
+    }
+    if (reste < 0) {
+        // Without a count, every remaining key is read.
+        QVector<qint64> cles;
+        if (cn_ && cn_->estOuverte())
+            lireCles(derniere, std::numeric_limits<int>::max(), &cles);
+        rowids_ << cles;
+        clesLues_ += int(cles.size());
+        reste = 0;
+    }
+    // Until now no row was added to the set or deleted from it: the rows
+    // known are its first ones.
+    nombreLu_ = int(clesLues_ + reste);
+    rowids_.resize(nombreLu_, CleAVenir);
+    lignes_.resize(nombreLu_);
 }
 
 void JeuEnregistrements::lireClesJusqua(int index) const
@@ -411,6 +502,7 @@ void JeuEnregistrements::fermer()
     lignes_.clear();
     rowids_.clear();
     nombreLu_ = clesLues_ = 0;
+    compteEnAttente_ = false;
     courant_ = -1;
     mode_ = Mode::Aucun;
     if (etaitOuvert)
@@ -421,7 +513,7 @@ void JeuEnregistrements::placer(int index)
 {
     if (enEdition())
         quitterEdition();
-    if (index >= 0 && index < nombre())
+    if (index >= 0 && index < int(lignes_.size()))
         lireClesJusqua(index);
     courant_ = index;
     emit positionChangee(bof() || eof() ? -1 : courant_);
@@ -439,7 +531,7 @@ bool JeuEnregistrements::quitterEdition()
 
 bool JeuEnregistrements::allerA(int position)
 {
-    if (position < 1 || position > nombre())
+    if (position < 1 || (position > int(lignes_.size()) && position > nombre()))
         return false;
     placer(position - 1);
     return true;
@@ -455,7 +547,8 @@ qint64 JeuEnregistrements::cleLigne() const
 int JeuEnregistrements::indexCle(qint64 cle) const
 {
     qsizetype i = rowids_.indexOf(cle);
-    if (i < 0 && clesLues_ < nombreLu_) {
+    if (i < 0 && (compteEnAttente_ || clesLues_ < nombreLu_)) {
+        nombre();
         lireClesJusqua(nombreLu_ - 1);
         i = rowids_.indexOf(cle);
     }
@@ -500,7 +593,11 @@ bool JeuEnregistrements::actualiserLigne(qint64 cle)
 
 void JeuEnregistrements::premier() { placer(lignes_.isEmpty() ? -1 : 0); }
 void JeuEnregistrements::dernier() { placer(lignes_.isEmpty() ? -1 : nombre() - 1); }
-void JeuEnregistrements::suivant() { placer(std::min(courant_ + 1, nombre())); }
+void JeuEnregistrements::suivant()
+{
+    // The count is asked for only past the rows already known.
+    placer(courant_ + 1 < int(lignes_.size()) ? courant_ + 1 : std::min(courant_ + 1, nombre()));
+}
 void JeuEnregistrements::precedent() { placer(std::max(courant_ - 1, -1)); }
 
 int JeuEnregistrements::indexChamp(const QString& nom) const
@@ -570,7 +667,7 @@ QDate JeuEnregistrements::date(const QString& champ) const
 
 QVariant JeuEnregistrements::valeurLigne(int ligne, int champ) const
 {
-    if (ligne < 0 || ligne >= nombre() || champ < 0 || champ >= nombreChamps())
+    if (ligne < 0 || (ligne >= int(lignes_.size()) && ligne >= nombre()) || champ < 0 || champ >= nombreChamps())
         return QVariant();
     if (enEdition() && ligne == courant_ && mode_ == Mode::Edition)
         return convertirLecture(champ, tampon_[champ]);
@@ -581,6 +678,8 @@ void JeuEnregistrements::ajouter()
 {
     if (enEdition())
         quitterEdition();
+    // The row added comes after every row of the set.
+    nombre();
     mode_ = Mode::Ajout;
     tampon_ = QVector<QVariant>(champs_.size());
     modifie_ = QVector<bool>(champs_.size(), false);
@@ -780,6 +879,7 @@ bool JeuEnregistrements::supprimer()
         erreur_ = QStringLiteral("Jeu d'enregistrements en lecture seule");
         return false;
     }
+    nombre();
     QSqlQuery q(cn_->db());
     q.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdent(tableBase_)));
     q.addBindValue(rowids_[courant_]);

@@ -27,12 +27,16 @@ QDate dateStockee(const QVariant& v);
 // query's order, ties in table order; the values of a row are read, a block
 // of neighbouring rows at a time, the first time they are asked for, and
 // kept. A set in table order (no sort of its own) reads at open only its
-// count and its first keys, the next keys a run at a time as positions
-// further on are reached. A set of any size thus opens at once and a grid
-// reads only the rows it shows. A row another writer deleted in the meantime
-// reads as all Null (a row whose key was not read yet leaves the last
-// position of the set standing for no row). A read-only set (joins,
-// aggregates) reads every row at open.
+// first keys, the next keys a run at a time as positions further on are
+// reached; on a whole table its count is taken the first time it is asked
+// for (nombre(), a position past the rows known, a row added or deleted),
+// and the keys of a condition of its own are read at once, by the best plan
+// of the database (an index), when they are few. A set of any size thus opens
+// at once and a grid reads only the rows it shows. A row another writer
+// deleted in the meantime reads as all Null (a row whose key was not read
+// yet leaves the last position of the set standing for no row, or, before
+// the count is taken, is not in the set). A read-only set (joins, aggregates)
+// reads every row at open.
 //
 // Stored forms: char(n) columns are written without their trailing blanks and
 // refused when longer than n; Date columns hold ISO dates (yyyy-MM-dd) and are
@@ -66,9 +70,12 @@ public:
     QString derniereErreur() const { return erreur_; }
 
     // --- Rows and position ----------------------------------------------------
-    int nombre() const { return int(lignes_.size()); }
+    // The exact count of the rows.
+    int nombre() const;
+    // Neither needs the count: a set whose count is not taken yet stands on
+    // one of the rows known, before the others.
     bool bof() const { return courant_ < 0 || lignes_.isEmpty(); }
-    bool eof() const { return courant_ >= nombre() || lignes_.isEmpty(); }
+    bool eof() const { return courant_ >= int(lignes_.size()) || lignes_.isEmpty(); }
     // 1 to nombre() on a row; 0 before the first or after the last.
     int position() const { return (bof() || eof()) ? 0 : courant_ + 1; }
     // Stands on the row at that position; false (and nothing moves) outside 1..nombre().
@@ -145,6 +152,17 @@ private:
     // key apres; then the keys up to the position index (0-based).
     bool lireCles(qint64 apres, int combien, QVector<qint64>* cles) const;
     void lireClesJusqua(int index) const;
+    // Runs a statement on the keys of a set in table order: its values bound,
+    // then those of suite.
+    bool executerSurCles(QSqlQuery& q, const QString& sql, const QVariantList& suite) const;
+    // Reads up to combien keys of a set in table order, in the order the
+    // database finds them.
+    bool lireClesConditionnees(int combien, QVector<qint64>* cles) const;
+    // The count of the rows of a set in table order, of those up to the key
+    // jusqua when given; -1 when it could not be read.
+    qint64 compter(std::optional<qint64> jusqua) const;
+    // Takes the count that waits and makes room for the keys still to read.
+    void completerCompte() const;
     // The index of the row with that key; -1 when the set holds none.
     int indexCle(qint64 cle) const;
     // The values of the row at that index (0-based), read with its block
@@ -171,11 +189,16 @@ private:
     // For a set in table order, the query that gives its keys, read a run at
     // a time up to cleMax_.
     QString sqlBaseCles_;
+    // Whether that query has a condition of its own (a where clause).
+    bool filtre_ = false;
     qint64 cleMax_ = 0;
     // The rows the query gave at open (fewer as rows are deleted), and how
     // many of their keys are read; the rows added come after them.
-    int nombreLu_ = 0;
+    // Until the count is taken (compteEnAttente_), the rows known are the
+    // whole set as far as it knows, and the current row is one of them.
+    mutable int nombreLu_ = 0;
     mutable int clesLues_ = 0;
+    mutable bool compteEnAttente_ = false;
     // The query that reads rows by key: "... where rowid in (" + keys + ")";
     // empty for a read-only set.
     QString sqlParCles_;

@@ -283,6 +283,72 @@ TEST_F(BaseSalaries, RechercheParDebutLitterale)
     }
 }
 
+// The search reads the index of the column through a range, and still finds
+// exactly the rows that comparing the leading characters alone finds, for
+// criteria and stored values at the edges of that range: case, accents,
+// wildcards, blanks, Null and empty values, the characters around the letters
+// in code order, characters beyond the basic plane.
+TEST_F(BaseSalaries, RechercheParIndexMemesLignesQueLaComparaisonSeule)
+{
+    const char* noms[] = {
+        "NOMKB", "nomkb", "NoMkBz", "NOMK", "NOMKB_", "NOMK%", "NOMKBA", "NOMKC", "NOMKA", "ÉLODIE", "élodie", "Elodie",
+        "ÉLO", " NOMKB", "NOMKB  ", "", "@BC", "[BC", "`BC", "ABC", "abc", "ZEBRE", "zèbre", "Z", "z", "{X", "ß", "SS",
+        "STRASSE", "straße", "😀X", "😀", "\xEF\xBF\xBF", "\xEF\xBF\xBF" "A", "ÿ", "Ÿ", "Ā", "A\xCC\x81", "O'BRIEN",
+        "DU%ND", "DUP_ONT", "Ωmega", "ωMEGA", "日本", "~A", "\x7F", "\xC2\x80"};
+    int i = 0;
+    for (const char* nom : noms)
+        salarie(QStringLiteral("%1").arg(1000000000 + i++) + QStringLiteral("AA"), 1, QString::fromUtf8(nom));
+    salarie(QStringLiteral("1212121212ab"), 1, QStringLiteral("MINUSCULES"));
+    salarie(QStringLiteral("12_4"), 1, QStringLiteral("SOULIGNE"));
+    executer(QStringLiteral("insert into salarie (num_salarie, cpt_z, nom) values (null, 1, null)"));
+    executer(QStringLiteral("insert into salarie (num_salarie, cpt_z, nom) values ('9999999999ZZ', 1, null)"));
+
+    const char* criteres[] = {
+        "nomkb", "NOMKB", "nOmK", "NOMKB ", " nomkb", "NOMK%", "NOMK_", "%", "_", "é", "É", "élo", "ELO", "@", "[", "`",
+        "z", "Z", "zè", "{", "ß", "SS", "STRAß", "😀", "\xEF\xBF\xBF", "ÿ", "Ÿ", "ā", "A\xCC\x81", "o'b", "ω", "Ω", "日",
+        "~", "\x7F", "\xC2\x80", "a", " ", "", "1", "12", "1_", "12_", "1212121212AB", "10000000", "9"};
+    for (const char* texte : criteres)
+        for (const bool surNom : {true, false}) {
+            const QString critere = QString::fromUtf8(texte);
+            const QString c = critere.trimmed().toUpper();
+            const QString colonne = surNom ? QStringLiteral("nom") : QStringLiteral("num_salarie");
+            QList<qint64> attendues;
+            QSqlQuery q(cn.db());
+            ASSERT_TRUE(q.prepare(QStringLiteral("select rowid from salarie where upper(substr(%1, 1, length(?))) = ? "
+                                                 "order by rowid")
+                                      .arg(colonne)));
+            q.addBindValue(c);
+            q.addBindValue(c);
+            ASSERT_TRUE(q.exec());
+            while (q.next())
+                attendues << q.value(0).toLongLong();
+
+            const RequeteSalaries r = requeteRechercheSalaries(critere, surNom);
+            JeuEnregistrements rs(&cn);
+            ASSERT_TRUE(rs.ouvrir(r.sql, r.valeurs)) << rs.derniereErreur().toStdString();
+            QList<qint64> trouvees;
+            for (rs.premier(); !rs.eof(); rs.suivant())
+                trouvees << rs.cleLigne();
+            EXPECT_EQ(trouvees, attendues) << texte << (surNom ? " (nom)" : " (numéro)");
+            EXPECT_EQ(rs.nombre(), attendues.size()) << texte;
+        }
+}
+
+// A criterion the range serves is answered by the index of the names.
+TEST_F(BaseSalaries, RechercheParNomLitLIndexDesNoms)
+{
+    const RequeteSalaries r = requeteRechercheSalaries(QStringLiteral("dup"), true);
+    QSqlQuery q(cn.db());
+    ASSERT_TRUE(q.prepare(QStringLiteral("explain query plan ") + r.sql));
+    for (const QVariant& v : r.valeurs)
+        q.addBindValue(v);
+    ASSERT_TRUE(q.exec());
+    QString plan;
+    while (q.next())
+        plan += q.value(3).toString() + QLatin1Char('\n');
+    EXPECT_TRUE(plan.contains(QStringLiteral("ix_salarie_nom"))) << plan.toStdString();
+}
+
 TEST_F(BaseSalaries, TriSurUneColonneDeLaGrilleSeulement)
 {
     salarie(QStringLiteral("2222222222BB"), 1, QStringLiteral("ALPHA"));

@@ -640,3 +640,52 @@ TEST_F(GrandJeuTest, LignesSupprimeesParUnAutre)
     EXPECT_TRUE(rs.estNul(QStringLiteral("N_SecSoc")));
     EXPECT_EQ(rs.cleLigne(), -1);
 }
+
+TEST_F(GrandJeuTest, CompteDUneTableAttenduJusquALaDemande)
+{
+    JeuEnregistrements rs(&cn);
+    ASSERT_TRUE(rs.ouvrirTable(QStringLiteral("salarie")));
+    // The first rows are reached without the count.
+    EXPECT_FALSE(rs.bof());
+    EXPECT_FALSE(rs.eof());
+    ASSERT_TRUE(rs.allerA(30));
+    rs.suivant();
+    EXPECT_EQ(rs.position(), 31);
+    // Another writer deletes row 10, read at open, and rows 100 to 109, whose
+    // keys are not read yet, then adds a row: when the count is taken, the
+    // set holds the rows it read and the rows the table held at open that
+    // are still there.
+    ASSERT_TRUE(cn.executer(QStringLiteral("DELETE FROM salarie WHERE rowid = 10 OR rowid BETWEEN 100 AND 109")));
+    ASSERT_TRUE(cn.executer(QStringLiteral("INSERT INTO salarie (N_SecSoc) VALUES ('AUTRE')")));
+    EXPECT_EQ(rs.nombre(), N - 10);
+    QStringList attendu;
+    for (int i = 1; i <= N; ++i)
+        if (i < 100 || i > 109)
+            attendu << QStringLiteral("N%1").arg(i);
+    EXPECT_EQ(numeros(rs), attendu);
+    rs.dernier();
+    EXPECT_EQ(rs.cleLigne(), N);
+    rs.suivant();
+    EXPECT_TRUE(rs.eof());
+}
+
+TEST_F(GrandJeuTest, ConditionLueParUnIndexDansLOrdreDeLaTable)
+{
+    // The index gives the rows grouped by name; the set keeps table order.
+    ASSERT_TRUE(cn.executer(QStringLiteral("CREATE INDEX ix_nom ON salarie(nom)")));
+    JeuEnregistrements rs(&cn);
+    ASSERT_TRUE(rs.ouvrir(QStringLiteral("select * from salarie where nom >= ? and nom < ?"),
+                          {QStringLiteral("G1"), QStringLiteral("G3")}));
+    QStringList attendu;
+    for (int i = 1; i <= N; ++i)
+        if (i % 7 == 1 || i % 7 == 2)
+            attendu << QStringLiteral("N%1").arg(i);
+    EXPECT_EQ(rs.nombre(), attendu.size());
+    EXPECT_EQ(numeros(rs), attendu);
+    ASSERT_TRUE(rs.allerACle(N - 3));
+    EXPECT_EQ(rs.texte(QStringLiteral("N_SecSoc")), QStringLiteral("N%1").arg(N - 3));
+    // Still a set that can be changed.
+    ASSERT_TRUE(rs.definir(QStringLiteral("nom"), QStringLiteral("G9")));
+    ASSERT_TRUE(rs.mettreAJour());
+    EXPECT_EQ(cn.valeur(QStringLiteral("SELECT nom FROM salarie WHERE rowid = ?"), {N - 3}).toString(), QStringLiteral("G9"));
+}
