@@ -1,6 +1,9 @@
 #include "ci/FichierCi.h"
 
 #include <QDir>
+#include <QSqlError>
+#include <functional>
+#include <memory>
 
 #include "ci/ControlesEnteteCi.h"
 #include "core/Declarations.h"
@@ -9,6 +12,7 @@
 #include "platform/JeuEnregistrements.h"
 #include "platform/LectureTexte.h"
 #include "platform/ParametresRegionaux.h"
+#include "platform/RequetePreparee.h"
 
 namespace {
 
@@ -105,17 +109,25 @@ std::optional<QString> nomFichierCi(const QString& reference, DossierExportCi do
     return r + (dossier == DossierExportCi::Fixe ? QStringLiteral("_CI .txt") : QStringLiteral("_CI.txt"));
 }
 
-DonneesCi lireDonneesCi(Connexion& cn, const QString& reference)
+namespace {
+// Reads the header with that reference into *ci, then hands each of its
+// lines, in order, to parLigne (see parcourirDeclaration: one line object
+// whose values each row replaces) rather than into ci->lignes. No line is
+// handed when the header is not found.
+void parcourirDonneesCi(Connexion& cn, const QString& reference, DonneesCi* sortie,
+                        const std::function<void(LigneDeclaration&)>& parLigne)
 {
-    DonneesCi ci;
+    DonneesCi& ci = *sortie;
+    ci = DonneesCi();
     const int nEntete = int(champsEntete().size());
     JeuEnregistrements entete(&cn);
     if (!entete.ouvrir(QStringLiteral("select %1, sum_calc, total_calc from Entete_CI where N_Identifiant = ?")
                            .arg(colonnes(champsEntete(), QString())),
                        {reference})) {
         ci.erreur = entete.derniereErreur();
-        return ci;
+        return;
     }
+    const bool trouvee = entete.nombre() != 0;
     // The lines with their employee, who may be missing from salarie.
     const int nLigne = int(champsLigne().size());
     QStringList selection;
@@ -125,32 +137,60 @@ DonneesCi lireDonneesCi(Connexion& cn, const QString& reference)
             || c == QLatin1String("date_naiss") || c == QLatin1String("profes");
         selection << (salarie ? QStringLiteral("s.") : QStringLiteral("d.")) + c;
     }
-    JeuEnregistrements lignes(&cn);
-    if (!lignes.ouvrir(QStringLiteral("select %1, d.Cpt_z, s.num_salarie as present from Detail_CI d "
-                                      "left join salarie s on s.num_salarie = d.N_SecSoc and s.cpt_z is d.Cpt_z "
-                                      "where d.N_Identif = ? order by d.rowid")
-                           .arg(selection.join(QStringLiteral(", "))),
-                       {reference})) {
-        ci.erreur = lignes.derniereErreur();
-        return ci;
+    RequetePreparee lignes(cn, QStringLiteral("select %1, d.Cpt_z, s.num_salarie as present from Detail_CI d "
+                                              "left join salarie s on s.num_salarie = d.N_SecSoc and s.cpt_z is d.Cpt_z "
+                                              "where d.N_Identif = ? order by d.rowid")
+                                   .arg(selection.join(QStringLiteral(", "))));
+    if (!lignes.executer({reference})) {
+        ci.erreur = lignes.erreur();
+        return;
+    }
+    // Every line shares one list of its columns: the fields', then cpt_z.
+    auto places = std::make_shared<ValeursLigne::Colonnes>();
+    for (int i = 0; i < nLigne; ++i)
+        places->insert(champsLigne()[i].colonne, i);
+    places->insert(QStringLiteral("cpt_z"), nLigne);
+    const std::shared_ptr<const ValeursLigne::Colonnes> partagees = places;
+    const qsizetype placeNumero = partagees->value(ColonneNumeroCi);
+    LigneDeclaration l;
+    while (lignes.suivante()) {
+        if (!trouvee)
+            continue;
+        if (l.valeurs.colonnes() != partagees.get())
+            l.valeurs = ValeursLigne(partagees, QVariantList(nLigne + 1));
+        for (int i = 0; i <= nLigne; ++i)
+            l.valeurs.remplacerEnPlace(i, lignes.valeur(i));
+        l.valeurs.remplacerEnPlace(placeNumero, rogner(LigneDeclaration::texteDe(lignes.valeur(int(placeNumero)))));
+        l.salariePresent = !lignes.valeur(nLigne + 1).isNull();
+        parLigne(l);
+    }
+    if (lignes.requete().lastError().isValid()) {
+        ci.erreur = lignes.erreur();
+        return;
     }
     ci.lue = true;
-    if (entete.nombre() == 0)
-        return ci;
+    if (!trouvee)
+        return;
     ci.trouvee = true;
     for (int i = 0; i < nEntete; ++i)
         ci.entete << entete.valeur(champsEntete()[i].colonne);
     ci.sommeCalculee = entete.valeur(QStringLiteral("sum_calc"));
     ci.nombreCalcule = entete.valeur(QStringLiteral("total_calc"));
-    for (int r = 0; r < lignes.nombre(); ++r) {
-        LigneDeclaration l;
-        for (int i = 0; i < nLigne; ++i)
-            l.valeurs.insert(champsLigne()[i].colonne, lignes.valeurLigne(r, i));
-        l.valeurs.insert(ColonneNumeroCi, rogner(l.texte(ColonneNumeroCi)));
-        l.valeurs.insert(QStringLiteral("cpt_z"), lignes.valeurLigne(r, nLigne));
-        l.salariePresent = !lignes.valeurLigne(r, nLigne + 1).isNull();
-        ci.lignes << l;
-    }
+}
+
+EcritureLignesSalaries ecritureLignesCi(QStringList* lignes)
+{
+    return EcritureLignesSalaries(champsLigne(), ColonneNumeroCi, QStringLiteral("CI"), QStringLiteral("CI"), lignes);
+}
+} // namespace
+
+DonneesCi lireDonneesCi(Connexion& cn, const QString& reference)
+{
+    DonneesCi ci;
+    QList<LigneDeclaration> lues;
+    parcourirDonneesCi(cn, reference, &ci, [&lues](LigneDeclaration& l) { lues.append(std::move(l)); });
+    if (ci.trouvee)
+        ci.lignes = std::move(lues);
     return ci;
 }
 
@@ -160,9 +200,11 @@ ContenuFichierCi contenuFichierCi(const DonneesCi& ci)
     QStringList lignes{PremiereLigneCi};
     if (!ecrireChamps(champsEntete(), ci.entete, QStringLiteral("de l'entête"), &lignes, &c.refus))
         return c;
-    if (!ecrireLignesSalaries(ci.lignes, champsLigne(), ColonneNumeroCi, QStringLiteral("CI"), QStringLiteral("CI"),
-                              &lignes, &c.refus))
+    EcritureLignesSalaries ecriture = ecritureLignesCi(&lignes);
+    if (!ecriture.ajouterToutes(ci.lignes)) {
+        c.refus = ecriture.refus();
         return c;
+    }
     c.pret = true;
     c.lignes = lignes;
     return c;
@@ -187,7 +229,13 @@ PreparationExportCi preparerExportCi(Connexion& cn, const QString& reference)
         p.refus = boite(texte, titre, style);
         return p;
     };
-    const DonneesCi ci = lireDonneesCi(cn, reference);
+    // The lines are not kept: each one, as it is read, is written into the
+    // file's lines after the place of the header's; the verdicts are then
+    // given in their order, as if the whole declaration had been read first.
+    DonneesCi ci;
+    QStringList lignes{PremiereLigneCi, QString()};
+    EcritureLignesSalaries ecriture = ecritureLignesCi(&lignes);
+    parcourirDonneesCi(cn, reference, &ci, [&ecriture](const LigneDeclaration& l) { ecriture.ajouter(l); });
     if (!ci.lue)
         return refuser(ci.erreur, TitreAbandonExportCi, IconeCritique);
     if (!ci.trouvee)
@@ -224,9 +272,13 @@ PreparationExportCi preparerExportCi(Connexion& cn, const QString& reference)
                              ci.nombreCalcule.toLongLong()))
         return refuser(messageTotauxExportCi(), TitreTotauxExportCi);
 
-    const ContenuFichierCi contenu = contenuFichierCi(ci);
-    if (!contenu.pret)
-        return refuser(contenu.refus);
+    QStringList ligneEntete;
+    QString refusFichier;
+    if (!ecrireChamps(champsEntete(), ci.entete, QStringLiteral("de l'entête"), &ligneEntete, &refusFichier))
+        return refuser(refusFichier);
+    if (ecriture.refusee())
+        return refuser(ecriture.refus());
+    lignes[1] = ligneEntete.value(0);
     if (!nomFichierCi(ci.entete.value(0).toString(), DossierExportCi::Choisi))
         return refuser(QStringLiteral("Le fichier CI est nommé d'après la référence de la déclaration, le numéro "
                                       "employeur (8 chiffres) suivi de 1 à 10 chiffres : la référence « %1 » ne "
@@ -234,6 +286,6 @@ PreparationExportCi preparerExportCi(Connexion& cn, const QString& reference)
                            .arg(rogner(ci.entete.value(0).toString())));
     p.prete = true;
     p.reference = rogner(ci.entete.value(0).toString());
-    p.lignes = contenu.lignes;
+    p.lignes = std::move(lignes);
     return p;
 }

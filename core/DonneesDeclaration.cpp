@@ -9,51 +9,92 @@
 #include "platform/ParametresRegionaux.h"
 #include "platform/RequetePreparee.h"
 
-QString LigneDeclaration::texte(const QString& colonne) const
+ValeursLigne::ValeursLigne(std::initializer_list<std::pair<QString, QVariant>> valeurs)
 {
-    const QVariant v = valeur(colonne);
-    return v.isNull() ? QString() : v.toString();
+    auto colonnes = std::make_shared<Colonnes>();
+    for (const auto& [colonne, valeur] : valeurs) {
+        const auto it = colonnes->constFind(colonne);
+        if (it != colonnes->cend()) {
+            valeurs_[*it] = valeur;
+            continue;
+        }
+        colonnes->insert(colonne, valeurs_.size());
+        valeurs_.append(valeur);
+    }
+    colonnes_ = std::move(colonnes);
 }
 
-QString LigneDeclaration::nombre(const QString& colonne) const
+void ValeursLigne::insert(const QString& colonne, const QVariant& valeur)
 {
-    const QVariant v = valeur(colonne);
+    const qsizetype i = place(colonne);
+    if (i >= 0) {
+        valeurs_[i] = valeur;
+        return;
+    }
+    // The other lines that share the list keep it as it is.
+    auto colonnes = colonnes_ ? std::make_shared<Colonnes>(*colonnes_) : std::make_shared<Colonnes>();
+    colonnes->insert(colonne, valeurs_.size());
+    colonnes_ = std::move(colonnes);
+    valeurs_.append(valeur);
+}
+
+namespace {
+const QVariant& ouNul(const QVariant* v)
+{
+    static const QVariant nul;
+    return v ? *v : nul;
+}
+} // namespace
+
+QString LigneDeclaration::texte(const QString& colonne) const { return texteDe(ouNul(valeurs.trouver(colonne))); }
+
+QString LigneDeclaration::nombre(const QString& colonne) const { return nombreDe(ouNul(valeurs.trouver(colonne))); }
+
+QString LigneDeclaration::montant(const QString& colonne) const { return montantDe(ouNul(valeurs.trouver(colonne))); }
+
+QString LigneDeclaration::date(const QString& colonne) const { return dateDe(ouNul(valeurs.trouver(colonne))); }
+
+QString LigneDeclaration::nombreDe(const QVariant& v)
+{
     return v.isNull() ? QString() : ParametresRegionaux::texteNombre(v.toDouble());
 }
 
-QString LigneDeclaration::montant(const QString& colonne) const
+QString LigneDeclaration::montantDe(const QVariant& v)
 {
-    const std::optional<Monnaie> m = Monnaie::depuisVariant(valeur(colonne));
-    return m ? ParametresRegionaux::texteNombre(*m) : rogner(texte(colonne));
+    const std::optional<Monnaie> m = Monnaie::depuisVariant(v);
+    return m ? ParametresRegionaux::texteNombre(*m) : rogner(texteDe(v));
 }
 
-QString LigneDeclaration::date(const QString& colonne) const
+QString LigneDeclaration::dateDe(const QVariant& v)
 {
-    const QVariant v = valeur(colonne);
     if (v.isNull())
         return QString();
     const QDate d = dateStockee(v);
     return d.isValid() ? texteDate(d) : rogner(v.toString());
 }
 
+Monnaie montantLigne(const LigneDeclaration& ligne, const QString& colonne)
+{
+    return Monnaie::depuisVariant(ouNul(ligne.valeurs.trouver(colonne))).value_or(Monnaie());
+}
+
 Monnaie sommeMontants(const QList<LigneDeclaration>& lignes, const QString& colonne)
 {
     Monnaie somme;
     for (const LigneDeclaration& l : lignes)
-        somme += Monnaie::depuisVariant(l.valeur(colonne)).value_or(Monnaie());
+        somme += montantLigne(l, colonne);
     return somme;
 }
 
-QVariantList lireDeclaration(Connexion& cn, const DescriptionDeclaration& d, const CleEntete& cle,
-                             const QStringList& colonnesEntete, const QStringList& colonnesLigne,
-                             const QStringList& colonnesSalarie, LectureDeclaration* lecture)
+void parcourirDeclaration(Connexion& cn, const DescriptionDeclaration& d, const CleEntete& cle,
+                          const QStringList& colonnesEntete, const QStringList& colonnesLigne,
+                          const QStringList& colonnesSalarie, LectureDeclaration* lecture,
+                          const std::function<void(const QVariantList&)>& parEntete,
+                          const std::function<void(LigneDeclaration&)>& parLigne)
 {
     LectureDeclaration& r = *lecture;
     r = LectureDeclaration();
-    auto echec = [&r](const RequetePreparee& q) {
-        r.erreur = q.erreur();
-        return QVariantList();
-    };
+    auto echec = [&r](const RequetePreparee& q) { r.erreur = q.erreur(); };
 
     const RequeteLignes requeteDeLEntete = requeteEntete(d, cle, colonnesEntete);
     RequetePreparee entete(cn, requeteDeLEntete.sql);
@@ -61,11 +102,12 @@ QVariantList lireDeclaration(Connexion& cn, const DescriptionDeclaration& d, con
         return echec(entete);
     if (!entete.suivante()) {
         r.lue = true;
-        return {};
+        return;
     }
     QVariantList valeursEntete;
     for (qsizetype i = 0; i < colonnesEntete.size(); ++i)
         valeursEntete << entete.valeur(int(i));
+    parEntete(valeursEntete);
 
     // The header's lines, selected by its key as the lines windows select
     // them, then joined to the register on both parts of the employee key.
@@ -83,20 +125,43 @@ QVariantList lireDeclaration(Connexion& cn, const DescriptionDeclaration& d, con
     RequetePreparee lignes(cn, requete.sql);
     if (!lignes.executer(requete.valeurs))
         return echec(lignes);
-    const qsizetype nLigne = colonnesLigne.size();
+    // Every line shares one list of its columns: the line's, then the
+    // employee's (a name given twice reads the later column).
+    const QStringList toutes = colonnesLigne + colonnesSalarie;
+    auto places = std::make_shared<ValeursLigne::Colonnes>();
+    for (qsizetype i = 0; i < toutes.size(); ++i)
+        places->insert(toutes[i], i);
+    const std::shared_ptr<const ValeursLigne::Colonnes> partagees = places;
+    const int n = int(toutes.size());
+    // One line object takes each row's values in turn, so that the values of
+    // a line that parLigne does not keep are released as the next row comes.
+    LigneDeclaration l;
     while (lignes.suivante()) {
-        LigneDeclaration l;
-        l.valeurs.reserve(nLigne + colonnesSalarie.size());
+        if (l.valeurs.colonnes() != partagees.get())
+            l.valeurs = ValeursLigne(partagees, QVariantList(n));
         l.salariePresent = lignes.valeur(0).toBool();
-        for (qsizetype i = 0; i < nLigne; ++i)
-            l.valeurs.insert(colonnesLigne[i], lignes.valeur(int(1 + i)));
-        for (qsizetype i = 0; i < colonnesSalarie.size(); ++i)
-            l.valeurs.insert(colonnesSalarie[i], lignes.valeur(int(1 + nLigne + i)));
-        r.lignes << l;
+        for (int i = 0; i < n; ++i)
+            l.valeurs.remplacerEnPlace(i, lignes.valeur(i + 1));
+        parLigne(l);
     }
     if (lignes.requete().lastError().isValid())
         return echec(lignes);
     r.enteteTrouvee = true;
     r.lue = true;
+}
+
+QVariantList lireDeclaration(Connexion& cn, const DescriptionDeclaration& d, const CleEntete& cle,
+                             const QStringList& colonnesEntete, const QStringList& colonnesLigne,
+                             const QStringList& colonnesSalarie, LectureDeclaration* lecture)
+{
+    QVariantList valeursEntete;
+    QList<LigneDeclaration> lues;
+    parcourirDeclaration(
+        cn, d, cle, colonnesEntete, colonnesLigne, colonnesSalarie, lecture,
+        [&valeursEntete](const QVariantList& e) { valeursEntete = e; },
+        [&lues](LigneDeclaration& l) { lues.append(std::move(l)); });
+    if (!lecture->lue || !lecture->enteteTrouvee)
+        return {};
+    lecture->lignes = std::move(lues);
     return valeursEntete;
 }

@@ -1,41 +1,79 @@
 #include "core/FichierDeclaration.h"
 
+#include <algorithm>
+
 #include "core/Zeros.h"
 #include "platform/FichierTexte.h"
 #include "platform/LectureTexte.h"
 
+const QList<qsizetype>& PlacesChamps::de(const ValeursLigne& v)
+{
+    if (!trouvees_ || v.colonnes() != colonnes_) {
+        places_.clear();
+        for (const ChampFichier& c : champs_)
+            places_.append(v.place(c.colonne));
+        colonnes_ = v.colonnes();
+        trouvees_ = true;
+    }
+    return places_;
+}
+
 namespace {
 
-bool estAbsent(const LigneDeclaration& l, const ChampFichier& c)
+// A present value's text and its trimmed text, each made once whatever
+// the absence rule and the form ask of them.
+class TexteChamp {
+public:
+    explicit TexteChamp(const QVariant& v) : v_(v) {}
+    const QString& texte()
+    {
+        if (!texteLu_) {
+            texte_ = LigneDeclaration::texteDe(v_);
+            texteLu_ = true;
+        }
+        return texte_;
+    }
+    const QString& rogne()
+    {
+        if (!rogneLu_) {
+            rogne_ = rogner(texte());
+            rogneLu_ = true;
+        }
+        return rogne_;
+    }
+
+private:
+    const QVariant& v_;
+    QString texte_, rogne_;
+    bool texteLu_ = false, rogneLu_ = false;
+};
+
+bool estAbsent(const QVariant& v, TexteChamp& t, const ChampFichier& c)
 {
-    if (l.estNul(c.colonne))
+    if (v.isNull())
         return true;
-    const QString texte = l.texte(c.colonne);
-    if (!c.aussiAbsent.isEmpty() && texte == c.aussiAbsent)
+    if (!c.aussiAbsent.isEmpty() && t.texte() == c.aussiAbsent)
         return true;
     switch (c.absence) {
     case Absence::Nul: return false;
-    case Absence::NulOuVide: return texte.isEmpty();
-    case Absence::NulVideOuBlancs: return rogner(texte).isEmpty();
+    case Absence::NulOuVide: return t.texte().isEmpty();
+    case Absence::NulVideOuBlancs: return t.rogne().isEmpty();
     }
     return false;
 }
 
 // A present value in its field's form.
-QString mettreEnForme(const LigneDeclaration& l, const ChampFichier& c)
+QString mettreEnForme(const QVariant& v, TexteChamp& t, const ChampFichier& c)
 {
     switch (c.forme) {
-    case FormeChamp::Stocke: return l.texte(c.colonne);
-    case FormeChamp::Rogne: return rogner(l.texte(c.colonne));
-    case FormeChamp::Nombre: return l.nombre(c.colonne);
+    case FormeChamp::Stocke: return t.texte();
+    case FormeChamp::Rogne: return t.rogne();
+    case FormeChamp::Nombre: return LigneDeclaration::nombreDe(v);
     // A date or an amount that does not read as one is written as it stands,
     // trimmed, for the fund's check to judge.
-    case FormeChamp::Montant: return l.montant(c.colonne);
-    case FormeChamp::Date: return l.date(c.colonne);
-    case FormeChamp::NinSouligne: {
-        const QString nin = l.texte(c.colonne);
-        return nin.contains(QLatin1Char('_')) ? NinVide : nin;
-    }
+    case FormeChamp::Montant: return LigneDeclaration::montantDe(v);
+    case FormeChamp::Date: return LigneDeclaration::dateDe(v);
+    case FormeChamp::NinSouligne: return t.texte().contains(QLatin1Char('_')) ? NinVide : t.texte();
     }
     return QString();
 }
@@ -44,6 +82,41 @@ QString refusChamp(const ChampFichier& c, const QString& qui, const QString& rai
 {
     return QStringLiteral("Le champ « %1 » %2 %3 : le fichier %4 ne peut être exporté, veuillez le corriger SVP")
         .arg(c.libelle, qui, raison, genre);
+}
+
+// ligneFichier, the fields found through places and whose line it is told
+// only when a field refuses it.
+template <class Qui>
+LigneFichier ecrireLigne(const LigneDeclaration& l, const QList<ChampFichier>& champs, PlacesChamps& places,
+                         Qui qui, const QString& genre, qsizetype capacite)
+{
+    static const QVariant nul;
+    LigneFichier r;
+    const QList<qsizetype>& p = places.de(l.valeurs);
+    r.texte.reserve(capacite);
+    for (qsizetype i = 0; i < champs.size(); ++i) {
+        const ChampFichier& c = champs[i];
+        const QVariant& v = p[i] < 0 ? nul : l.valeurs.enPlace(p[i]);
+        TexteChamp texte(v);
+        QString valeur;
+        if (!estAbsent(v, texte, c)) {
+            valeur = mettreEnForme(v, texte, c);
+        } else if (c.siAbsent == SiAbsent::Defaut) {
+            valeur = c.defaut;
+        } else if (c.siAbsent == SiAbsent::Refus) {
+            r.texte.clear();
+            r.refus = refusChamp(c, qui(), QStringLiteral("n'est pas renseigné"), genre);
+            return r;
+        }
+        if (coupeLesChamps(valeur)) {
+            r.texte.clear();
+            r.refus = refusChamp(c, qui(), QStringLiteral("contient un « ; » ou un retour à la ligne"), genre);
+            return r;
+        }
+        ajouterChamp(r.texte, valeur);
+    }
+    r.prete = true;
+    return r;
 }
 
 } // namespace
@@ -64,48 +137,49 @@ QString messageSalarieAbsent(const QString& numero, const QString& compteur, con
 LigneFichier ligneFichier(const LigneDeclaration& l, const QList<ChampFichier>& champs, const QString& qui,
                           const QString& genre)
 {
-    LigneFichier r;
-    QStringList valeurs;
-    for (const ChampFichier& c : champs) {
-        QString valeur;
-        if (!estAbsent(l, c)) {
-            valeur = mettreEnForme(l, c);
-        } else if (c.siAbsent == SiAbsent::Defaut) {
-            valeur = c.defaut;
-        } else if (c.siAbsent == SiAbsent::Refus) {
-            r.refus = refusChamp(c, qui, QStringLiteral("n'est pas renseigné"), genre);
-            return r;
-        }
-        if (coupeLesChamps(valeur)) {
-            r.refus = refusChamp(c, qui, QStringLiteral("contient un « ; » ou un retour à la ligne"), genre);
-            return r;
-        }
-        valeurs << valeur;
-    }
-    r.texte = ligneDeChamps(valeurs);
-    r.prete = true;
-    return r;
+    PlacesChamps places(champs);
+    return ecrireLigne(l, champs, places, [&qui] { return qui; }, genre, 0);
 }
 
-bool ecrireLignesSalaries(const QList<LigneDeclaration>& lignes, const QList<ChampFichier>& champs,
-                          const QString& colonneNumero, const QString& genre, const QString& fichier,
-                          QStringList* sortie, QString* refus)
+EcritureLignesSalaries::EcritureLignesSalaries(const QList<ChampFichier>& champs, const QString& colonneNumero,
+                                               const QString& genre, const QString& fichier, QStringList* sortie)
+    : champs_(champs), places_(champs), colonneNumero_(colonneNumero), genre_(genre), fichier_(fichier), sortie_(sortie)
 {
-    for (const LigneDeclaration& l : lignes) {
-        const QString numero = l.texte(colonneNumero);
-        if (!l.salariePresent) {
-            *refus = messageSalarieAbsent(numero, l.texte(QStringLiteral("cpt_z")), genre);
-            return false;
-        }
-        const QString qui = QStringLiteral("du salarié ")
-            + designationSalarie(numero, l.texte(QStringLiteral("nom")), l.texte(QStringLiteral("prenom")));
-        const LigneFichier ligne = ligneFichier(l, champs, qui, fichier);
-        if (!ligne.prete) {
-            *refus = ligne.refus;
-            return false;
-        }
-        *sortie << ligne.texte;
+}
+
+bool EcritureLignesSalaries::ajouter(const LigneDeclaration& l)
+{
+    if (refusee_)
+        return false;
+    if (!l.salariePresent) {
+        refus_ = messageSalarieAbsent(l.texte(colonneNumero_), l.texte(QStringLiteral("cpt_z")), genre_);
+        refusee_ = true;
+        return false;
     }
+    auto qui = [&l, this] {
+        return QStringLiteral("du salarié ")
+            + designationSalarie(l.texte(colonneNumero_), l.texte(QStringLiteral("nom")),
+                                 l.texte(QStringLiteral("prenom")));
+    };
+    LigneFichier ligne = ecrireLigne(l, champs_, places_, qui, fichier_, capacite_);
+    if (!ligne.prete) {
+        refus_ = ligne.refus;
+        refusee_ = true;
+        return false;
+    }
+    // Each line is made in room for the longest line so far and a little
+    // more, which spares it most of its growth.
+    capacite_ = std::max(capacite_, ligne.texte.size() + 16);
+    sortie_->append(std::move(ligne.texte));
+    return true;
+}
+
+bool EcritureLignesSalaries::ajouterToutes(const QList<LigneDeclaration>& lignes)
+{
+    sortie_->reserve(sortie_->size() + lignes.size());
+    for (const LigneDeclaration& l : lignes)
+        if (!ajouter(l))
+            return false;
     return true;
 }
 

@@ -84,14 +84,53 @@ struct LigneFichier {
 LigneFichier ligneFichier(const LigneDeclaration& ligne, const QList<ChampFichier>& champs, const QString& qui,
                           const QString& genre);
 
-// The employees' lines of a declaration of that kind ("DAS", "DAC"), one per
-// line read, in order, appended to *sortie; fichier names the file in the
-// refusals ("DAS", "DAC NOMINATIVE"). False at the first line whose employee
-// is missing from the register (messageSalarieAbsent) or whose fields
-// ligneFichier refuses, *refus then saying why. colonneNumero is the line's
-// column of the employee's number; cpt_z holds the employee's counter.
-bool ecrireLignesSalaries(const QList<LigneDeclaration>& lignes, const QList<ChampFichier>& champs,
-                          const QString& colonneNumero, const QString& genre, const QString& fichier,
-                          QStringList* sortie, QString* refus);
+// The places of the fields' columns in the lines that share one list of
+// columns (core/DonneesDeclaration.h), found again only when a line has
+// another list.
+class PlacesChamps {
+public:
+    explicit PlacesChamps(const QList<ChampFichier>& champs) : champs_(champs) {}
+    // The place of each field's column in v, -1 where v has no such column.
+    const QList<qsizetype>& de(const ValeursLigne& v);
+
+private:
+    const QList<ChampFichier>& champs_;
+    const ValeursLigne::Colonnes* colonnes_ = nullptr;
+    bool trouvees_ = false;
+    QList<qsizetype> places_;
+};
+
+// The employees' lines of a declaration of that kind ("DAS", "DAC", "CI"),
+// one per line of the declaration, in order, appended to *sortie; fichier
+// names the file in the refusals ("DAS", "DAC NOMINATIVE", "CI"). The
+// writing stops at the first line whose employee is missing from the
+// register (messageSalarieAbsent) or whose fields ligneFichier refuses,
+// refus() then saying why. colonneNumero is the line's column of the
+// employee's number; cpt_z holds the employee's counter. The lines are
+// handed all at once or one at a time, as they are read, for a declaration
+// whose lines are not kept. champs must outlive it.
+class EcritureLignesSalaries {
+public:
+    EcritureLignesSalaries(const QList<ChampFichier>& champs, const QString& colonneNumero, const QString& genre,
+                           const QString& fichier, QStringList* sortie);
+    // Appends the line of the file made from l. False from the first line
+    // refused on; the lines after it are not looked at.
+    bool ajouter(const LigneDeclaration& l);
+    bool ajouterToutes(const QList<LigneDeclaration>& lignes);
+    bool refusee() const { return refusee_; }
+    const QString& refus() const { return refus_; }
+
+private:
+    const QList<ChampFichier>& champs_;
+    PlacesChamps places_;
+    QString colonneNumero_;
+    QString genre_;
+    QString fichier_;
+    QStringList* sortie_;
+    qsizetype capacite_ = 0;
+    bool refusee_ = false;
+    QString refus_;
+};
+
 // The refusal of a header that lacks a value the file needs.
 QString messageEnteteIncomplete(const QString& genre, const QString& fichier);

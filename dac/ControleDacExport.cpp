@@ -107,7 +107,7 @@ bool compteUtilisable(const LigneDac& l)
 
 // One pass over the accounts of every line.
 struct PasseComptes {
-    QString colonne;
+    bool postal;        // the postal accounts, else the bank accounts
     bool queue17;       // the last 17 characters of the 20-character accounts
     QString zeros;      // the value that is never a duplicate (empty: none)
     QString libelle;
@@ -124,28 +124,29 @@ QString personne(const LigneDac& l)
 // The rows are taken in the order of their account values, so that rows of
 // one account are adjacent, and each is compared with the first person seen
 // with that account.
-std::optional<QString> compteEnDouble(const QList<LigneDac>& lignes, const PasseComptes& p)
+std::optional<QString> compteEnDouble(const QList<ComptesLigneDac>& lignes, const PasseComptes& p)
 {
-    QList<std::pair<QString, QString>> comptes;   // account value, person
-    for (const LigneDac& l : lignes) {
-        const QString compte = l.texte(p.colonne);
+    QList<std::pair<QString, qsizetype>> comptes;   // account value, line
+    comptes.reserve(lignes.size());
+    for (qsizetype i = 0; i < lignes.size(); ++i) {
+        const QString& compte = p.postal ? lignes[i].ccp : lignes[i].bancaire;
         if (compte.isEmpty() || (p.queue17 && compte.size() != 20))
             continue;
-        comptes.append({p.queue17 ? compte.right(17) : compte, personne(l)});
+        comptes.append({p.queue17 ? compte.right(17) : compte, i});
     }
     std::stable_sort(comptes.begin(), comptes.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    QString compte, titulaire;
-    bool premier = true;
-    for (const auto& [valeur, qui] : comptes) {
-        if (!premier && valeur == compte && (p.zeros.isEmpty() || compte != p.zeros)) {
-            if (qui != titulaire)
-                return compte;
+    const QString* compte = nullptr;
+    const QString* titulaire = nullptr;
+    for (const auto& [valeur, ligne] : comptes) {
+        const QString& qui = lignes[ligne].personne;
+        if (compte && valeur == *compte && (p.zeros.isEmpty() || *compte != p.zeros)) {
+            if (qui != *titulaire)
+                return *compte;
             continue;
         }
-        premier = false;
-        compte = valeur;
-        titulaire = qui;
+        compte = &valeur;
+        titulaire = &qui;
     }
     return std::nullopt;
 }
@@ -172,46 +173,60 @@ CodesCommunes lireCodesCommunes(Connexion& cn)
     return c;
 }
 
-ResultatControleDac controlerLignesDac(const DonneesDac& dac, const CodesCommunes& communes)
+ControleurLignesDac::ControleurLignesDac(const CodesCommunes& communes) : communes_(communes) {}
+
+void ControleurLignesDac::refuser(const QString& texte, int icone, const QString& titre)
 {
-    ResultatControleDac r;
+    r_.boites << BoiteMontree{texte, icone, titre};
+    refuse_ = true;
+}
+
+void ControleurLignesDac::ligne(const LigneDac& l)
+{
+    if (refuse_)
+        return;
+    comptes_.append({l.texte(QStringLiteral("num_cpt_ccp")), l.texte(QStringLiteral("num_cpt_banc")), personne(l)});
+    if (!l.salariePresent)
+        return refuser(messageSalarieAbsent(l.texte(QStringLiteral("NumSalarie")), l.texte(QStringLiteral("cpt_z")),
+                                            QStringLiteral("DAC")));
+    const bool national = l.texte(QStringLiteral("etranger")) == QLatin1String("N");
+    if (const auto echec = controlerIdentite(l, national))
+        return refuser(*echec);
+    if (!national)
+        return;
+
+    if (!communes_.contient(l.texte(QStringLiteral("CommuneNaiss"))))
+        return refuser(QStringLiteral("Le champ commune de naissance est obligatoire !"));
+    // An entry whose NIN the masked entry left with "_" has none; an
+    // empty NIN is not counted, and exits take no part.
+    if (l.texte(QStringLiteral("type_es")) == QLatin1String("E")) {
+        ++r_.entreesNationales;
+        if (l.texte(QStringLiteral("NIN")).contains(QLatin1Char('_')))
+            ++r_.entreesSansNin;
+    }
+    ++r_.nationaux;
+    if (compteUtilisable(l))
+        ++r_.nationauxAvecCompte;
+    const QString code = l.texte(QStringLiteral("IdNat"));
+    if (rogner(code).isEmpty())
+        return refuser(formeNationalite(l, QStringLiteral("Code nationalité non spécifié  pour l'employé :   ")),
+                       IconeExclamation, QStringLiteral("Controle nationalité"));
+    const double valeur = nombreEnTete(code);
+    if (valeur < 1 || valeur > 246)
+        return refuser(formeNationalite(l, QStringLiteral("Code nationalité incorrect pour le salarié N°  :  ")));
+}
+
+ResultatControleDac ControleurLignesDac::resultat(qint64 nombreLignes) const
+{
+    ResultatControleDac r = r_;
     auto refuser = [&r](const QString& texte, int icone = IconeExclamation, const QString& titre = QString()) {
         r.boites << BoiteMontree{texte, icone, titre};
         return r;
     };
-    if (dac.lignes.isEmpty())
+    if (nombreLignes == 0)
         return refuser(QStringLiteral("Pas de DAC nominative a exporté, veuillez reverifier SVP !"));
-
-    for (const LigneDac& l : dac.lignes) {
-        if (!l.salariePresent)
-            return refuser(messageSalarieAbsent(l.texte(QStringLiteral("NumSalarie")), l.texte(QStringLiteral("cpt_z")),
-                                                QStringLiteral("DAC")));
-        const bool national = l.texte(QStringLiteral("etranger")) == QLatin1String("N");
-        if (const auto echec = controlerIdentite(l, national))
-            return refuser(*echec);
-        if (!national)
-            continue;
-
-        if (!communes.contient(l.texte(QStringLiteral("CommuneNaiss"))))
-            return refuser(QStringLiteral("Le champ commune de naissance est obligatoire !"));
-        // An entry whose NIN the masked entry left with "_" has none; an
-        // empty NIN is not counted, and exits take no part.
-        if (l.texte(QStringLiteral("type_es")) == QLatin1String("E")) {
-            ++r.entreesNationales;
-            if (l.texte(QStringLiteral("NIN")).contains(QLatin1Char('_')))
-                ++r.entreesSansNin;
-        }
-        ++r.nationaux;
-        if (compteUtilisable(l))
-            ++r.nationauxAvecCompte;
-        const QString code = l.texte(QStringLiteral("IdNat"));
-        if (rogner(code).isEmpty())
-            return refuser(formeNationalite(l, QStringLiteral("Code nationalité non spécifié  pour l'employé :   ")),
-                           IconeExclamation, QStringLiteral("Controle nationalité"));
-        const double valeur = nombreEnTete(code);
-        if (valeur < 1 || valeur > 246)
-            return refuser(formeNationalite(l, QStringLiteral("Code nationalité incorrect pour le salarié N°  :  ")));
-    }
+    if (refuse_)
+        return r;
 
     // The shares are judged on whole counts, so that exactly 90 % passes
     // and exactly 70 % shows the notice.
@@ -229,13 +244,13 @@ ResultatControleDac controlerLignesDac(const DonneesDac& dac, const CodesCommune
 
     const QString zeros17 = CompteBancaireVide.right(17);
     const PasseComptes passes[] = {
-        {QStringLiteral("num_cpt_ccp"), false, QString(), QStringLiteral("Numéro de compte CCP : ")},
-        {QStringLiteral("num_cpt_banc"), false, CompteBancaireVide, QStringLiteral("Numéro de compte bancaire : ")},
-        {QStringLiteral("num_cpt_banc"), true, zeros17, QStringLiteral("Numéro de compte bancaire : ")},
-        {QStringLiteral("num_cpt_ccp"), true, zeros17, QStringLiteral("Numéro de compte CCP - RIP : ")},
+        {true, false, QString(), QStringLiteral("Numéro de compte CCP : ")},
+        {false, false, CompteBancaireVide, QStringLiteral("Numéro de compte bancaire : ")},
+        {false, true, zeros17, QStringLiteral("Numéro de compte bancaire : ")},
+        {true, true, zeros17, QStringLiteral("Numéro de compte CCP - RIP : ")},
     };
     for (const PasseComptes& p : passes)
-        if (const auto compte = compteEnDouble(dac.lignes, p))
+        if (const auto compte = compteEnDouble(comptes_, p))
             return refuser(p.libelle + *compte
                                + QStringLiteral("  , affecté en double, veuillez réctifier dans la table salarié SVP"),
                            IconeCritique);
@@ -243,15 +258,29 @@ ResultatControleDac controlerLignesDac(const DonneesDac& dac, const CodesCommune
     return r;
 }
 
+ResultatControleDac controlerLignesDac(const DonneesDac& dac, const CodesCommunes& communes)
+{
+    ControleurLignesDac controle(communes);
+    for (const LigneDac& l : dac.lignes)
+        controle.ligne(l);
+    return controle.resultat(dac.nombreLignes());
+}
+
+std::optional<BoiteMontree> refusCommunes(const CodesCommunes& communes)
+{
+    if (communes.lus)
+        return std::nullopt;
+    return BoiteMontree{QStringLiteral("La table des communes n'a pas pu être lue, la DAC ne peut être exportée :\r\n")
+                            + communes.erreur,
+                        IconeCritique, QString()};
+}
+
 ResultatControleDac ControleDacExport(Connexion& cn, const DonneesDac& dac)
 {
     const CodesCommunes communes = lireCodesCommunes(cn);
-    if (!communes.lus) {
+    if (const auto refus = refusCommunes(communes)) {
         ResultatControleDac r;
-        r.boites << BoiteMontree{QStringLiteral("La table des communes n'a pas pu être lue, la DAC ne peut être "
-                                                "exportée :\r\n")
-                                     + communes.erreur,
-                                 IconeCritique, QString()};
+        r.boites << *refus;
         return r;
     }
     return controlerLignesDac(dac, communes);

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <optional>
 
 #include "dac/DonneesDac.h"
 #include "platform/BoiteMessage.h"
@@ -53,6 +54,38 @@ struct CodesCommunes {
 CodesCommunes lireCodesCommunes(Connexion& cn);
 
 ResultatControleDac controlerLignesDac(const DonneesDac& dac, const CodesCommunes& communes);
+
+// What the passes over the accounts keep of a line: its postal and bank
+// accounts as stored and its person (surname, first name, birth date).
+struct ComptesLigneDac {
+    QString ccp;
+    QString bancaire;
+    QString personne;
+};
+
+// The same checks, the lines handed one at a time, in order, for a
+// declaration whose lines are not kept. communes must outlive it.
+class ControleurLignesDac {
+public:
+    explicit ControleurLignesDac(const CodesCommunes& communes);
+    // Checks one more line; once a line is refused, the lines after it are
+    // not looked at.
+    void ligne(const LigneDac& l);
+    // The result once all the lines, nombreLignes of them, were handed.
+    ResultatControleDac resultat(qint64 nombreLignes) const;
+
+private:
+    void refuser(const QString& texte, int icone = IconeExclamation, const QString& titre = QString());
+
+    const CodesCommunes& communes_;
+    ResultatControleDac r_;
+    bool refuse_ = false;
+    QList<ComptesLigneDac> comptes_;
+};
+
+// The box that refuses the export when the commune table could not be read;
+// nothing when it was.
+std::optional<BoiteMontree> refusCommunes(const CodesCommunes& communes);
 
 // The checks of a DAC read by lireDonneesDac, the commune codes read once
 // from the database.

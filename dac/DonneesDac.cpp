@@ -2,14 +2,22 @@
 
 #include "dac/DeclarationDac.h"
 
-Monnaie DonneesDac::sommeLignes() const { return sommeMontants(lignes, QStringLiteral("Assiette")); }
+namespace {
+const QString ColonneAssiette = QStringLiteral("Assiette");
+}
 
-bool DonneesDac::totauxConcordent() const
+Monnaie DonneesDac::sommeLignes() const { return sommeMontants(lignes, ColonneAssiette); }
+
+Monnaie DonneesDac::assietteLigne(const LigneDac& l) { return montantLigne(l, ColonneAssiette); }
+
+bool DonneesDac::totauxConcordent() const { return totauxConcordent(sommeLignes(), nombreLignes()); }
+
+bool DonneesDac::totauxConcordent(Monnaie somme, qint64 nombre) const
 {
     const std::optional<Monnaie> declare = Monnaie::depuisVariant(entete.assiette);
     if (!declare || entete.effectifTotal.isNull())
         return false;
-    return ::totauxConcordent(*declare, entete.effectifTotal.toLongLong(), sommeLignes(), nombreLignes());
+    return ::totauxConcordent(*declare, entete.effectifTotal.toLongLong(), somme, nombre);
 }
 
 const QStringList& colonnesLigneDac()
@@ -35,15 +43,37 @@ const QStringList& colonnesSalarieDac()
     return c;
 }
 
+namespace {
+const QStringList& colonnesEnteteDac()
+{
+    static const QStringList c = {QStringLiteral("NumEmployeur"),   QStringLiteral("Periode"),
+                                  QStringLiteral("Type_dac"),       QStringLiteral("Assiette"),
+                                  QStringLiteral("Effectif_Total"), QStringLiteral("effectif_reel")};
+    return c;
+}
+
+EnteteDac enteteDac(const QVariantList& e)
+{
+    return {e.value(0), e.value(1), e.value(2), e.value(3), e.value(4), e.value(5)};
+}
+} // namespace
+
 DonneesDac lireDonneesDac(Connexion& cn, const CleEntete& cle)
 {
     DonneesDac dac;
-    const QVariantList e = lireDeclaration(
-        cn, declarationDac(), cle,
-        {QStringLiteral("NumEmployeur"), QStringLiteral("Periode"), QStringLiteral("Type_dac"), QStringLiteral("Assiette"),
-         QStringLiteral("Effectif_Total"), QStringLiteral("effectif_reel")},
-        colonnesLigneDac(), colonnesSalarieDac(), &dac);
+    const QVariantList e =
+        lireDeclaration(cn, declarationDac(), cle, colonnesEnteteDac(), colonnesLigneDac(), colonnesSalarieDac(), &dac);
     if (dac.enteteTrouvee)
-        dac.entete = {e.value(0), e.value(1), e.value(2), e.value(3), e.value(4), e.value(5)};
+        dac.entete = enteteDac(e);
     return dac;
+}
+
+void parcourirDonneesDac(Connexion& cn, const CleEntete& cle, DonneesDac* dac,
+                         const std::function<void(LigneDac&)>& parLigne)
+{
+    parcourirDeclaration(
+        cn, declarationDac(), cle, colonnesEnteteDac(), colonnesLigneDac(), colonnesSalarieDac(), dac,
+        [dac](const QVariantList& e) { dac->entete = enteteDac(e); }, parLigne);
+    if (!dac->enteteTrouvee)
+        dac->entete = EnteteDac();
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 
 #include "core/Declarations.h"
 #include "core/DonneesDeclaration.h"
@@ -39,6 +40,10 @@ struct DonneesDac : LectureDeclaration {
     // The declared totals agree with those computed from the lines, to the
     // cent; a declared total that holds no value never agrees.
     bool totauxConcordent() const;
+    // The same against the totals of lines that were not kept.
+    bool totauxConcordent(Monnaie somme, qint64 nombre) const;
+    // What one line adds to the sum of the wage bases.
+    static Monnaie assietteLigne(const LigneDac& l);
 };
 
 // The columns of a line and of its employee, in the order they are read.
@@ -47,3 +52,8 @@ const QStringList& colonnesSalarieDac();
 
 // Reads the header with that key and its lines.
 DonneesDac lireDonneesDac(Connexion& cn, const CleEntete& cle);
+// The same, each line handed to parLigne as it is read rather than kept in
+// dac->lignes (see parcourirDeclaration): dac->entete holds the header
+// before the first line is handed.
+void parcourirDonneesDac(Connexion& cn, const CleEntete& cle, DonneesDac* dac,
+                         const std::function<void(LigneDac&)>& parLigne);

@@ -1,6 +1,7 @@
 #include "dac/FichierDac.h"
 
 #include <QDir>
+#include <optional>
 
 #include "core/FichierDeclaration.h"
 #include "core/Main1.h"
@@ -70,25 +71,42 @@ std::optional<QString> nomFichierDac(const QVariant& numEmployeur, const QVarian
     return nom + QStringLiteral(".txt");
 }
 
-ContenuFichierDac contenuFichierDac(const DonneesDac& dac)
+namespace {
+// The file's first two lines, or the refusal of a header that lacks a value.
+bool enteteFichierDac(const EnteteDac& e, QStringList* lignes, QString* refus)
 {
-    ContenuFichierDac c;
-    const EnteteDac& e = dac.entete;
     for (const QVariant& v : {e.numEmployeur, e.periode, e.typeDac, e.assiette, e.effectifTotal, e.effectifReel})
         if (v.isNull()) {
-            c.refus = messageEnteteIncomplete(QStringLiteral("DAC"), Genre);
-            return c;
+            *refus = messageEnteteIncomplete(QStringLiteral("DAC"), Genre);
+            return false;
         }
     auto nombre = [](const QVariant& v) { return ParametresRegionaux::texteNombre(v.toDouble()); };
     const QString assiette = ParametresRegionaux::texteNombre(Monnaie::depuisVariant(e.assiette).value_or(Monnaie()));
     // The employer number trimmed, then in exactly 8 characters.
-    QStringList lignes = {PremiereLigneDac,
-                          ligneDeChamps({rogner(e.numEmployeur.toString()).leftJustified(8, QLatin1Char(' '), true),
-                                         e.periode.toString(), nombre(e.typeDac), assiette, nombre(e.effectifTotal),
-                                         nombre(e.effectifReel)})};
-    if (!ecrireLignesSalaries(dac.lignes, champsLigne(), QStringLiteral("NumSalarie"), QStringLiteral("DAC"), Genre,
-                              &lignes, &c.refus))
+    *lignes = {PremiereLigneDac,
+               ligneDeChamps({rogner(e.numEmployeur.toString()).leftJustified(8, QLatin1Char(' '), true),
+                              e.periode.toString(), nombre(e.typeDac), assiette, nombre(e.effectifTotal),
+                              nombre(e.effectifReel)})};
+    return true;
+}
+
+EcritureLignesSalaries ecritureLignesDac(QStringList* lignes)
+{
+    return EcritureLignesSalaries(champsLigne(), QStringLiteral("NumSalarie"), QStringLiteral("DAC"), Genre, lignes);
+}
+} // namespace
+
+ContenuFichierDac contenuFichierDac(const DonneesDac& dac)
+{
+    ContenuFichierDac c;
+    QStringList lignes;
+    if (!enteteFichierDac(dac.entete, &lignes, &c.refus))
         return c;
+    EcritureLignesSalaries ecriture = ecritureLignesDac(&lignes);
+    if (!ecriture.ajouterToutes(dac.lignes)) {
+        c.refus = ecriture.refus();
+        return c;
+    }
     c.lignes = lignes;
     c.pret = true;
     return c;
@@ -128,7 +146,34 @@ PreparationExportDac preparerExportDac(Connexion& cn, const CleEntete& cle)
         p.boites << BoiteMontree{texte, style, QString()};
         return p;
     };
-    const DonneesDac dac = lireDonneesDac(cn, cle);
+    // The lines are not kept: each one, as it is read, counts in the totals,
+    // goes through the pre-export checks (the commune table read first) and
+    // is written into the file's lines; the verdicts are then given in
+    // their order, as if the whole declaration had been read first.
+    const CodesCommunes communes = lireCodesCommunes(cn);
+    DonneesDac dac;
+    Monnaie somme;
+    qint64 nombre = 0;
+    ControleurLignesDac controle(communes);
+    QStringList lignes;
+    QString refusFichier;
+    bool entetePrise = false;
+    std::optional<EcritureLignesSalaries> ecriture;
+    auto prendreEntete = [&] {
+        entetePrise = true;
+        if (enteteFichierDac(dac.entete, &lignes, &refusFichier))
+            ecriture.emplace(ecritureLignesDac(&lignes));
+    };
+    parcourirDonneesDac(cn, cle, &dac, [&](const LigneDac& l) {
+        if (!entetePrise)
+            prendreEntete();
+        somme += DonneesDac::assietteLigne(l);
+        ++nombre;
+        if (communes.lus)
+            controle.ligne(l);
+        if (ecriture)
+            ecriture->ajouter(l);
+    });
     if (!dac.lue)
         return refuser(MessageEchecExportDac + QStringLiteral("\r\n") + dac.erreur, IconeCritique);
     if (!dac.enteteTrouvee)
@@ -141,21 +186,29 @@ PreparationExportDac preparerExportDac(Connexion& cn, const CleEntete& cle)
                                       "« %1 » ou la période « %2 » de cette DAC ne convient pas, le fichier ne peut être "
                                       "exporté")
                            .arg(texteOuVide(e.numEmployeur), texteOuVide(e.periode)));
-    if (!dac.totauxConcordent())
+    if (!dac.totauxConcordent(somme, nombre))
         return refuser(messageTotauxExportDac());
-    const ResultatControleDac controle = ControleDacExport(cn, dac);
-    p.boites << controle.boites;
-    if (!controle.accepte)
+    if (const auto refus = refusCommunes(communes)) {
+        p.boites << *refus;
+        return p;
+    }
+    const ResultatControleDac resultat = controle.resultat(nombre);
+    p.boites << resultat.boites;
+    if (!resultat.accepte)
         return p;
     p.controlesPasses = true;
     p.numEmployeur = rogner(e.numEmployeur.toString());
     p.periode = e.periode.toString();
-    const ContenuFichierDac contenu = contenuFichierDac(dac);
-    if (!contenu.pret)
-        return refuser(contenu.refus);
+    // A declaration without lines has not had its file started.
+    if (!entetePrise)
+        prendreEntete();
+    if (!ecriture)
+        return refuser(refusFichier);
+    if (ecriture->refusee())
+        return refuser(ecriture->refus());
     p.prete = true;
     p.nomFichier = *nom;
     p.nomPropose = nomFichierDac(e.numEmployeur, e.periode, int(e.typeDac.toLongLong())).value_or(*nom);
-    p.lignes = contenu.lignes;
+    p.lignes = std::move(lignes);
     return p;
 }

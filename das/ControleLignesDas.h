@@ -30,3 +30,23 @@ struct ResultatControleDas {
 };
 
 ResultatControleDas ControleLignesDas(const DonneesDas& das);
+
+// The same checks, the lines handed one at a time, in order, for a
+// declaration whose lines are not kept.
+class ControleurLignesDas {
+public:
+    explicit ControleurLignesDas(const EnteteDas& entete);
+    // Checks one more line; once a line is refused, the lines after it are
+    // not looked at.
+    void ligne(const LigneDas& l);
+    // The result once all the lines, nombreLignes of them, were handed.
+    ResultatControleDas resultat(qint64 nombreLignes) const;
+
+private:
+    void refuser(const QString& texte, const QString& titre = QString());
+
+    EnteteDas entete_;
+    int annee_;
+    ResultatControleDas r_;
+    bool refuse_ = false;
+};

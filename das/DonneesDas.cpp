@@ -2,14 +2,22 @@
 
 #include "das/DeclarationDas.h"
 
-Monnaie DonneesDas::sommeLignes() const { return sommeMontants(lignes, QStringLiteral("sal_annuel")); }
+namespace {
+const QString ColonneSalaire = QStringLiteral("sal_annuel");
+}
 
-bool DonneesDas::totauxConcordent() const
+Monnaie DonneesDas::sommeLignes() const { return sommeMontants(lignes, ColonneSalaire); }
+
+Monnaie DonneesDas::salaireLigne(const LigneDas& l) { return montantLigne(l, ColonneSalaire); }
+
+bool DonneesDas::totauxConcordent() const { return totauxConcordent(sommeLignes(), nombreLignes()); }
+
+bool DonneesDas::totauxConcordent(Monnaie somme, qint64 nombre) const
 {
     if (entete.sumAnnuel.isNull() || entete.totalSalarie.isNull())
         return false;
-    return ::totauxConcordent(entete.sumAnnuel.toDouble(), entete.totalSalarie.toLongLong(),
-                              sommeLignes().versDouble(), nombreLignes());
+    return ::totauxConcordent(entete.sumAnnuel.toDouble(), entete.totalSalarie.toLongLong(), somme.versDouble(),
+                              nombre);
 }
 
 qint64 DonneesDas::nombreSorties() const
@@ -52,14 +60,33 @@ const QStringList& colonnesSalarieDas()
     return c;
 }
 
+namespace {
+const QStringList& colonnesEnteteDas()
+{
+    static const QStringList c = {QStringLiteral("num_emp"), QStringLiteral("annee"), QStringLiteral("Type"),
+                                  QStringLiteral("sum_annuel"), QStringLiteral("total_salarie")};
+    return c;
+}
+
+EnteteDas enteteDas(const QVariantList& e) { return {e.value(0), e.value(1), e.value(2), e.value(3), e.value(4)}; }
+} // namespace
+
 DonneesDas lireDonneesDas(Connexion& cn, const CleEntete& cle)
 {
     DonneesDas das;
-    const QVariantList e = lireDeclaration(cn, declarationDas(), cle,
-                                           {QStringLiteral("num_emp"), QStringLiteral("annee"), QStringLiteral("Type"),
-                                            QStringLiteral("sum_annuel"), QStringLiteral("total_salarie")},
-                                           colonnesLigneDas(), colonnesSalarieDas(), &das);
+    const QVariantList e =
+        lireDeclaration(cn, declarationDas(), cle, colonnesEnteteDas(), colonnesLigneDas(), colonnesSalarieDas(), &das);
     if (das.enteteTrouvee)
-        das.entete = {e.value(0), e.value(1), e.value(2), e.value(3), e.value(4)};
+        das.entete = enteteDas(e);
     return das;
+}
+
+void parcourirDonneesDas(Connexion& cn, const CleEntete& cle, DonneesDas* das,
+                         const std::function<void(LigneDas&)>& parLigne)
+{
+    parcourirDeclaration(
+        cn, declarationDas(), cle, colonnesEnteteDas(), colonnesLigneDas(), colonnesSalarieDas(), das,
+        [das](const QVariantList& e) { das->entete = enteteDas(e); }, parLigne);
+    if (!das->enteteTrouvee)
+        das->entete = EnteteDas();
 }

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 #include "core/Declarations.h"
 #include "core/DonneesDeclaration.h"
@@ -35,9 +36,13 @@ struct DonneesDas : LectureDeclaration {
     // The totals computed from the lines: the sum of their annual wages and
     // their number.
     Monnaie sommeLignes() const;
+    // What one line adds to that sum.
+    static Monnaie salaireLigne(const LigneDas& l);
     // The declared totals agree with those computed from the lines, to the
     // cent; a declared total that holds no value never agrees.
     bool totauxConcordent() const;
+    // The same against the totals of lines that were not kept.
+    bool totauxConcordent(Monnaie somme, qint64 nombre) const;
     // The lines whose movement is an exit ("S").
     qint64 nombreSorties() const;
     // "(Complémentaire)" for a complementary declaration, "" for the principal.
@@ -50,3 +55,8 @@ const QStringList& colonnesSalarieDas();
 
 // Reads the header with that key and its lines.
 DonneesDas lireDonneesDas(Connexion& cn, const CleEntete& cle);
+// The same, each line handed to parLigne as it is read rather than kept in
+// das->lignes (see parcourirDeclaration): das->entete holds the header
+// before the first line is handed.
+void parcourirDonneesDas(Connexion& cn, const CleEntete& cle, DonneesDas* das,
+                         const std::function<void(LigneDas&)>& parLigne);

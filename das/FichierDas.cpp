@@ -1,6 +1,7 @@
 #include "das/FichierDas.h"
 
 #include <QDir>
+#include <optional>
 
 #include "core/FichierDeclaration.h"
 #include "core/ReglesReference.h"
@@ -64,22 +65,39 @@ std::optional<QString> nomFichierDas(const QVariant& numEmp, const QVariant& ann
     return num + QStringLiteral("_DAS_") + an + QStringLiteral(".txt");
 }
 
+namespace {
+// The file's first two lines, or the refusal of a header that lacks a value.
+bool enteteFichierDas(const EnteteDas& e, QStringList* lignes, QString* refus)
+{
+    for (const QVariant& v : {e.numEmp, e.annee, e.type, e.sumAnnuel, e.totalSalarie})
+        if (v.isNull()) {
+            *refus = messageEnteteIncomplete(QStringLiteral("DAS"), QStringLiteral("DAS"));
+            return false;
+        }
+    auto nombre = [](const QVariant& v) { return ParametresRegionaux::texteNombre(v.toDouble()); };
+    *lignes = {PremiereLigneDas, ligneDeChamps({e.numEmp.toString(), nombre(e.annee), nombre(e.type),
+                                                nombre(e.sumAnnuel), nombre(e.totalSalarie)})};
+    return true;
+}
+
+EcritureLignesSalaries ecritureLignesDas(QStringList* lignes)
+{
+    return EcritureLignesSalaries(champsLigne(), QStringLiteral("num_salarie"), QStringLiteral("DAS"),
+                                  QStringLiteral("DAS"), lignes);
+}
+} // namespace
+
 ContenuFichierDas contenuFichierDas(const DonneesDas& das)
 {
     ContenuFichierDas c;
-    const EnteteDas& e = das.entete;
-    for (const QVariant& v : {e.numEmp, e.annee, e.type, e.sumAnnuel, e.totalSalarie})
-        if (v.isNull()) {
-            c.refus = messageEnteteIncomplete(QStringLiteral("DAS"), QStringLiteral("DAS"));
-            return c;
-        }
-    auto nombre = [](const QVariant& v) { return ParametresRegionaux::texteNombre(v.toDouble()); };
-    QStringList lignes = {PremiereLigneDas,
-                          ligneDeChamps({e.numEmp.toString(), nombre(e.annee), nombre(e.type), nombre(e.sumAnnuel),
-                                         nombre(e.totalSalarie)})};
-    if (!ecrireLignesSalaries(das.lignes, champsLigne(), QStringLiteral("num_salarie"), QStringLiteral("DAS"),
-                              QStringLiteral("DAS"), &lignes, &c.refus))
+    QStringList lignes;
+    if (!enteteFichierDas(das.entete, &lignes, &c.refus))
         return c;
+    EcritureLignesSalaries ecriture = ecritureLignesDas(&lignes);
+    if (!ecriture.ajouterToutes(das.lignes)) {
+        c.refus = ecriture.refus();
+        return c;
+    }
     c.lignes = lignes;
     c.pret = true;
     return c;
@@ -104,7 +122,29 @@ PreparationExportDas preparerExportDas(Connexion& cn, const CleEntete& cle)
         p.boites << BoiteMontree{texte, style, QString()};
         return p;
     };
-    const DonneesDas das = lireDonneesDas(cn, cle);
+    // The lines are not kept: each one, as it is read, counts in the totals,
+    // goes through the line checks and is written into the file's lines;
+    // the verdicts are then given in their order, as if the whole
+    // declaration had been read first.
+    DonneesDas das;
+    Monnaie somme;
+    qint64 nombre = 0;
+    std::optional<ControleurLignesDas> controle;
+    QStringList lignes;
+    QString refusFichier;
+    std::optional<EcritureLignesSalaries> ecriture;
+    parcourirDonneesDas(cn, cle, &das, [&](const LigneDas& l) {
+        if (!controle) {
+            controle.emplace(das.entete);
+            if (enteteFichierDas(das.entete, &lignes, &refusFichier))
+                ecriture.emplace(ecritureLignesDas(&lignes));
+        }
+        somme += DonneesDas::salaireLigne(l);
+        ++nombre;
+        controle->ligne(l);
+        if (ecriture)
+            ecriture->ajouter(l);
+    });
     if (!das.lue)
         return refuser(MessageEchecExport + QStringLiteral("\r\n") + das.erreur, IconeCritique);
     if (!das.enteteTrouvee)
@@ -115,17 +155,25 @@ PreparationExportDas preparerExportDas(Connexion& cn, const CleEntete& cle)
                                       "(4 chiffres) : le numéro employeur « %1 » ou l'année « %2 » de cette DAS ne "
                                       "convient pas, le fichier ne peut être exporté")
                            .arg(das.entete.numEmp.toString(), das.entete.annee.toString()));
-    if (!das.totauxConcordent())
+    if (!das.totauxConcordent(somme, nombre))
         return refuser(messageTotauxExport());
-    const ResultatControleDas controle = ControleLignesDas(das);
-    p.boites << controle.boites;
-    if (!controle.accepte)
+    // A declaration without lines has had neither its checks nor its file
+    // started.
+    if (!controle) {
+        controle.emplace(das.entete);
+        if (enteteFichierDas(das.entete, &lignes, &refusFichier))
+            ecriture.emplace(ecritureLignesDas(&lignes));
+    }
+    const ResultatControleDas resultat = controle->resultat(nombre);
+    p.boites << resultat.boites;
+    if (!resultat.accepte)
         return p;
-    const ContenuFichierDas contenu = contenuFichierDas(das);
-    if (!contenu.pret)
-        return refuser(contenu.refus);
+    if (!ecriture)
+        return refuser(refusFichier);
+    if (ecriture->refusee())
+        return refuser(ecriture->refus());
     p.prete = true;
     p.nomFichier = *nom;
-    p.lignes = contenu.lignes;
+    p.lignes = std::move(lignes);
     return p;
 }

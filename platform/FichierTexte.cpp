@@ -27,27 +27,38 @@ QString decoderWindows1252(const QByteArray& octets)
     return texte;
 }
 
-QByteArray encoderWindows1252(const QString& texte)
+namespace {
+// Writes the Windows-1252 bytes of the text from sortie on, a byte a
+// character at most; returns the end of what it wrote.
+char* encoderDans(QStringView texte, char* sortie)
 {
-    QByteArray octets;
-    octets.reserve(texte.size());
-    for (qsizetype i = 0; i < texte.size(); ++i) {
-        const char16_t u = texte[i].unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            octets.append(char(u));
+    const char16_t* u = texte.utf16();
+    const qsizetype n = texte.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = u[i];
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            *sortie++ = char(c);
             continue;
         }
         char octet = '?';
         for (int k = 0; k < 32; ++k)
-            if (de80a9F[k] == u) {
+            if (de80a9F[k] == c) {
                 octet = char(0x80 + k);
                 break;
             }
         // A character outside the basic plane is one "?", not two.
-        if (QChar::isHighSurrogate(u) && i + 1 < texte.size() && QChar::isLowSurrogate(texte[i + 1].unicode()))
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(u[i + 1]))
             ++i;
-        octets.append(octet);
+        *sortie++ = octet;
     }
+    return sortie;
+}
+} // namespace
+
+QByteArray encoderWindows1252(const QString& texte)
+{
+    QByteArray octets(texte.size(), Qt::Uninitialized);
+    octets.truncate(encoderDans(texte, octets.data()) - octets.data());
     return octets;
 }
 
@@ -104,11 +115,18 @@ bool ecrireFichierTexte(const QString& chemin, const QStringList& lignes, QStrin
             *erreur = f.errorString();
         return false;
     }
-    QByteArray tout;
+    // The whole file is encoded into one buffer sized for it.
+    qsizetype taille = 0;
+    for (const QString& l : lignes)
+        taille += l.size() + 2;
+    QByteArray tout(taille, Qt::Uninitialized);
+    char* fin = tout.data();
     for (const QString& l : lignes) {
-        tout += encoderWindows1252(l);
-        tout += "\r\n";
+        fin = encoderDans(l, fin);
+        *fin++ = '\r';
+        *fin++ = '\n';
     }
+    tout.truncate(fin - tout.data());
     if (f.write(tout) != tout.size() || !f.commit()) {
         if (erreur)
             *erreur = f.errorString();
@@ -119,7 +137,10 @@ bool ecrireFichierTexte(const QString& chemin, const QStringList& lignes, QStrin
 
 bool coupeLesChamps(const QString& valeur)
 {
-    return valeur.contains(QLatin1Char(';')) || valeur.contains(QLatin1Char('\r')) || valeur.contains(QLatin1Char('\n'));
+    for (const QChar c : valeur)
+        if (c == u';' || c == u'\r' || c == u'\n')
+            return true;
+    return false;
 }
 
 QString ligneDeChamps(const QStringList& champs)
@@ -129,9 +150,7 @@ QString ligneDeChamps(const QStringList& champs)
         taille += c.size();
     QString ligne;
     ligne.reserve(taille);
-    for (const QString& c : champs) {
-        ligne += c;
-        ligne += QLatin1Char(';');
-    }
+    for (const QString& c : champs)
+        ajouterChamp(ligne, c);
     return ligne;
 }

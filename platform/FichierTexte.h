@@ -48,3 +48,9 @@ bool ecrireFichierTexte(const QString& chemin, const QStringList& lignes, QStrin
 bool coupeLesChamps(const QString& valeur);
 // The fields of one line, each followed by ";" (the last one included).
 QString ligneDeChamps(const QStringList& champs);
+// Appends one field and its ";" to a line.
+inline void ajouterChamp(QString& ligne, QStringView champ)
+{
+    ligne.append(champ);
+    ligne.append(QLatin1Char(';'));
+}

@@ -99,14 +99,32 @@ std::optional<Monnaie> Monnaie::lire(QStringView texte)
 
 QString Monnaie::texte() const
 {
-    const std::int64_t a = v_ < 0 ? -v_ : v_;
-    QString s = QString::number(a / 10000);
-    std::int64_t f = a % 10000;
-    if (f != 0) {
-        QString d = QStringLiteral("%1").arg(f, 4, 10, QLatin1Char('0'));
-        while (d.endsWith(QLatin1Char('0')))
-            d.chop(1);
-        s += QLatin1Char('.') + d;
+    // The magnitude is taken unsigned, so that the smallest amount has one
+    // too; the text is written from its last character back: the decimals
+    // without their trailing zeros and the point, the units, the sign.
+    const std::uint64_t a = v_ < 0 ? std::uint64_t(0) - std::uint64_t(v_) : std::uint64_t(v_);
+    char16_t tampon[24];
+    char16_t* const fin = tampon + 24;
+    char16_t* c = fin;
+    std::uint64_t decimales = a % 10000;
+    if (decimales != 0) {
+        int chiffres = 4;
+        while (decimales % 10 == 0) {
+            decimales /= 10;
+            --chiffres;
+        }
+        for (; chiffres > 0; --chiffres) {
+            *--c = char16_t(u'0' + decimales % 10);
+            decimales /= 10;
+        }
+        *--c = u'.';
     }
-    return v_ < 0 ? QLatin1Char('-') + s : s;
+    std::uint64_t unites = a / 10000;
+    do {
+        *--c = char16_t(u'0' + unites % 10);
+        unites /= 10;
+    } while (unites != 0);
+    if (v_ < 0)
+        *--c = u'-';
+    return QString(reinterpret_cast<const QChar*>(c), fin - c);
 }

@@ -228,6 +228,15 @@ INSTANTIATE_TEST_SUITE_P(
                  [](EnvironnementTest& e) { e.executer("update salarie set profes = 'MACO' where etranger = 'O'"); },
                  "La profession de l'employé  numéro :  " + numeroSS("9012345678")
                      + "   est non valide (Moins de 5 caractères ! ) , veuillez rectifier SVP !"},
+        // The checks of every line come before the file's refusal, even when
+        // the file fails on an earlier line.
+        CasRefus{"controle_avant_le_fichier",
+                 [](EnvironnementTest& e) {
+                     e.executer("update salarie set adresse = '12 RUE; DES FRERES BOUADOU' where etranger = 'N'");
+                     e.executer("update salarie set profes = 'MACO' where etranger = 'O'");
+                 },
+                 "La profession de l'employé  numéro :  " + numeroSS("9012345678")
+                     + "   est non valide (Moins de 5 caractères ! ) , veuillez rectifier SVP !"},
         CasRefus{"salarie_absent", [](EnvironnementTest& e) { e.executer("delete from salarie where etranger = 'O'"); },
                  "La ligne du salarié Numéro SS : " + numeroSS("9012345678") + " (compteur 1) n'a pas de salarié"},
         CasRefus{"point_virgule_dans_une_valeur",

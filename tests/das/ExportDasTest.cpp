@@ -149,6 +149,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasRefus{"controle_des_lignes",
                  [](EnvironnementTest& e) { e.executer("update salarie set NumActeNaiss = '09999' where etranger = 'N'"); },
                  "Numéro SS : " + numeroSS() + "  de l'employé  BENALI    Zoé N° SS ou N° acte naissance non valide "},
+        // The checks of every line come before the file's refusal, even when
+        // the file fails on an earlier line.
+        CasRefus{"controle_avant_le_fichier",
+                 [](EnvironnementTest& e) {
+                     e.executer("update salarie set adresse = '12 RUE; DES FRERES BOUADOU' where etranger = 'N'");
+                     e.executer("update salarie set IdNat = '999' where etranger = 'O'");
+                 },
+                 "Code nationalité incorrect pour le salarié N°  :  " + numeroSS("9012345678") + "   DIALLO"},
         CasRefus{"salarie_absent",
                  [](EnvironnementTest& e) { e.executer("delete from salarie where etranger = 'O'"); },
                  "La ligne du salarié Numéro SS : " + numeroSS("9012345678") + " (compteur 1) n'a pas de salarié"},

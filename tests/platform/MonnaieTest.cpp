@@ -92,7 +92,9 @@ TEST(Monnaie, TexteEtVariant)
         std::int64_t dixMilliemes;
         const char* texte;
     };
-    const Cas cas[] = {{12345000, "1234.5"}, {0, "0"}, {-5000, "-0.5"}, {1, "0.0001"}, {10000, "1"}, {-12345678, "-1234.5678"}};
+    const Cas cas[] = {{12345000, "1234.5"}, {0, "0"}, {-5000, "-0.5"}, {1, "0.0001"}, {10000, "1"}, {-12345678, "-1234.5678"},
+                       {-10, "-0.001"}, {1020300, "102.03"}, {INT64_MAX, "922337203685477.5807"},
+                       {INT64_MIN, "-922337203685477.5808"}};
     for (const Cas& c : cas)
         EXPECT_EQ(Monnaie::depuisDixMilliemes(c.dixMilliemes).texte(), QString::fromUtf8(c.texte));
 
