@@ -60,7 +60,7 @@ public:
     }
     // The value at a place that place() returned for the same columns.
     const QVariant& enPlace(qsizetype i) const { return valeurs_[i]; }
-    void remplacerEnPlace(qsizetype i, const QVariant& valeur) { valeurs_[i] = valeur; }
+    void remplacerEnPlace(qsizetype i, QVariant valeur) { valeurs_[i] = std::move(valeur); }
     // The list of columns, the same object for the lines that share it.
     const Colonnes* colonnes() const { return colonnes_.get(); }
     // Sets the column's value, adding the column when the line has none.
