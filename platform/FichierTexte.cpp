@@ -88,8 +88,22 @@ bool LecteurTexte::ouvrir(const QString& chemin)
     lignes_.clear();
     suivante_ = 0;
     ouvert_ = f.open(QIODevice::ReadOnly);
-    if (ouvert_)
-        lignes_ = decouperLignes(f.readAll());
+    if (ouvert_) {
+        // Read at the file's size rather than through readAll, whose buffer
+        // grows to the next power of two: a large file then needs a third
+        // less memory in one block.
+        const qint64 taille = f.isSequential() ? 0 : f.size();
+        QByteArray octets(taille, Qt::Uninitialized);
+        if (taille > 0) {
+            const qint64 lus = f.read(octets.data(), taille);
+            octets.resize(lus > 0 ? lus : 0);
+        }
+        // Whatever the size did not announce (a file still growing, a device).
+        const QByteArray reste = f.readAll();
+        if (!reste.isEmpty())
+            octets += reste;
+        lignes_ = decouperLignes(octets);
+    }
     return ouvert_;
 }
 

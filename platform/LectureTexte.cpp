@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include <QVarLengthArray>
+
 namespace {
 bool estBlanc(QChar c)
 {
@@ -40,11 +42,10 @@ struct NombreLu {
 
 // The one scan of a number that every reading shares: blanks, an optional
 // sign, digits with at most one decimal mark; it stops at the first other
-// character.
-NombreLu scannerNombre(QStringView texte, const Lecture& lecture)
+// character. A reading that needs only the flags leaves ecrit empty.
+template <bool Ecrire = true> NombreLu scannerNombre(QStringView texte, const Lecture& lecture)
 {
     NombreLu r;
-    r.ecrit.reserve(size_t(std::min<qsizetype>(texte.size(), 32)));
     bool debut = true;
     bool separateur = false;
     qsizetype i = 0;
@@ -60,7 +61,7 @@ NombreLu scannerNombre(QStringView texte, const Lecture& lecture)
         }
         if (debut && (c == u'-' || c == u'+')) {
             r.negatif = c == u'-';
-            if (r.negatif)
+            if (Ecrire && r.negatif)
                 r.ecrit += '-';
             debut = false;
             continue;
@@ -69,10 +70,12 @@ NombreLu scannerNombre(QStringView texte, const Lecture& lecture)
         if (estChiffre(c)) {
             r.chiffre = true;
             r.nonNul = r.nonNul || c != u'0';
-            r.ecrit += char(c.unicode());
+            if (Ecrire)
+                r.ecrit += char(c.unicode());
         } else if (!separateur && lecture.marques.contains(c)) {
             separateur = true;
-            r.ecrit += '.';
+            if (Ecrire)
+                r.ecrit += '.';
         } else {
             break;
         }
@@ -99,8 +102,28 @@ double valeurDe(const NombreLu& lu)
 {
     if (!lu.chiffre)
         return 0.0;
+    // A whole number of at most 15 digits is exact as a double: no need of
+    // the general conversion ("-0" keeps its sign, as strtod gives it).
+    std::string_view chiffres(lu.ecrit);
+    if (!chiffres.empty() && chiffres.front() == '-')
+        chiffres.remove_prefix(1);
+    if (chiffres.size() <= 15 && chiffres.find('.') == std::string_view::npos) {
+        std::int64_t v = 0;
+        for (char c : chiffres)
+            v = v * 10 + (c - '0');
+        return lu.negatif ? -double(v) : double(v);
+    }
     char* fin = nullptr;
     return std::strtod(lu.ecrit.c_str(), &fin);
+}
+
+// The amount that Monnaie reads from the sign, digits and "." of a scan.
+std::optional<Monnaie> montantDe(const NombreLu& lu)
+{
+    QVarLengthArray<char16_t, 40> texte(qsizetype(lu.ecrit.size()));
+    for (size_t i = 0; i < lu.ecrit.size(); ++i)
+        texte[qsizetype(i)] = char16_t(static_cast<unsigned char>(lu.ecrit[i]));
+    return Monnaie::lire(QStringView(texte.constData(), texte.size()));
 }
 } // namespace
 
@@ -113,6 +136,8 @@ bool seulementChiffres(QStringView texte)
 }
 
 QString rogner(QStringView texte) { return sansBlancsAutour(texte).toString(); }
+
+QStringView rognerVue(QStringView texte) { return sansBlancsAutour(texte); }
 
 bool nombreEnTeteNul(QStringView texte)
 {
@@ -129,7 +154,7 @@ bool nombreEnTeteNul(QStringView texte)
 
 bool estNombre(QStringView texte)
 {
-    const NombreLu lu = scannerNombre(texte, LectureNombre);
+    const NombreLu lu = scannerNombre<false>(texte, LectureNombre);
     return lu.chiffre && lu.complet;
 }
 
@@ -175,7 +200,7 @@ double nombreEnTete(QStringView texte) { return valeurDe(scannerNombre(texte, Le
 
 bool enTeteNegatif(QStringView texte)
 {
-    const NombreLu lu = scannerNombre(texte, LectureMontant);
+    const NombreLu lu = scannerNombre<false>(texte, LectureMontant);
     return lu.negatif && lu.nonNul;
 }
 
@@ -187,7 +212,7 @@ Monnaie montantEnTete(QStringView texte)
     const NombreLu lu = scannerNombre(texte, LectureMontant);
     if (!lu.chiffre)
         return Monnaie();
-    const std::optional<Monnaie> m = Monnaie::lire(QString::fromLatin1(lu.ecrit));
+    const std::optional<Monnaie> m = montantDe(lu);
     std::int64_t v = m ? m->dixMilliemes() : (lu.negatif ? -plafond : plafond);
     v = std::clamp(v, -plafond, plafond);
     return Monnaie::depuisDixMilliemes(v);
@@ -200,28 +225,41 @@ std::optional<Monnaie> entierEnTete(QStringView texte, bool* negatif)
         *negatif = lu.negatif;
     if (!lu.chiffre)
         return Monnaie();
-    return Monnaie::lire(QString::fromLatin1(lu.ecrit));
+    return montantDe(lu);
 }
 
 std::optional<QDate> lireDate(QStringView texte)
 {
-    int parties[3] = {0, 0, 0};
-    int longueurs[3] = {0, 0, 0};
-    int k = 0;
-    for (const QChar c : sansBlancsAutour(texte)) {
-        if (estChiffre(c)) {
-            if (++longueurs[k] > 4)
-                return std::nullopt;
-            parties[k] = parties[k] * 10 + (c.unicode() - u'0');
-        } else if (c == u'/' && k < 2) {
-            ++k;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (k != 2 || longueurs[0] < 1 || longueurs[0] > 2 || longueurs[1] < 1 || longueurs[1] > 2 || longueurs[2] != 4)
+    // One or two digits of the day, "/", one or two of the month, "/", four
+    // of the year: 8 to 10 characters once the blanks around are gone.
+    const QStringView t = sansBlancsAutour(texte);
+    const qsizetype n = t.size();
+    if (n < 8 || n > 10)
         return std::nullopt;
-    const QDate d(parties[2], parties[1], parties[0]);
+    qsizetype i = 0;
+    auto chiffre = [&t, &i](int& valeur) {
+        const QChar c = t[i];
+        if (!estChiffre(c))
+            return false;
+        valeur = valeur * 10 + (c.unicode() - u'0');
+        ++i;
+        return true;
+    };
+    // A part of one or two digits, then "/".
+    auto partie = [&](int& valeur) {
+        if (!chiffre(valeur))
+            return false;
+        if (t[i] != u'/' && !chiffre(valeur))
+            return false;
+        return t[i++] == u'/';
+    };
+    int jour = 0, mois = 0, annee = 0;
+    if (!partie(jour) || !partie(mois) || n - i != 4)
+        return std::nullopt;
+    while (i < n)
+        if (!chiffre(annee))
+            return std::nullopt;
+    const QDate d(annee, mois, jour);
     if (!d.isValid())
         return std::nullopt;
     return d;

@@ -25,6 +25,8 @@ bool seulementChiffres(QStringView texte);
 
 // The text without the blanks at both ends (blanks only: a TAB stays).
 QString rogner(QStringView texte);
+// The same, as a view of the text it is given.
+QStringView rognerVue(QStringView texte);
 
 // Whether the number that the leading digits of a text form is 0: blanks are
 // skipped and the reading stops at the first other character, so a text that

@@ -44,7 +44,26 @@ void majuscules(QString& texte)
 
 bool seulementParmi(QStringView texte, QStringView permis)
 {
-    // The sets are a few characters long: a plain walk beats a search per character.
+    // The sets are a few ASCII characters: a mask of them answers for each
+    // character of the text.
+    quint64 masque[2] = {0, 0};
+    bool ascii = true;
+    for (QChar p : permis) {
+        const char16_t u = p.unicode();
+        if (u >= 128) {
+            ascii = false;
+            break;
+        }
+        masque[u >> 6] |= quint64(1) << (u & 63);
+    }
+    if (ascii) {
+        for (QChar c : texte) {
+            const char16_t u = c.unicode();
+            if (u >= 128 || !((masque[u >> 6] >> (u & 63)) & 1))
+                return false;
+        }
+        return true;
+    }
     for (QChar c : texte) {
         bool trouve = false;
         for (QChar p : permis)
@@ -120,16 +139,31 @@ QDate dateOuAnomalie(QStringView texte)
     return *d;
 }
 
-void decouperChamps(QStringView ligne, QString* champs, int nombre)
+namespace {
+// Field k of a ";" line, trimmed, given to poser(k, view) for each of the
+// nombre fields.
+template <class Poser> void parcourirChamps(QStringView ligne, int nombre, Poser poser)
 {
     qsizetype debut = 0;
     for (int k = 0; k < nombre; ++k) {
         const qsizetype p = ligne.indexOf(u';', debut);
         if (p < 0)
             anomalieExecution("séparateur manquant");
-        champs[k] = rogner(ligne.sliced(debut, p - debut));
+        poser(k, rognerVue(ligne.sliced(debut, p - debut)));
         debut = p + 1;
     }
+}
+} // namespace
+
+void decouperChamps(QStringView ligne, QString* champs, int nombre)
+{
+    parcourirChamps(ligne, nombre, [champs](int k, QStringView champ) { champs[k] = champ.toString(); });
+}
+
+void decouperChampsSurLigne(const QString& ligne, QString* champs, int nombre)
+{
+    parcourirChamps(ligne, nombre,
+                    [champs](int k, QStringView champ) { champs[k] = QString::fromRawData(champ.data(), champ.size()); });
 }
 
 Monnaie montantTronqueAuCentime(QStringView texte)

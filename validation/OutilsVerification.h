@@ -82,3 +82,8 @@ QDate dateOuAnomalie(QStringView texte);
 // its ";", trimmed of blanks. A line with fewer than nombre ";" is a run-time
 // fault; text after the last expected ";" is ignored.
 void decouperChamps(QStringView ligne, QString* champs, int nombre);
+// The same split without copying: each field views the characters of the
+// line (QString::fromRawData), so the line must outlive the fields, and a
+// field kept beyond its line must be copied (ListesConstats copies what it
+// keeps). A check that rewrites a field gets its own copy at that moment.
+void decouperChampsSurLigne(const QString& ligne, QString* champs, int nombre);

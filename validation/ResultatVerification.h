@@ -27,7 +27,7 @@ struct ListesConstats {
     void ajouter(const QString& message, const QString& ligne, const QString& numeroSS,
                  const QString& nomPrenom, const QString& texteCourt);
     // A finding recorded in the message list alone (shown, never printed).
-    void ajouterMessage(const QString& message) { messages.append(message); }
+    void ajouterMessage(const QString& message);
     qsizetype taille() const { return messages.size(); }
     void vider();
 };

@@ -3,6 +3,7 @@
 #define QT_USE_QSTRINGBUILDER
 #include "validation/VerificationCi.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -122,9 +123,9 @@ public:
     ResultatVerification executer(const QString& chemin);
 
 private:
-    // The check of one field of an employee line: its value (which the check
-    // may rewrite) and its label.
-    using Controle = void (VerificationCi::*)(QString& valeur, const QString& libelle);
+    // The check of one field of an employee line: the field (whose value the
+    // check may rewrite) and its label.
+    using Controle = void (VerificationCi::*)(Champ k, const QString& libelle);
     struct ControleChamp {
         Champ champ;
         QString libelle;
@@ -142,14 +143,21 @@ private:
     void afficherTotaux();
 
     // Line checks, one for each kind of field.
-    void controleNumeroSS(QString& valeur, const QString& libelle);
-    void controleHeures(QString& valeur, const QString& libelle);
-    void controleMontant(QString& valeur, const QString& libelle);
-    void controleTexte(QString& valeur, const QString& libelle);
-    void controleDateNaissance(QString& valeur, const QString& libelle);
-    void controleDate(QString& valeur, const QString& libelle);
+    void controleNumeroSS(Champ k, const QString& libelle);
+    void controleHeures(Champ k, const QString& libelle);
+    void controleMontant(Champ k, const QString& libelle);
+    void controleTexte(Champ k, const QString& libelle);
+    void controleDateNaissance(Champ k, const QString& libelle);
+    void controleDate(Champ k, const QString& libelle);
     bool nonNumerique(const QString& valeur, const QString& libelle);
-    bool dateNonValide(const QString& valeur, const QString& libelle, bool teteSerree);
+    bool dateNonValide(Champ k, const QString& libelle, bool teteSerree);
+
+    // The date and the amount a field of the current line reads as, read once
+    // for all the tests of the line (the fields they read are never rewritten).
+    const std::optional<QDate>& date(Champ k);
+    const std::optional<Monnaie>& montant(Champ k);
+    QDate dateOuAnomalie(Champ k);
+    Monnaie montantOuAnomalie(Champ k);
 
     // The heads of the full messages of the current line: "Ligne N°:" & n &
     // "  -  N° SS: " & SS & "  -  Nom : " & surname & " " & first name, and
@@ -182,8 +190,14 @@ private:
     CadreVerification cadre_;
     const int anneeCourante_;
     bool version1_ = false;
+    QChar separateur_;   // the regional decimal mark, read once for the run
     QString h_[NombreChampsEntete];
+    QString ligne_;      // the current line, which the fields view
     QString f_[NombreChamps];
+    std::optional<QDate> dates_[NombreChamps];
+    std::optional<Monnaie> montants_[NombreChamps];
+    bool dateLue_[NombreChamps] = {};
+    bool montantLu_[NombreChamps] = {};
     // The header's amount as shown (to the cent), and its resumption date;
     // nullopt when the header's text cannot be read.
     std::optional<Monnaie> montantAffiche_;
@@ -219,6 +233,7 @@ ResultatVerification VerificationCi::executer(const QString& chemin)
         if (version < 0)
             return cadre_.resultat();
         version1_ = version == 0;
+        separateur_ = ParametresRegionaux::separateurDecimal();
         if (!cadre_.verifierComplet())
             return cadre_.resultat();
         lireEntete(cadre_.lireLigne());
@@ -371,19 +386,61 @@ void VerificationCi::controleEnteteFichier()
 
 void VerificationCi::decouperLigne(const QString& ligne)
 {
-    QString sansApostrophes = ligne;
-    if (sansApostrophes.contains(QLatin1Char('\'')))
-        sansApostrophes.replace(QLatin1Char('\''), QLatin1Char(' '));
+    ligne_ = ligne;
+    if (ligne_.contains(QLatin1Char('\'')))
+        ligne_.replace(QLatin1Char('\''), QLatin1Char(' '));
     if (version1_) {
         for (int k = 0; k < NombreChamps; ++k)
-            f_[k] = rogner(milieu(sansApostrophes, ColonnesLigneV1[k].debut, ColonnesLigneV1[k].longueur));
+            f_[k] = rogner(milieu(ligne_, ColonnesLigneV1[k].debut, ColonnesLigneV1[k].longueur));
     } else {
-        decouperChamps(sansApostrophes, f_, NombreChamps);
+        decouperChampsSurLigne(ligne_, f_, NombreChamps);
     }
+    // The amounts lose their blanks and take the regional decimal mark
+    // (ParametresRegionaux::separateurRegional, with the mark read once).
     for (Champ k : {SalaireHoraire, MtIndemnise}) {
-        f_[k].remove(QLatin1Char(' '));
-        ParametresRegionaux::separateurRegional(f_[k]);
+        QString& f = f_[k];
+        f.remove(QLatin1Char(' '));
+        if (separateur_ == QLatin1Char('.'))
+            f.replace(QLatin1Char(','), separateur_);
+        else if (separateur_ == QLatin1Char(','))
+            f.replace(QLatin1Char('.'), separateur_);
     }
+    std::fill(std::begin(dateLue_), std::end(dateLue_), false);
+    std::fill(std::begin(montantLu_), std::end(montantLu_), false);
+}
+
+const std::optional<QDate>& VerificationCi::date(Champ k)
+{
+    if (!dateLue_[k]) {
+        dates_[k] = lireDate(f_[k]);
+        dateLue_[k] = true;
+    }
+    return dates_[k];
+}
+
+const std::optional<Monnaie>& VerificationCi::montant(Champ k)
+{
+    if (!montantLu_[k]) {
+        montants_[k] = lireMontant(f_[k]);
+        montantLu_[k] = true;
+    }
+    return montants_[k];
+}
+
+QDate VerificationCi::dateOuAnomalie(Champ k)
+{
+    const std::optional<QDate>& d = date(k);
+    if (!d)
+        anomalieExecution("date non convertible");
+    return *d;
+}
+
+Monnaie VerificationCi::montantOuAnomalie(Champ k)
+{
+    const std::optional<Monnaie>& m = montant(k);
+    if (!m)
+        anomalieExecution("montant non convertible");
+    return *m;
 }
 
 // The field checks in their fixed order, then the line's own tests: its
@@ -393,22 +450,22 @@ void VerificationCi::decouperLigne(const QString& ligne)
 void VerificationCi::verifierLigne()
 {
     for (const ControleChamp& c : Controles)
-        (this->*c.controle)(f_[c.champ], c.libelle);
+        (this->*c.controle)(c.champ, c.libelle);
 
-    const QDate reprise = dateOuAnomalie(f_[DateReprise]);
-    if (reprise < dateOuAnomalie(f_[DateArret]))
+    const QDate reprise = dateOuAnomalie(DateReprise);
+    if (reprise < dateOuAnomalie(DateArret))
         cadre_.rejeterMessage(tete() + QStringLiteral("  -  Date arret ulterieur à la date de reprise pour ce salarié !!"));
 
     // hours × hourly wage × 0.75, to four decimals; in the current format the
     // declared indemnity is written to the cent.
-    const Monnaie heures = montantOuAnomalie(f_[NbHeure]);
-    const Monnaie horaire = montantOuAnomalie(f_[SalaireHoraire]);
+    const Monnaie heures = montantOuAnomalie(NbHeure);
+    const Monnaie horaire = montantOuAnomalie(SalaireHoraire);
     std::optional<Monnaie> calculee = fraction(heures, __int128(horaire.dixMilliemes()) * 3, 4 * 10000);
     if (!calculee)
         anomalieExecution("dépassement de capacité");
     if (!version1_)
         calculee = calculee->auCentime();
-    if (*calculee != montantOuAnomalie(f_[MtIndemnise]))
+    if (*calculee != montantOuAnomalie(MtIndemnise))
         cadre_.tolererMessage(tete() + QStringLiteral("  -  Salaire horaire ou montant indemnise incorrecte !"));
 
     if (!repriseChantier_)
@@ -429,8 +486,9 @@ bool VerificationCi::nonNumerique(const QString& valeur, const QString& libelle)
 }
 
 // An empty SS number is accepted; a point is not, a comma is.
-void VerificationCi::controleNumeroSS(QString& valeur, const QString& libelle)
+void VerificationCi::controleNumeroSS(Champ k, const QString& libelle)
 {
+    const QString& valeur = f_[k];
     if (seulementParmi(valeur, u" ") || nonNumerique(valeur, libelle))
         return;
     if (valeur.contains(QLatin1Char('.')))
@@ -439,12 +497,13 @@ void VerificationCi::controleNumeroSS(QString& valeur, const QString& libelle)
 
 // Hours against the line's hourly wage: hours without wage are refused; no
 // hours is tolerated, a possible back payment when a wage is given.
-void VerificationCi::controleHeures(QString& valeur, const QString& libelle)
+void VerificationCi::controleHeures(Champ k, const QString& libelle)
 {
+    const QString& valeur = f_[k];
     if (nonNumerique(valeur, libelle))
         return;
-    const Monnaie heures = montantOuAnomalie(valeur);
-    const Monnaie horaire = montantOuAnomalie(f_[SalaireHoraire]);
+    const Monnaie heures = montantOuAnomalie(NbHeure);
+    const Monnaie horaire = montantOuAnomalie(SalaireHoraire);
     const Monnaie zero;
     if (heures > zero && horaire == zero)
         rejetCorps(libelle + QStringLiteral(" = ") + valeur + QStringLiteral(" est (>0) pour un Salaire Horaire Nul (=0)"));
@@ -454,11 +513,12 @@ void VerificationCi::controleHeures(QString& valeur, const QString& libelle)
         tolereCorps(libelle + QStringLiteral(" = 0 pour Salaire Horaire >0, Risque Erreur (Sauf si Rappel)"));
 }
 
-void VerificationCi::controleMontant(QString& valeur, const QString& libelle) { nonNumerique(valeur, libelle); }
+void VerificationCi::controleMontant(Champ k, const QString& libelle) { nonNumerique(f_[k], libelle); }
 
 // Names and profession: written in capitals, and required.
-void VerificationCi::controleTexte(QString& valeur, const QString& libelle)
+void VerificationCi::controleTexte(Champ k, const QString& libelle)
 {
+    QString& valeur = f_[k];
     majuscules(valeur);
     if (valeur.isEmpty())
         rejetCorps(libelle + QStringLiteral(" est Vide"));
@@ -467,9 +527,10 @@ void VerificationCi::controleTexte(QString& valeur, const QString& libelle)
 // A value that is no day/month/year date, or whose month position (its fourth
 // and fifth characters) reads above "12": one rejection, true. In the second
 // case the birth date's message has one blank around the dashes of its head.
-bool VerificationCi::dateNonValide(const QString& valeur, const QString& libelle, bool teteSerree)
+bool VerificationCi::dateNonValide(Champ k, const QString& libelle, bool teteSerree)
 {
-    const bool illisible = !lireDate(valeur);
+    const QString& valeur = f_[k];
+    const bool illisible = !date(k);
     if (!illisible && milieu(valeur, 4, 2).compare(u"12") <= 0)
         return false;
     const QString corps = libelle + QStringLiteral(" = ") + valeur + QStringLiteral(" est Non Valide");
@@ -480,26 +541,28 @@ bool VerificationCi::dateNonValide(const QString& valeur, const QString& libelle
     return true;
 }
 
-void VerificationCi::controleDate(QString& valeur, const QString& libelle)
+void VerificationCi::controleDate(Champ k, const QString& libelle)
 {
+    const QString& valeur = f_[k];
     if (seulementParmi(valeur, u" ")) {
         rejet(tete() + QStringLiteral("  -  ") + libelle + QStringLiteral(" est Vide"),
               libelle + QStringLiteral(" = ") + valeur + QStringLiteral(" est Vide"));
         return;
     }
-    dateNonValide(valeur, libelle, false);
+    dateNonValide(k, libelle, false);
 }
 
 // The birth date: a date, an age from 16 to 85 years on the day of the check
 // (by years only), and a year that the SS number begins with.
-void VerificationCi::controleDateNaissance(QString& valeur, const QString& libelle)
+void VerificationCi::controleDateNaissance(Champ k, const QString& libelle)
 {
+    const QString& valeur = f_[k];
     if (seulementParmi(valeur, u" ")) {
         rejet(tete(QLatin1StringView(": ")) + QStringLiteral("  -  ") + libelle + QStringLiteral(" est Vide"),
               libelle + QStringLiteral(" est Vide"));
         return;
     }
-    if (dateNonValide(valeur, libelle, true))
+    if (dateNonValide(k, libelle, true))
         return;
     const double annee = nombreEnTete(droite(valeur, 4));
     if (annee > anneeCourante_ - 16 || annee < anneeCourante_ - 85) {
