@@ -5,6 +5,8 @@
 #include "core/Main1.h"
 
 #include <QDate>
+#include <algorithm>
+#include <utility>
 
 #include "platform/BoiteMessage.h"
 #include "platform/LectureTexte.h"
@@ -16,13 +18,31 @@ int valeurChiffre(QChar c)
     return c.unicode() - '0';
 }
 
-// Reads a piece of Modulo97 as a whole number: digits only, at least one.
-bool lireEntier(const QString& texte, qint64* valeur)
+// The remainder Modulo97 gives, or -1 when a piece is not a whole number.
+// Each piece is read after the remainder so far, as its digits would be
+// written after it: the first eight characters (digits only, at least one),
+// then the next six, then the next three (digits only, possibly none).
+int reste97(QStringView texte)
 {
-    if (!queDesChiffres(texte))
-        return false;
-    *valeur = texte.toLongLong();
-    return true;
+    auto morceau = [&texte](qsizetype debut, qsizetype n) {
+        return debut >= texte.size() ? QStringView() : texte.sliced(debut, std::min(n, texte.size() - debut));
+    };
+    auto suite = [](qint64 reste, QStringView chiffres) {
+        for (QChar c : chiffres)
+            reste = reste * 10 + (c.unicode() - u'0');
+        return reste % 97;
+    };
+    const QStringView premier = morceau(0, 8);
+    if (premier.isEmpty() || !seulementChiffres(premier))
+        return -1;
+    qint64 reste = suite(0, premier);
+    for (const auto& [debut, n] : {std::pair<qsizetype, qsizetype>{8, 6}, {14, 3}}) {
+        const QStringView m = morceau(debut, n);
+        if (!seulementChiffres(m))
+            return -1;
+        reste = suite(reste, m);
+    }
+    return int(reste);
 }
 
 void avertir(const QString& texte)
@@ -41,7 +61,9 @@ bool queDesChiffres(const QString& texte) { return !texte.isEmpty() && seulement
 // exceeds 99 gets a negative key ("0-36") that no typed two-digit key equals,
 // which is how such numbers are refused. A text holding anything but digits
 // has no key at all: the empty result equals no typed key either.
-QString CalculCle(const QString& numero)
+QString CalculCle(const QString& numero) { return CalculCle(QStringView(numero)); }
+
+QString CalculCle(QStringView numero)
 {
     int somme = 0;
     for (qsizetype i = 0; i < numero.size(); ++i) {
@@ -61,17 +83,8 @@ QString CalculCle(const QString& numero)
 // whole number gives "-1", which callers read as "not divisible".
 QString Modulo97(const QString& texte)
 {
-    qint64 reste = 0;
-    if (!lireEntier(texte.mid(0, 8), &reste))
-        return QStringLiteral("-1");
-    reste %= 97;
-    if (!lireEntier(QString::number(reste) + texte.mid(8, 6), &reste))
-        return QStringLiteral("-1");
-    reste %= 97;
-    if (!lireEntier(QString::number(reste) + texte.mid(14, 3), &reste))
-        return QStringLiteral("-1");
-    reste %= 97;
-    return QString::number(reste);
+    const int reste = reste97(texte);
+    return reste < 0 ? QStringLiteral("-1") : QString::number(reste);
 }
 
 // The key of a postal account number: its first eight digits weighted 11 down
@@ -117,7 +130,7 @@ bool CompteCcpValide(QString& compte)
     if (!queDesChiffres(t) || t.size() < 5 || t.size() > 20)
         return false;
     if (t.size() == 20)
-        return t.startsWith(QLatin1String("007")) && Modulo97(t.mid(3, 17)) == QLatin1String("0");
+        return t.startsWith(QLatin1String("007")) && reste97(QStringView(t).sliced(3, 17)) == 0;
     // A copy: the zeros CleCcp puts in front must not reach the caller.
     QString numero = t.left(t.size() - 2);
     return CleCcp(numero) == t.right(2);
@@ -129,7 +142,7 @@ bool CompteBancaireValide(const QString& compte)
 {
     if (compte.size() != 20 || nombreEnTeteNul(compte))
         return false;
-    if (Modulo97(compte.mid(3, 17)) != QLatin1String("0"))
+    if (reste97(QStringView(compte).sliced(3, 17)) != 0)
         return false;
     return !compte.startsWith(QLatin1String("007"));
 }
@@ -149,9 +162,9 @@ bool VerifChiffres(const QString& texte)
 
 bool VerifAlphabetique(const QString& texte)
 {
-    static const QString interdits = QStringLiteral("0123456789.,");
+    // No digit, "." or ",".
     for (QChar c : texte)
-        if (interdits.contains(c))
+        if (estChiffre(c) || c == u'.' || c == u',')
             return false;
     return true;
 }
@@ -204,7 +217,7 @@ const char* const MsgMailPoint = "Adresse Mail incorrecte , manque du caractère
 
 bool pointEnFin(const QString& texte)
 {
-    return texte.right(4).contains(QLatin1Char('.'));
+    return QStringView(texte).right(4).contains(QLatin1Char('.'));
 }
 } // namespace
 

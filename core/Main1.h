@@ -30,6 +30,7 @@ void definirTailleTwips(QWidget* frm, int largeur, int hauteur);
 
 // --- Check keys and accounts ----------------------------------------------
 QString CalculCle(const QString& numero);
+QString CalculCle(QStringView numero);
 QString Modulo97(const QString& texte);
 QString CleCcp(QString& compte);
 bool CompteCcpValide(QString& compte);

@@ -259,10 +259,18 @@ std::optional<QDate> lireDate(QStringView texte)
     while (i < n)
         if (!chiffre(annee))
             return std::nullopt;
-    const QDate d(annee, mois, jour);
-    if (!d.isValid())
+    // The days of the Gregorian calendar, which has no year 0; the day is
+    // made from its Julian day number (years 1 to 9999 here).
+    static constexpr int joursDuMois[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (annee < 1 || mois < 1 || mois > 12 || jour < 1)
         return std::nullopt;
-    return d;
+    const bool bissextile = annee % 4 == 0 && (annee % 100 != 0 || annee % 400 == 0);
+    if (jour > joursDuMois[mois] + (mois == 2 && bissextile ? 1 : 0))
+        return std::nullopt;
+    const qint64 a = (14 - mois) / 12;
+    const qint64 y = annee + 4800 - a;
+    const qint64 m = mois + 12 * a - 3;
+    return QDate::fromJulianDay(jour + (153 * m + 2) / 5 + 365 * y + y / 4 - y / 100 + y / 400 - 32045);
 }
 
 std::optional<QDate> lireDateStockee(QStringView texte)

@@ -44,26 +44,7 @@ void majuscules(QString& texte)
 
 bool seulementParmi(QStringView texte, QStringView permis)
 {
-    // The sets are a few ASCII characters: a mask of them answers for each
-    // character of the text.
-    quint64 masque[2] = {0, 0};
-    bool ascii = true;
-    for (QChar p : permis) {
-        const char16_t u = p.unicode();
-        if (u >= 128) {
-            ascii = false;
-            break;
-        }
-        masque[u >> 6] |= quint64(1) << (u & 63);
-    }
-    if (ascii) {
-        for (QChar c : texte) {
-            const char16_t u = c.unicode();
-            if (u >= 128 || !((masque[u >> 6] >> (u & 63)) & 1))
-                return false;
-        }
-        return true;
-    }
+    // The sets are a few characters long: a plain walk beats a search per character.
     for (QChar c : texte) {
         bool trouve = false;
         for (QChar p : permis)
@@ -74,6 +55,14 @@ bool seulementParmi(QStringView texte, QStringView permis)
         if (!trouve)
             return false;
     }
+    return true;
+}
+
+bool seulementParmi(QStringView texte, const JeuAscii& permis)
+{
+    for (QChar c : texte)
+        if (!permis.contient(c))
+            return false;
     return true;
 }
 

@@ -43,6 +43,26 @@ void majuscules(QString& texte);
 // Whether every character is one of the given ones (the empty text passes).
 bool seulementParmi(QStringView texte, QStringView permis);
 
+// A set of ASCII characters, made once, for the tests run on every line.
+class JeuAscii {
+public:
+    constexpr explicit JeuAscii(const char* caracteres)
+    {
+        for (; *caracteres; ++caracteres)
+            masque_[(unsigned char)*caracteres >> 6] |= quint64(1) << ((unsigned char)*caracteres & 63);
+    }
+    constexpr bool contient(QChar c) const
+    {
+        const char16_t u = c.unicode();
+        return u < 128 && ((masque_[u >> 6] >> (u & 63)) & 1);
+    }
+
+private:
+    quint64 masque_[2] = {0, 0};
+};
+// Whether every character is in the set (the empty text passes).
+bool seulementParmi(QStringView texte, const JeuAscii& permis);
+
 // The amount a line adds to its file's total: the whole part and the first two
 // decimals only ("," or "." as decimal mark, further decimals dropped), a
 // negative amount keeping its sign on its decimals. A whole part that does not

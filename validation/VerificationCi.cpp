@@ -27,6 +27,10 @@ enum ChampEntete {
     ChargePat, ChargeCp, ChargeCi, NCompteBnq, LibAgBnq, NombreChampsEntete
 };
 
+// The characters of a number as the line checks take it, and the blank.
+constexpr JeuAscii CaracteresNumeriques("0123456789.,");
+constexpr JeuAscii Blanc(" ");
+
 // The fields of an employee line, in the order of both layouts.
 enum Champ {
     NSecSoc, Nom, Prenom, DateNaiss, Profes, DateEmbauche, DateArret, DateReprise, NbHeure, SalaireHoraire,
@@ -479,7 +483,7 @@ void VerificationCi::verifierLigne()
 // A value holding anything but digits, "." and ",": one rejection, true.
 bool VerificationCi::nonNumerique(const QString& valeur, const QString& libelle)
 {
-    if (seulementParmi(valeur, u"0123456789.,"))
+    if (seulementParmi(valeur, CaracteresNumeriques))
         return false;
     rejetCorps(libelle + QStringLiteral(" = ") + valeur + QStringLiteral(" est Non Numérique"));
     return true;
@@ -489,7 +493,7 @@ bool VerificationCi::nonNumerique(const QString& valeur, const QString& libelle)
 void VerificationCi::controleNumeroSS(Champ k, const QString& libelle)
 {
     const QString& valeur = f_[k];
-    if (seulementParmi(valeur, u" ") || nonNumerique(valeur, libelle))
+    if (seulementParmi(valeur, Blanc) || nonNumerique(valeur, libelle))
         return;
     if (valeur.contains(QLatin1Char('.')))
         rejetCorps(libelle + QStringLiteral(" = ") + valeur + QStringLiteral(" est Non Numérique"));
@@ -544,7 +548,7 @@ bool VerificationCi::dateNonValide(Champ k, const QString& libelle, bool teteSer
 void VerificationCi::controleDate(Champ k, const QString& libelle)
 {
     const QString& valeur = f_[k];
-    if (seulementParmi(valeur, u" ")) {
+    if (seulementParmi(valeur, Blanc)) {
         rejet(tete() + QStringLiteral("  -  ") + libelle + QStringLiteral(" est Vide"),
               libelle + QStringLiteral(" = ") + valeur + QStringLiteral(" est Vide"));
         return;
@@ -557,7 +561,7 @@ void VerificationCi::controleDate(Champ k, const QString& libelle)
 void VerificationCi::controleDateNaissance(Champ k, const QString& libelle)
 {
     const QString& valeur = f_[k];
-    if (seulementParmi(valeur, u" ")) {
+    if (seulementParmi(valeur, Blanc)) {
         rejet(tete(QLatin1StringView(": ")) + QStringLiteral("  -  ") + libelle + QStringLiteral(" est Vide"),
               libelle + QStringLiteral(" est Vide"));
         return;

@@ -133,6 +133,8 @@ private:
     }
 
     QString h_[6];                 // header fields, 1-based
+    double anneeEntete_ = 0;       // the leading number of the header's year
+    QString ligne_;                // the current line, which the fields view
     QString f_[NombreChamps + 1];  // fields of the current line, 1-based
     QString periodeCampagne_;
     std::optional<QDate> debutPeriode_, finPeriode_, lendemainCampagne_, premierJourCampagne_;
@@ -219,6 +221,7 @@ bool VerificationDas::lireEntete(const QString& nomFichier)
         return false;
     }
 
+    anneeEntete_ = nombreEnTete(h_[2]);
     periodeCampagne_ = QStringLiteral("01/07/") + ParametresRegionaux::texteNombre(nombreEnTete(h_[2]) - 1)
         + QStringLiteral("-30/06/") + h_[2];
     // The campaign's dates, the same for every line; a text that is no date
@@ -274,9 +277,10 @@ void VerificationDas::afficherEnteteDas()
 
 void VerificationDas::decouperLigneDas(const QString& ligne)
 {
-    QString sansApostrophes = ligne;
-    sansApostrophes.replace(QLatin1Char('\''), QLatin1Char(' '));
-    decouperChamps(sansApostrophes, f_ + 1, NombreChamps);
+    ligne_ = ligne;
+    if (ligne_.contains(QLatin1Char('\'')))
+        ligne_.replace(QLatin1Char('\''), QLatin1Char(' '));
+    decouperChampsSurLigne(ligne_, f_ + 1, NombreChamps);
     f_[SalAnnuel].remove(QLatin1Char(' '));
     f_[SalAnnuel].replace(QLatin1Char(','), QLatin1Char('.'));
     f_[NbjTravail].remove(QLatin1Char(' '));
@@ -318,7 +322,7 @@ void VerificationDas::verifDateNaissance()
 {
     const QString& valeur = f_[DateNaiss];
     const QString& libelle = LibDateNaiss;
-    if (rogner(valeur).isEmpty()) {
+    if (rognerVue(valeur).isEmpty()) {
         rejet(QStringLiteral("Ligne N°: ") + n() + QStringLiteral("  -  N° SS: ") + f_[NumSalarie]
                   + QStringLiteral("  -  Nom : ") + f_[Nom] + QLatin1Char(' ') + f_[Prenom] + QStringLiteral("  -  ")
                   + libelle + QStringLiteral(" est Vide"),
@@ -326,7 +330,7 @@ void VerificationDas::verifDateNaissance()
         return;
     }
     const bool date = lireDate(valeur).has_value();
-    const double y = nombreEnTete(h_[2]);
+    const double y = anneeEntete_;
     const double b = nombreEnTete(droite(valeur, 4));
     const char* queue = nullptr;
     if (date && y - 16 < b)
@@ -346,7 +350,7 @@ void VerificationDas::verifDateEs()
 {
     const QString& valeur = f_[DateEs];
     const QString& libelle = LibDateEs;
-    if (rogner(valeur).isEmpty())
+    if (rognerVue(valeur).isEmpty())
         rejet(prefixeNomme() + QStringLiteral("  -  ") + libelle + QStringLiteral(" est Vide"),
               libelle + QStringLiteral(" = ") + valeur + QStringLiteral(" est vide "));
     else if (!lireDate(valeur))
@@ -400,7 +404,7 @@ void VerificationDas::verifNumeroSS()
     }
     // The key is computed on digits only: a sign or a decimal mark among
     // the first ten characters cannot be converted.
-    const QString dix = gauche(ss, 10).toString();
+    const QStringView dix = gauche(ss, 10);
     if (!seulementChiffres(dix))
         anomalieExecution("clé non calculable");
     if (CalculCle(dix) != droite(ss, 2)) {
@@ -600,7 +604,7 @@ void VerificationDas::verifAdresse()
 {
     QString& valeur = f_[Adresse];
     majuscules(valeur);
-    if (valeur.isEmpty() || rogner(valeur).size() < 15)
+    if (valeur.isEmpty() || rognerVue(valeur).size() < 15)
         rejet(prefixe() + QStringLiteral("  -  Adresse : ") + valeur + QStringLiteral("  Vide ou non valide"),
               LibAdresse + QStringLiteral(" Vide ou non valide"), true, valeur);
 }

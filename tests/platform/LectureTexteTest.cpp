@@ -145,6 +145,29 @@ TEST(LectureTexte, LireDateJourMoisAnnee)
         EXPECT_FALSE(lireDate(QString::fromUtf8(faux)).has_value()) << faux;
 }
 
+// Every day written d/m/yyyy, in years whose leap rule differs, reads as the
+// calendar's own day, and a day the calendar lacks (day or month 0, year 0,
+// past the month's end) reads as none.
+TEST(LectureTexte, LireDateSuitLeCalendrier)
+{
+    for (int annee : {0, 1, 4, 100, 400, 1582, 1600, 1900, 1999, 2000, 2023, 2024, 2100, 9999}) {
+        for (int mois = 0; mois <= 13; ++mois) {
+            for (int jour = 0; jour <= 32; ++jour) {
+                const QDate attendue(annee, mois, jour);
+                for (const QString& texte :
+                     {QStringLiteral("%1/%2/%3").arg(jour).arg(mois).arg(annee, 4, 10, QLatin1Char('0')),
+                      QStringLiteral("%1/%2/%3").arg(jour, 2, 10, QLatin1Char('0')).arg(mois, 2, 10, QLatin1Char('0')).arg(annee, 4, 10, QLatin1Char('0'))}) {
+                    const std::optional<QDate> lue = lireDate(texte);
+                    if (attendue.isValid())
+                        EXPECT_EQ(lue, attendue) << texte.toStdString();
+                    else
+                        EXPECT_FALSE(lue.has_value()) << texte.toStdString();
+                }
+            }
+        }
+    }
+}
+
 TEST(LectureTexte, ValeurNombre)
 {
     EXPECT_EQ(valeurNombre(u" 1500,75 "), 1500.75);
