@@ -236,29 +236,27 @@ std::optional<QDate> lireDate(QStringView texte)
     const qsizetype n = t.size();
     if (n < 8 || n > 10)
         return std::nullopt;
-    qsizetype i = 0;
-    auto chiffre = [&t, &i](int& valeur) {
-        const QChar c = t[i];
-        if (!estChiffre(c))
-            return false;
-        valeur = valeur * 10 + (c.unicode() - u'0');
-        ++i;
+    const char16_t* c = t.utf16();
+    const qsizetype barre1 = c[1] == u'/' ? 1 : c[2] == u'/' ? 2 : -1;
+    if (barre1 < 0)
+        return std::nullopt;
+    const qsizetype barre2 = c[barre1 + 2] == u'/' ? barre1 + 2 : c[barre1 + 3] == u'/' ? barre1 + 3 : -1;
+    if (barre2 < 0 || n - barre2 - 1 != 4)
+        return std::nullopt;
+    // The digits from debut to fin (excluded), all of them digits.
+    auto nombre = [c](qsizetype debut, qsizetype fin, int& valeur) {
+        valeur = 0;
+        for (qsizetype i = debut; i < fin; ++i) {
+            const unsigned chiffre = unsigned(c[i]) - u'0';
+            if (chiffre > 9)
+                return false;
+            valeur = valeur * 10 + int(chiffre);
+        }
         return true;
     };
-    // A part of one or two digits, then "/".
-    auto partie = [&](int& valeur) {
-        if (!chiffre(valeur))
-            return false;
-        if (t[i] != u'/' && !chiffre(valeur))
-            return false;
-        return t[i++] == u'/';
-    };
     int jour = 0, mois = 0, annee = 0;
-    if (!partie(jour) || !partie(mois) || n - i != 4)
+    if (!nombre(0, barre1, jour) || !nombre(barre1 + 1, barre2, mois) || !nombre(barre2 + 1, n, annee))
         return std::nullopt;
-    while (i < n)
-        if (!chiffre(annee))
-            return std::nullopt;
     // The days of the Gregorian calendar, which has no year 0; the day is
     // made from its Julian day number (years 1 to 9999 here).
     static constexpr int joursDuMois[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

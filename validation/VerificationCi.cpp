@@ -196,7 +196,7 @@ private:
     bool version1_ = false;
     QChar separateur_;   // the regional decimal mark, read once for the run
     QString h_[NombreChampsEntete];
-    QString ligne_;      // the current line, which the fields view
+    QString ligne_;      // the current line, which the fields view; never shared
     QString f_[NombreChamps];
     std::optional<QDate> dates_[NombreChamps];
     std::optional<Monnaie> montants_[NombreChamps];
@@ -390,24 +390,41 @@ void VerificationCi::controleEnteteFichier()
 
 void VerificationCi::decouperLigne(const QString& ligne)
 {
-    ligne_ = ligne;
-    if (ligne_.contains(QLatin1Char('\'')))
-        ligne_.replace(QLatin1Char('\''), QLatin1Char(' '));
+    // The line is copied into a buffer kept from line to line (the fields
+    // view it and copy nothing), where its apostrophes become blanks.
+    ligne_.resize(ligne.size());
+    QChar* tampon = ligne_.data();
+    std::copy(ligne.cbegin(), ligne.cend(), tampon);
+    if (ligne.contains(QLatin1Char('\'')))
+        std::replace(tampon, tampon + ligne_.size(), QChar(u'\''), QChar(u' '));
+    // The amounts lose their blanks and take the regional decimal mark
+    // (ParametresRegionaux::separateurRegional, with the mark read once).
+    const QChar autre = separateur_ == QLatin1Char('.') ? QChar(u',')
+        : separateur_ == QLatin1Char(',')              ? QChar(u'.')
+                                                        : QChar();
     if (version1_) {
         for (int k = 0; k < NombreChamps; ++k)
             f_[k] = rogner(milieu(ligne_, ColonnesLigneV1[k].debut, ColonnesLigneV1[k].longueur));
+        for (Champ k : {SalaireHoraire, MtIndemnise}) {
+            f_[k].remove(QLatin1Char(' '));
+            if (!autre.isNull())
+                f_[k].replace(autre, separateur_);
+        }
     } else {
         decouperChampsSurLigne(ligne_, f_, NombreChamps);
-    }
-    // The amounts lose their blanks and take the regional decimal mark
-    // (ParametresRegionaux::separateurRegional, with the mark read once).
-    for (Champ k : {SalaireHoraire, MtIndemnise}) {
-        QString& f = f_[k];
-        f.remove(QLatin1Char(' '));
-        if (separateur_ == QLatin1Char('.'))
-            f.replace(QLatin1Char(','), separateur_);
-        else if (separateur_ == QLatin1Char(','))
-            f.replace(QLatin1Char('.'), separateur_);
+        // Rewritten where they stand in the buffer: a field is never longer
+        // than its place.
+        for (Champ k : {SalaireHoraire, MtIndemnise}) {
+            QChar* debut = tampon + (f_[k].constData() - ligne_.constData());
+            qsizetype n = 0;
+            for (qsizetype i = 0; i < f_[k].size(); ++i) {
+                const QChar c = debut[i];
+                if (c == u' ')
+                    continue;
+                debut[n++] = !autre.isNull() && c == autre ? separateur_ : c;
+            }
+            f_[k] = QString::fromRawData(debut, n);
+        }
     }
     std::fill(std::begin(dateLue_), std::end(dateLue_), false);
     std::fill(std::begin(montantLu_), std::end(montantLu_), false);

@@ -166,6 +166,9 @@ TEST(LectureTexte, LireDateSuitLeCalendrier)
             }
         }
     }
+    for (const char* faux : {"1//12019", "//1/2019", "12/1/20190", "1/123/2019", "123/1/2019", " 1/ 1/2019", "1/1/ 2019",
+                             "1-1-2019", "+1/1/2019", "01/01/201x"})
+        EXPECT_FALSE(lireDate(QString::fromUtf8(faux)).has_value()) << faux;
 }
 
 TEST(LectureTexte, ValeurNombre)
