@@ -38,6 +38,10 @@ struct NombreLu {
     bool nonNul = false;    // a digit other than 0
     bool negatif = false;   // a "-" sign
     bool complet = false;   // nothing but blanks follows the number
+    // The digits before the decimal mark as a whole number of currency
+    // units, as Monnaie reads them: depasse once they exceed its range.
+    std::int64_t unites = 0;
+    bool depasse = false;
 };
 
 // The one scan of a number that every reading shares: blanks, an optional
@@ -72,6 +76,10 @@ template <bool Ecrire = true> NombreLu scannerNombre(QStringView texte, const Le
             r.nonNul = r.nonNul || c != u'0';
             if (Ecrire)
                 r.ecrit += char(c.unicode());
+            if (!separateur && !r.depasse) {
+                r.unites = r.unites * 10 + (c.unicode() - u'0');
+                r.depasse = r.unites > INT64_MAX / 10000;
+            }
         } else if (!separateur && lecture.marques.contains(c)) {
             separateur = true;
             if (Ecrire)
@@ -220,12 +228,15 @@ Monnaie montantEnTete(QStringView texte)
 
 std::optional<Monnaie> entierEnTete(QStringView texte, bool* negatif)
 {
-    const NombreLu lu = scannerNombre(texte, LectureEntier);
+    const NombreLu lu = scannerNombre<false>(texte, LectureEntier);
     if (negatif)
         *negatif = lu.negatif;
     if (!lu.chiffre)
         return Monnaie();
-    return montantDe(lu);
+    if (lu.depasse)
+        return std::nullopt;
+    const std::int64_t v = lu.unites * 10000;
+    return Monnaie::depuisDixMilliemes(lu.negatif ? -v : v);
 }
 
 std::optional<QDate> lireDate(QStringView texte)

@@ -115,6 +115,9 @@ TEST(LectureTexte, EntierEnTeteSArreteALaMarqueDecimale)
     }
     // Beyond the currency's range: no value, rather than one wrapped round.
     EXPECT_FALSE(entierEnTete(u"99999999999999999999").has_value());
+    EXPECT_EQ(entierEnTete(u"-922337203685477").value().dixMilliemes(), -9223372036854770000LL);
+    EXPECT_FALSE(entierEnTete(u"922337203685478").has_value());
+    EXPECT_FALSE(entierEnTete(u"0000922337203685478x").has_value());
 }
 
 TEST(LectureTexte, ComparaisonExacteAvecUnEntier)
