@@ -96,6 +96,7 @@ private:
     const QChar autre_;   // the other one
     QString h_[NombreChampsEntete + 1];   // header fields, 1-based
     qint64 effectifReel_ = 0;
+    QString ligne_;                       // the current line, which the fields view
     QString f_[NombreChamps + 1];         // fields of the current line, 1-based
     std::optional<QDate> debutPeriode_, finPeriode_;
     Monnaie totalLignes_;
@@ -218,7 +219,8 @@ void VerificationDac::afficherEnteteDac()
 
 void VerificationDac::decouperLigneDac(const QString& ligne)
 {
-    decouperChamps(ligne, f_ + 1, NombreChamps);
+    ligne_ = ligne;
+    decouperChampsSurLigne(ligne_, f_ + 1, NombreChamps);
     // An amount written with either separator reaches the checks with the
     // regional one.
     f_[Assiette].remove(QLatin1Char(' '));
