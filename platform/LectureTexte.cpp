@@ -50,15 +50,18 @@ struct NombreLu {
 template <bool Ecrire = true> NombreLu scannerNombre(QStringView texte, const Lecture& lecture)
 {
     NombreLu r;
+    // The two blank rules, called inline rather than through the pointer.
+    const bool espacesSeuls = lecture.blanc == estEspace;
+    auto blanc = [espacesSeuls](QChar c) { return espacesSeuls ? c == u' ' : estBlanc(c); };
     bool debut = true;
     bool separateur = false;
     qsizetype i = 0;
     const qsizetype n = texte.size();
-    while (i < n && lecture.blanc(texte[i]))
+    while (i < n && blanc(texte[i]))
         ++i;
     for (; i < n; ++i) {
         const QChar c = texte[i];
-        if (lecture.blanc(c)) {
+        if (blanc(c)) {
             if (lecture.blancsPartout)
                 continue;
             break;
@@ -88,7 +91,7 @@ template <bool Ecrire = true> NombreLu scannerNombre(QStringView texte, const Le
             break;
         }
     }
-    while (i < n && lecture.blanc(texte[i]))
+    while (i < n && blanc(texte[i]))
         ++i;
     r.complet = i == n;
     return r;
