@@ -3,7 +3,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <cstddef>
+#include <utility>
 
 class Connexion;
 class JeuEnregistrements;
@@ -17,8 +19,12 @@ struct ChampFixe {
     int debut;         // first column, from 1
     int largeur;
 };
-QString lireChampFixe(const QString& ligne, int debut, int largeur);
-inline QString lireChampFixe(const QString& ligne, const ChampFixe& champ)
+QString lireChampFixe(QStringView ligne, int debut, int largeur);
+inline QString lireChampFixe(const QString& ligne, int debut, int largeur)
+{
+    return lireChampFixe(QStringView(ligne), debut, largeur);
+}
+inline QString lireChampFixe(QStringView ligne, const ChampFixe& champ)
 {
     return lireChampFixe(ligne, champ.debut, champ.largeur);
 }
@@ -35,7 +41,7 @@ template <class T> struct ColonneFichier {
 };
 
 // Reads one line of an import file into its record.
-template <class T, size_t N> void lireColonnes(const QString& ligne, const ColonneFichier<T> (&colonnes)[N], T& valeurs)
+template <class T, size_t N> void lireColonnes(QStringView ligne, const ColonneFichier<T> (&colonnes)[N], T& valeurs)
 {
     for (const ColonneFichier<T>& c : colonnes) {
         QString texte = lireChampFixe(ligne, c.champ);
@@ -43,10 +49,10 @@ template <class T, size_t N> void lireColonnes(const QString& ligne, const Colon
             texte = c.traitement(texte);
         if (texte.isEmpty() && c.defaut)
             texte = *c.defaut;
-        valeurs.*c.membre = texte;
+        valeurs.*c.membre = std::move(texte);
     }
 }
-template <class T, size_t N> T lireColonnes(const QString& ligne, const ColonneFichier<T> (&colonnes)[N])
+template <class T, size_t N> T lireColonnes(QStringView ligne, const ColonneFichier<T> (&colonnes)[N])
 {
     T valeurs;
     lireColonnes(ligne, colonnes, valeurs);

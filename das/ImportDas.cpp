@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <limits>
 
 #include "core/Amorcage.h"
@@ -9,8 +10,8 @@
 #include "core/ReglesReference.h"
 #include "core/Zeros.h"
 #include "platform/Connexion.h"
-#include "platform/FichierTexte.h"
 #include "platform/LectureTexte.h"
+#include "platform/LignesOctets.h"
 #include "platform/RequetePreparee.h"
 
 const QString EnteteDasV1 = QStringLiteral("DAS TREVAQUIN VER 1.0");
@@ -19,7 +20,14 @@ const QString EnteteDasV2 = QStringLiteral("DAS TREVAQUIN VER 2.0");
 namespace {
 
 // The treatments of a field once trimmed.
-QString majuscules(const QString& texte) { return texte.toUpper(); }
+QString majuscules(const QString& texte)
+{
+    // A field already in capitals is kept as it is, without a conversion.
+    for (const QChar c : texte)
+        if (c.unicode() >= 0x80 || (c.unicode() >= u'a' && c.unicode() <= u'z'))
+            return texte.toUpper();
+    return texte;
+}
 // An amount: no blank between its digit groups, and "," as well as "." for
 // its decimal point.
 QString montant(const QString& texte) { return sansBlancs(texte).replace(QLatin1Char(','), QLatin1Char('.')); }
@@ -171,49 +179,72 @@ QString convertirLigne(LigneDasImportee* ligne)
     return QString();
 }
 
-QString dateStockee(const QDate& date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
+// The key under which the register finds an SS number: its text compares
+// without regard to the case of the 26 ASCII letters (COLLATE NOCASE), every
+// other character as it is. A number holding a NUL character compares in a
+// way of its own and is always looked up in the register.
+QString cleNumeroSalarie(const QString& numero)
+{
+    QString cle = numero;
+    for (qsizetype i = 0; i < cle.size(); ++i) {
+        const char16_t u = cle.at(i).unicode();
+        if (u >= u'A' && u <= u'Z')
+            cle[i] = QChar(u + (u'a' - u'A'));
+    }
+    return cle;
+}
 
 } // namespace
 
 EnteteDasLue lireEnteteDas(const QString& ligne) { return lireColonnes(ligne, colonnesEntete); }
 
-LigneDasLue lireLigneDas(const QString& ligne, bool deuxiemeFormat)
+namespace {
+void lireLigneDas(QStringView ligne, bool deuxiemeFormat, LigneDasLue& lue)
 {
-    LigneDasLue lue = lireColonnes(ligne, colonnesLigne);
+    lireColonnes(ligne, colonnesLigne, lue);
     if (deuxiemeFormat)
         lireColonnes(ligne, colonnesDeuxiemeFormat, lue);
+}
+} // namespace
+
+LigneDasLue lireLigneDas(const QString& ligne, bool deuxiemeFormat)
+{
+    LigneDasLue lue;
+    lireLigneDas(ligne, deuxiemeFormat, lue);
     return lue;
 }
 
 LectureFichierDas analyserFichierDas(const QByteArray& octets, int anneeCourante)
 {
     LectureFichierDas r;
-    LecteurTexte lecteur;
-    lecteur.ouvrirOctets(octets);
-    const QString format = lecteur.lireLigne();
+    // The lines are decoded one at a time as they are read.
+    LignesOctets lignes(octets);
+    const QString format = lignes.ligne(0).toString();
     if (format != EnteteDasV1 && format != EnteteDasV2) {
         r.erreurs.append({1, QStringLiteral("la première ligne doit être « %1 » ou « %2 ».").arg(EnteteDasV1, EnteteDasV2)});
         return r;
     }
     r.fichier.deuxiemeFormat = format == EnteteDasV2;
-    if (lecteur.finFichier()) {
+    if (lignes.nombre() < 2) {
         r.erreurs.append({2, QStringLiteral("la ligne d'entête de la déclaration manque.")});
         return r;
     }
-    r.issue = convertirEntete(lireEnteteDas(lecteur.lireLigne()), anneeCourante, &r.fichier.entete, &r.erreurs);
+    r.issue = convertirEntete(lireEnteteDas(lignes.ligne(1).toString()), anneeCourante, &r.fichier.entete, &r.erreurs);
     if (r.issue != LectureFichierDas::Lu)
         return r;
 
     // Every line is read, so that every fault is known at once. An employee
     // with an SS number has one line in a declaration: a number met again
     // is a fault of the file.
-    const QStringList lignes = lireLignesRestantes(lecteur);
+    const qsizetype fin = lignes.nombreSansBlanchesFinales(2);
     QHash<QString, qsizetype> premieres;
-    r.fichier.lignes.reserve(lignes.size());
-    for (qsizetype i = 0; i < lignes.size(); ++i) {
-        LigneDasImportee ligne;
-        ligne.numero = i + 3;
-        ligne.champs = lireLigneDas(lignes[i], r.fichier.deuxiemeFormat);
+    premieres.reserve(fin - 2);
+    r.fichier.lignes.reserve(fin - 2);
+    for (qsizetype i = 2; i < fin; ++i) {
+        // Read in its place in the list; taken out again when it is faulty.
+        LigneDasImportee& ligne = r.fichier.lignes.emplaceBack();
+        ligne.numero = i + 1;
+        lireLigneDas(lignes.ligne(i), r.fichier.deuxiemeFormat, ligne.champs);
         QString cause = convertirLigne(&ligne);
         const QString& numero = ligne.champs.numSalarie;
         if (cause.isEmpty() && numero != NumeroSalarieVide) {
@@ -226,10 +257,10 @@ LectureFichierDas analyserFichierDas(const QByteArray& octets, int anneeCourante
                             .arg(numero)
                             .arg(premiere.value());
         }
-        if (!cause.isEmpty())
+        if (!cause.isEmpty()) {
             r.erreurs.append({ligne.numero, cause});
-        else
-            r.fichier.lignes.append(std::move(ligne));
+            r.fichier.lignes.removeLast();
+        }
     }
     if (!r.erreurs.isEmpty()) {
         r.issue = LectureFichierDas::Incorrect;
@@ -244,6 +275,16 @@ LectureFichierDas lireFichierDas(const QString& chemin, int anneeCourante)
     if (!fichier.open(QIODevice::ReadOnly)) {
         LectureFichierDas r;
         r.erreurs.append({0, QStringLiteral("le fichier « %1 » ne peut pas être lu.").arg(chemin)});
+        return r;
+    }
+    // The file is read through a mapping of it where the system offers one:
+    // its bytes are then not copied into memory of their own (the lines read
+    // copy what they keep); otherwise it is read whole.
+    const qint64 taille = fichier.size();
+    if (uchar* p = taille > 0 ? fichier.map(0, taille) : nullptr) {
+        LectureFichierDas r =
+            analyserFichierDas(QByteArray::fromRawData(reinterpret_cast<const char*>(p), qsizetype(taille)), anneeCourante);
+        fichier.unmap(p);
         return r;
     }
     return analyserFichierDas(fichier.readAll(), anneeCourante);
@@ -311,7 +352,26 @@ ResultatImportDas importerFichierDas(Connexion& cn, const FichierDasImporte& fic
     if (!ajoutEntete.executer({e.numEmp, e.annee, e.type, e.sumAnnuel, e.totalSalarie}))
         return fin(ResultatImportDas::Echec, 2, QStringLiteral("ajout de l'entête DAS impossible (%1).").arg(ajoutEntete.erreur()));
 
+    // Whether the register holds an SS number. When it has no more employees
+    // than the file has lines, their numbers are read once, at no more cost
+    // than the lines themselves, and each line looks its number up in memory;
+    // otherwise each number is looked up in the register.
     RequetePreparee salarieExiste(cn, QStringLiteral("SELECT 1 FROM salarie WHERE num_salarie = ? LIMIT 1"));
+    RequetePreparee tailleRegistre(cn, QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM salarie LIMIT ?)"));
+    if (!tailleRegistre.executer({fichier.lignes.size() + 1}))
+        return fin(ResultatImportDas::Echec, 0,
+                   QStringLiteral("lecture du registre des salariés impossible (%1).").arg(tailleRegistre.erreur()));
+    const bool registreEnMemoire = tailleRegistre.premiereValeur().toLongLong() <= fichier.lignes.size();
+    QSet<QString> numerosConnus;
+    if (registreEnMemoire) {
+        RequetePreparee numeros(cn, QStringLiteral("SELECT num_salarie FROM salarie WHERE typeof(num_salarie) = 'text'"));
+        if (!numeros.executer())
+            return fin(ResultatImportDas::Echec, 0,
+                       QStringLiteral("lecture du registre des salariés impossible (%1).").arg(numeros.erreur()));
+        while (numeros.suivante())
+            numerosConnus.insert(cleNumeroSalarie(numeros.valeur(0).toString()));
+    }
+
     RequetePreparee ajoutSalarie(cn, QStringLiteral(
                                          "INSERT INTO salarie (num_salarie, cpt_z, nom, prenom, sf, date_naiss, lieu_naiss, "
                                          "adresse, ville, c_postal, presume, etranger, num_cpt_ccp, num_cpt_banc, banque, "
@@ -320,6 +380,7 @@ ResultatImportDas importerFichierDas(Connexion& cn, const FichierDasImporte& fic
     RequetePreparee ajoutLigne(cn, QStringLiteral("INSERT INTO ligne_das (num_salarie, num_emp, cpt_z, annee, type_das, "
                                                   "sal_annuel, nbj_travail, type_dure, date_es, type_date_es) "
                                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    const QVariant texteVide = texteStocke(QString());
     for (const LigneDasImportee& ligne : fichier.lignes) {
         const LigneDasLue& c = ligne.champs;
         // An employee with an SS number is taken from the register when it
@@ -328,6 +389,8 @@ ResultatImportDas importerFichierDas(Connexion& cn, const FichierDasImporte& fic
         qint64 cptZ = 1;
         if (c.numSalarie == NumeroSalarieVide) {
             cptZ = ++compteur;
+        } else if (registreEnMemoire && !c.numSalarie.contains(QChar(0))) {
+            nouveau = !numerosConnus.contains(cleNumeroSalarie(c.numSalarie));
         } else {
             if (!salarieExiste.executer({c.numSalarie}))
                 return fin(ResultatImportDas::Echec, ligne.numero,
@@ -335,20 +398,23 @@ ResultatImportDas importerFichierDas(Connexion& cn, const FichierDasImporte& fic
             nouveau = !salarieExiste.uneLigne();
         }
         if (nouveau) {
-            if (!ajoutSalarie.executer({c.numSalarie, cptZ, texteStocke(c.nom), texteStocke(c.prenom), texteStocke(c.sf),
-                                        dateStockee(ligne.naissance), texteStocke(c.lieuNaiss), texteStocke(c.adresse),
-                                        texteStocke(c.ville), texteStocke(c.cPostal), c.presume, c.etranger,
-                                        texteStocke(c.numCptCcp), texteStocke(c.numCptBanc), texteStocke(QString()),
-                                        texteStocke(QString()), texteStocke(c.profes), c.sexe, texteStocke(c.telephone),
-                                        texteStocke(c.email), texteStocke(c.cinNumber), texteStocke(c.idNat)}))
+            if (!ajoutSalarie.executerAvec(c.numSalarie, cptZ, texteStocke(c.nom), texteStocke(c.prenom),
+                                           texteStocke(c.sf), texteDateStockee(ligne.naissance),
+                                           texteStocke(c.lieuNaiss), texteStocke(c.adresse), texteStocke(c.ville),
+                                           texteStocke(c.cPostal), c.presume, c.etranger, texteStocke(c.numCptCcp),
+                                           texteStocke(c.numCptBanc), texteVide, texteVide, texteStocke(c.profes),
+                                           c.sexe, texteStocke(c.telephone), texteStocke(c.email),
+                                           texteStocke(c.cinNumber), texteStocke(c.idNat)))
                 return fin(ResultatImportDas::Echec, ligne.numero,
                            QStringLiteral("ajout du salarié impossible (%1).").arg(ajoutSalarie.erreur()));
             ++r.salariesAjoutes;
+            if (registreEnMemoire && c.numSalarie != NumeroSalarieVide)
+                numerosConnus.insert(cleNumeroSalarie(c.numSalarie));
         }
-        if (!ajoutLigne.executer({c.numSalarie, e.numEmp, cptZ, e.annee, e.type, ligne.salaire, ligne.duree,
-                                  texteStocke(c.typeDure),
-                                  ligne.dateEs.isValid() ? QVariant(dateStockee(ligne.dateEs)) : QVariant(),
-                                  c.typeDateEs}))
+        if (!ajoutLigne.executerAvec(c.numSalarie, e.numEmp, cptZ, e.annee, e.type, ligne.salaire, ligne.duree,
+                                     texteStocke(c.typeDure),
+                                     ligne.dateEs.isValid() ? QVariant(texteDateStockee(ligne.dateEs)) : QVariant(),
+                                     c.typeDateEs))
             return fin(ResultatImportDas::Echec, ligne.numero,
                        QStringLiteral("ajout de la ligne DAS impossible (%1).").arg(ajoutLigne.erreur()));
         ++r.lignesAjoutees;

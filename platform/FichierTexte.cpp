@@ -14,17 +14,27 @@ constexpr char16_t de80a9F[32] = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
+
+void decoderDans(QByteArrayView octets, QChar* sortie)
+{
+    for (const char c : octets) {
+        const auto b = static_cast<unsigned char>(c);
+        *sortie++ = (b >= 0x80 && b < 0xA0) ? QChar(de80a9F[b - 0x80]) : QChar(b);
+    }
+}
 } // namespace
 
 QString decoderWindows1252(const QByteArray& octets)
 {
     QString texte(octets.size(), Qt::Uninitialized);
-    QChar* sortie = texte.data();
-    for (const char c : octets) {
-        const auto b = static_cast<unsigned char>(c);
-        *sortie++ = (b >= 0x80 && b < 0xA0) ? QChar(de80a9F[b - 0x80]) : QChar(b);
-    }
+    decoderDans(octets, texte.data());
     return texte;
+}
+
+void decoderWindows1252(QByteArrayView octets, QString& texte)
+{
+    texte.resize(octets.size());
+    decoderDans(octets, texte.data());
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +36,9 @@ private:
 // terminator).
 QStringList decouperLignes(const QByteArray& octets);
 QString decoderWindows1252(const QByteArray& octets);
+// The same into texte, whose memory serves again: a reader of many lines
+// decodes each of them into one text.
+void decoderWindows1252(QByteArrayView octets, QString& texte);
 // Characters that Windows-1252 cannot hold become "?".
 QByteArray encoderWindows1252(const QString& texte);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
@@ -10,6 +11,10 @@ class Connexion;
 // An empty field is stored as an empty text, never as Null, as a row
 // written through a record set would be.
 inline QVariant texteStocke(const QString& s) { return s.isEmpty() ? QVariant(QStringLiteral("")) : QVariant(s); }
+// A date as the Date columns store it, yyyy-MM-dd, written without a format
+// parser (a bulk writer writes one or two a row); an empty text for an
+// invalid date.
+QString texteDateStockee(const QDate& date);
 
 // A statement prepared once and run once a row, its values bound in order:
 // the bulk writers (imports, transfers) prepare each of their statements
@@ -24,6 +29,16 @@ public:
     // Runs the statement with these values. False when it could not be
     // prepared or the database refused it (erreur() says why).
     bool executer(const QVariantList& valeurs = {});
+    // The same with the values given one by one: each is bound as it comes,
+    // with no list of them built for the row.
+    template <class... Valeurs> bool executerAvec(const Valeurs&... valeurs)
+    {
+        if (!prete_)
+            return false;
+        int i = 0;
+        (q_.bindValue(i++, enVariant(valeurs)), ...);
+        return q_.exec();
+    }
     // After a query: whether the last run returned a row; leaves the
     // statement reset.
     bool uneLigne();
@@ -37,6 +52,9 @@ public:
     QString erreur() const;
 
 private:
+    static const QVariant& enVariant(const QVariant& v) { return v; }
+    template <class T> static QVariant enVariant(const T& v) { return QVariant(v); }
+
     QSqlQuery q_;
     bool prete_ = false;
 };
