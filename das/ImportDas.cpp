@@ -10,6 +10,7 @@
 #include "core/ReglesReference.h"
 #include "core/Zeros.h"
 #include "platform/Connexion.h"
+#include "platform/FichierTexte.h"
 #include "platform/LectureTexte.h"
 #include "platform/LignesOctets.h"
 #include "platform/RequetePreparee.h"
@@ -277,17 +278,7 @@ LectureFichierDas lireFichierDas(const QString& chemin, int anneeCourante)
         r.erreurs.append({0, QStringLiteral("le fichier « %1 » ne peut pas être lu.").arg(chemin)});
         return r;
     }
-    // The file is read through a mapping of it where the system offers one:
-    // its bytes are then not copied into memory of their own (the lines read
-    // copy what they keep); otherwise it is read whole.
-    const qint64 taille = fichier.size();
-    if (uchar* p = taille > 0 ? fichier.map(0, taille) : nullptr) {
-        LectureFichierDas r =
-            analyserFichierDas(QByteArray::fromRawData(reinterpret_cast<const char*>(p), qsizetype(taille)), anneeCourante);
-        fichier.unmap(p);
-        return r;
-    }
-    return analyserFichierDas(fichier.readAll(), anneeCourante);
+    return analyserFichierDas(lireOctetsFichier(fichier), anneeCourante);
 }
 
 ResultatImportDas importerFichierDas(Connexion& cn, const FichierDasImporte& fichier,

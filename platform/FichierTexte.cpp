@@ -1,5 +1,7 @@
 #include "platform/FichierTexte.h"
 
+#include "platform/LignesOctets.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -74,22 +76,30 @@ QByteArray encoderWindows1252(const QString& texte)
 
 QStringList decouperLignes(const QByteArray& octets)
 {
-    const QString texte = decoderWindows1252(octets);
-    QStringList lignes;
-    const qsizetype n = texte.size();
-    qsizetype debut = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = texte[i];
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            lignes.append(texte.mid(debut, i - debut));
-            if (c == QLatin1Char('\r') && i + 1 < n && texte[i + 1] == QLatin1Char('\n'))
-                ++i;
-            debut = i + 1;
-        }
+    const LignesOctets lignes(octets);
+    QStringList resultat;
+    resultat.reserve(lignes.nombre());
+    for (qsizetype i = 0; i < lignes.nombre(); ++i)
+        resultat.append(lignes.texte(i));
+    return resultat;
+}
+
+QByteArray lireOctetsFichier(QFile& fichier)
+{
+    // Read at the file's size rather than through readAll, whose buffer
+    // grows to the next power of two: a large file then needs a third less
+    // memory in one block.
+    const qint64 taille = fichier.isSequential() ? 0 : fichier.size();
+    QByteArray octets(taille, Qt::Uninitialized);
+    if (taille > 0) {
+        const qint64 lus = fichier.read(octets.data(), taille);
+        octets.resize(lus > 0 ? lus : 0);
     }
-    if (debut < n)
-        lignes.append(texte.mid(debut));
-    return lignes;
+    // Whatever the size did not announce (a file still growing, a device).
+    const QByteArray reste = fichier.readAll();
+    if (!reste.isEmpty())
+        octets += reste;
+    return octets;
 }
 
 bool LecteurTexte::ouvrir(const QString& chemin)
@@ -98,22 +108,8 @@ bool LecteurTexte::ouvrir(const QString& chemin)
     lignes_.clear();
     suivante_ = 0;
     ouvert_ = f.open(QIODevice::ReadOnly);
-    if (ouvert_) {
-        // Read at the file's size rather than through readAll, whose buffer
-        // grows to the next power of two: a large file then needs a third
-        // less memory in one block.
-        const qint64 taille = f.isSequential() ? 0 : f.size();
-        QByteArray octets(taille, Qt::Uninitialized);
-        if (taille > 0) {
-            const qint64 lus = f.read(octets.data(), taille);
-            octets.resize(lus > 0 ? lus : 0);
-        }
-        // Whatever the size did not announce (a file still growing, a device).
-        const QByteArray reste = f.readAll();
-        if (!reste.isEmpty())
-            octets += reste;
-        lignes_ = decouperLignes(octets);
-    }
+    if (ouvert_)
+        lignes_ = decouperLignes(lireOctetsFichier(f));
     return ouvert_;
 }
 

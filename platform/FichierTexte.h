@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class QFile;
+
 // The system's text files (reference, import and declaration files) are
 // Windows-1252 with CR LF line ends, whatever the machine's locale.
 
@@ -35,6 +37,8 @@ private:
 // Splits Windows-1252 bytes into lines (no trailing empty line after a final
 // terminator).
 QStringList decouperLignes(const QByteArray& octets);
+// The whole content of an open file, read at its size.
+QByteArray lireOctetsFichier(QFile& fichier);
 QString decoderWindows1252(const QByteArray& octets);
 // The same into texte, whose memory serves again: a reader of many lines
 // decodes each of them into one text.

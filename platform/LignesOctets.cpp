@@ -47,6 +47,14 @@ QStringView LignesOctets::ligne(qsizetype i)
     return ligne_;
 }
 
+QString LignesOctets::texte(qsizetype i) const
+{
+    if (i < 0 || i >= bornes_.size())
+        return QString();
+    const Borne& b = bornes_[i];
+    return decoderWindows1252(QByteArray::fromRawData(octets_.constData() + b.debut, b.longueur));
+}
+
 qsizetype LignesOctets::nombreSansBlanchesFinales(qsizetype gardees)
 {
     qsizetype n = bornes_.size();

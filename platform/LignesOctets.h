@@ -21,6 +21,8 @@ public:
     // Line i (from 0), decoded into a text that serves again for the next
     // line asked for: the view holds until then. Empty past the last line.
     QStringView ligne(qsizetype i);
+    // Line i (from 0) as a text of its own. Empty past the last line.
+    QString texte(qsizetype i) const;
     // How many lines are left once the lines made of blanks only that close
     // the text are left out (a file that ends with an empty line has no
     // record on it); the first `gardees` lines are kept whatever they hold.
