@@ -268,7 +268,8 @@ void VerificationDac::verifierLigne()
 // rejection, and the field's own tests are not made.
 bool VerificationDac::nombreAdmis(const QString& valeur, const QString& lib)
 {
-    if (estNombre(valeur) && !enTeteNegatif(valeur))
+    // Digits alone, the usual case, are a number not below zero.
+    if ((!valeur.isEmpty() && seulementChiffres(valeur)) || (estNombre(valeur) && !enTeteNegatif(valeur)))
         return true;
     const QString corps = lib % QStringLiteral(" = ") % valeur % QStringLiteral(" est Non Numérique");
     rejet(prefixeNomme() % QStringLiteral("  -  ") % corps, corps);
