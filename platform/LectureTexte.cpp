@@ -307,24 +307,43 @@ std::optional<QDate> lireDateStockee(QStringView texte)
     return d;
 }
 
-QString texteDate(const QDate& date)
+namespace {
+// A date in ten characters, day first with "/" (dd/MM/yyyy) or year first
+// with "-" (yyyy-MM-dd), written without a format parser (the exports and
+// the bulk writers write one or two a line).
+QString ecrireDate(const QDate& date, bool anneeDabord)
 {
     if (!date.isValid())
         return QString();
-    const int annee = date.year();
+    int annee, mois, jour;
+    date.getDate(&annee, &mois, &jour);
     if (annee < 0 || annee > 9999)
-        return date.toString(QStringLiteral("dd/MM/yyyy"));
+        return date.toString(anneeDabord ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("dd/MM/yyyy"));
     QString t(10, Qt::Uninitialized);
     QChar* c = t.data();
     auto deux = [&c](int n) {
         *c++ = QChar(u'0' + n / 10);
         *c++ = QChar(u'0' + n % 10);
     };
-    deux(date.day());
-    *c++ = u'/';
-    deux(date.month());
-    *c++ = u'/';
+    const QChar separateur = anneeDabord ? u'-' : u'/';
+    if (!anneeDabord) {
+        deux(jour);
+        *c++ = separateur;
+        deux(mois);
+        *c++ = separateur;
+    }
     deux(annee / 100);
     deux(annee % 100);
+    if (anneeDabord) {
+        *c++ = separateur;
+        deux(mois);
+        *c++ = separateur;
+        deux(jour);
+    }
     return t;
 }
+} // namespace
+
+QString texteDate(const QDate& date) { return ecrireDate(date, false); }
+
+QString texteDateStockee(const QDate& date) { return ecrireDate(date, true); }

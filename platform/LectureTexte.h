@@ -72,3 +72,6 @@ std::optional<QDate> lireDate(QStringView texte);
 std::optional<QDate> lireDateStockee(QStringView texte);
 // A date written dd/MM/yyyy; an empty text for an invalid date.
 QString texteDate(const QDate& date);
+// A date as the Date columns store it, yyyy-MM-dd; an empty text for an
+// invalid date.
+QString texteDateStockee(const QDate& date);

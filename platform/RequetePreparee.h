@@ -11,10 +11,6 @@ class Connexion;
 // An empty field is stored as an empty text, never as Null, as a row
 // written through a record set would be.
 inline QVariant texteStocke(const QString& s) { return s.isEmpty() ? QVariant(QStringLiteral("")) : QVariant(s); }
-// A date as the Date columns store it, yyyy-MM-dd, written without a format
-// parser (a bulk writer writes one or two a row); an empty text for an
-// invalid date.
-QString texteDateStockee(const QDate& date);
 
 // A statement prepared once and run once a row, its values bound in order:
 // the bulk writers (imports, transfers) prepare each of their statements

@@ -206,4 +206,9 @@ TEST(LectureTexte, DatesStockeesEtTexteDesDates)
     EXPECT_EQ(texteDate(QDate(2019, 7, 1)), QStringLiteral("01/07/2019"));
     EXPECT_EQ(texteDate(QDate(1905, 12, 31)), QStringLiteral("31/12/1905"));
     EXPECT_EQ(texteDate(QDate()), QString());
+    EXPECT_EQ(texteDateStockee(QDate(2019, 7, 1)), QStringLiteral("2019-07-01"));
+    EXPECT_EQ(texteDateStockee(QDate(905, 12, 31)), QStringLiteral("0905-12-31"));
+    EXPECT_EQ(texteDateStockee(QDate()), QString());
+    // A stored date read back is the date written.
+    EXPECT_EQ(lireDateStockee(texteDateStockee(QDate(2024, 2, 29))), QDate(2024, 2, 29));
 }
