@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "platform/BoiteMessage.h"
@@ -63,19 +64,40 @@ bool queDesChiffres(const QString& texte) { return !texte.isEmpty() && seulement
 // has no key at all: the empty result equals no typed key either.
 QString CalculCle(const QString& numero) { return CalculCle(QStringView(numero)); }
 
-QString CalculCle(QStringView numero)
+namespace {
+// The key as a number; nullopt when the text holds anything but digits.
+std::optional<int> valeurCle(QStringView numero)
 {
     int somme = 0;
     for (qsizetype i = 0; i < numero.size(); ++i) {
         const QChar c = numero.at(i);
         if (!estChiffre(c))
-            return QString();
+            return std::nullopt;
         // Positions are counted from 1: odd positions weigh twice.
         somme += (i % 2 == 0) ? 2 * valeurChiffre(c) : valeurChiffre(c);
     }
-    const int cle = 99 - somme;
-    const QString texte = QString::number(cle);
-    return cle < 10 ? QLatin1Char('0') + texte : texte;
+    return 99 - somme;
+}
+} // namespace
+
+QString CalculCle(QStringView numero)
+{
+    const std::optional<int> cle = valeurCle(numero);
+    if (!cle)
+        return QString();
+    const QString texte = QString::number(*cle);
+    return *cle < 10 ? QLatin1Char('0') + texte : texte;
+}
+
+bool CleConcorde(QStringView numero, QStringView cle)
+{
+    const std::optional<int> v = valeurCle(numero);
+    // A key from 0 to 99 is written in two digits; the other texts are rare
+    // enough to be built.
+    if (!v || *v < 0)
+        return CalculCle(numero) == cle;
+    return cle.size() == 2 && estChiffre(cle[0]) && estChiffre(cle[1])
+        && valeurChiffre(cle[0]) * 10 + valeurChiffre(cle[1]) == *v;
 }
 
 // The remainder of the first 17 characters divided by 97, in three pieces so
@@ -112,8 +134,10 @@ QString CleCcp(QString& compte)
 // text too, so that the same account is always stored the same way.
 bool CompteCcpValide(QString& compte)
 {
-    // Compared without the padding of fixed-width columns.
-    QString t = rogner(compte);
+    // Compared without the padding of fixed-width columns; a view, copied
+    // only where the caller's text is rewritten.
+    QStringView t = rognerVue(compte);
+    QString sansZeros;
     if (t.size() < 20) {
         if (t.isEmpty())
             return false;
@@ -123,16 +147,17 @@ bool CompteCcpValide(QString& compte)
         if (zeros == t.size() || !estChiffre(t.at(zeros)))
             return false;
         if (zeros > 0) {
-            t = t.mid(zeros);
-            compte = t;
+            sansZeros = t.mid(zeros).toString();
+            compte = sansZeros;
+            t = sansZeros;
         }
     }
-    if (!queDesChiffres(t) || t.size() < 5 || t.size() > 20)
+    if (t.isEmpty() || !seulementChiffres(t) || t.size() < 5 || t.size() > 20)
         return false;
     if (t.size() == 20)
-        return t.startsWith(QLatin1String("007")) && reste97(QStringView(t).sliced(3, 17)) == 0;
+        return t.startsWith(QLatin1String("007")) && reste97(t.sliced(3, 17)) == 0;
     // A copy: the zeros CleCcp puts in front must not reach the caller.
-    QString numero = t.left(t.size() - 2);
+    QString numero = t.left(t.size() - 2).toString();
     return CleCcp(numero) == t.right(2);
 }
 

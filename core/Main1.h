@@ -31,6 +31,8 @@ void definirTailleTwips(QWidget* frm, int largeur, int hauteur);
 // --- Check keys and accounts ----------------------------------------------
 QString CalculCle(const QString& numero);
 QString CalculCle(QStringView numero);
+// Whether cle is the text CalculCle gives for numero, without building it.
+bool CleConcorde(QStringView numero, QStringView cle);
 QString Modulo97(const QString& texte);
 QString CleCcp(QString& compte);
 bool CompteCcpValide(QString& compte);

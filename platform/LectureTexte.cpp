@@ -128,6 +128,24 @@ double valeurDe(const NombreLu& lu)
     return std::strtod(lu.ecrit.c_str(), &fin);
 }
 
+// The value of a text of 1 to maximum ASCII digits and nothing else (the
+// common field), read without a scan of the general rules; nullopt for any
+// other text. maximum is at most 18, so the value always fits.
+std::optional<std::int64_t> chiffresSeuls(QStringView texte, qsizetype maximum)
+{
+    const qsizetype n = texte.size();
+    if (n == 0 || n > maximum)
+        return std::nullopt;
+    std::int64_t v = 0;
+    for (const QChar c : texte) {
+        const unsigned chiffre = unsigned(c.unicode()) - u'0';
+        if (chiffre > 9)
+            return std::nullopt;
+        v = v * 10 + chiffre;
+    }
+    return v;
+}
+
 // The amount that Monnaie reads from the sign, digits and "." of a scan.
 std::optional<Monnaie> montantDe(const NombreLu& lu)
 {
@@ -179,6 +197,9 @@ std::optional<double> valeurNombre(QStringView texte)
 
 std::optional<int> comparerNombre(QStringView texte, qint64 valeur)
 {
+    // Digits alone: a whole number not below zero.
+    if (const std::optional<std::int64_t> v = chiffresSeuls(texte, 18))
+        return valeur < 0 || *v > valeur ? 1 : *v < valeur ? -1 : 0;
     const NombreLu lu = scannerNombre(texte, LectureNombre);
     if (!lu.chiffre || !lu.complet)
         return std::nullopt;
@@ -207,7 +228,13 @@ std::optional<int> comparerNombre(QStringView texte, qint64 valeur)
     return valeur >= 0 ? -1 : -comparerGrandeurs(std::uint64_t(-(valeur + 1)) + 1);
 }
 
-double nombreEnTete(QStringView texte) { return valeurDe(scannerNombre(texte, LecturePoint)); }
+double nombreEnTete(QStringView texte)
+{
+    // Digits alone, at most 15 of them: exact as a double.
+    if (const std::optional<std::int64_t> v = chiffresSeuls(texte, 15))
+        return double(*v);
+    return valeurDe(scannerNombre(texte, LecturePoint));
+}
 
 bool enTeteNegatif(QStringView texte)
 {
@@ -220,6 +247,9 @@ Monnaie montantEnTete(QStringView texte)
     // A hundredth of the type's range, so that the sum of the few amounts of
     // one comparison cannot overflow.
     constexpr std::int64_t plafond = INT64_MAX / 100;
+    // Digits alone, at most 12 of them: whole units far below the ceiling.
+    if (const std::optional<std::int64_t> v = chiffresSeuls(texte, 12))
+        return Monnaie::depuisEntier(*v);
     const NombreLu lu = scannerNombre(texte, LectureMontant);
     if (!lu.chiffre)
         return Monnaie();

@@ -3,6 +3,7 @@
 #define QT_USE_QSTRINGBUILDER
 #include "validation/VerificationDac.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "core/Main1.h"
@@ -95,6 +96,7 @@ private:
     const QChar local_;   // the decimal separator of the regional settings
     const QChar autre_;   // the other one
     QString h_[NombreChampsEntete + 1];   // header fields, 1-based
+    double anneePeriode_ = 0;             // the leading number of the period's first four characters
     qint64 effectifReel_ = 0;
     QString ligne_;                       // the current line, which the fields view
     QString f_[NombreChamps + 1];         // fields of the current line, 1-based
@@ -151,6 +153,7 @@ bool VerificationDac::lireEntete(const QString& nomFichier)
     h_[AssietteEntete] = QString(champs[3]).replace(autre_, local_);
     h_[EffectifTotal] = QString(champs[4]).remove(QLatin1Char(' '));
     effectifReel_ = entierOuAnomalie(champs[5]);
+    anneePeriode_ = nombreEnTete(gauche(h_[Periode], 4));
     h_[EffectifReel] = QString::number(effectifReel_);
     cadre_.resultat().champsEntete = QStringList(h_ + 1, h_ + NombreChampsEntete + 1);
 
@@ -336,10 +339,10 @@ void VerificationDac::verifNumeroSS(const QString& lib)
     }
     // The key is computed on digits only: a decimal mark among the first ten
     // characters cannot be converted.
-    const QString dix = gauche(ss, 10).toString();
+    const QStringView dix = gauche(ss, 10);
     if (!seulementChiffres(dix))
         anomalieExecution("clé non calculable");
-    if (CalculCle(dix) != droite(ss, 2)) {
+    if (!CleConcorde(dix, droite(ss, 2))) {
         rejet(prefixe() % QStringLiteral("  Clés de controle du Numéro  SS incorrecte !"), lib % QStringLiteral(" /  Clés SS Incorrecte"));
         return;
     }
@@ -361,13 +364,13 @@ void VerificationDac::verifNomOuPrenom(QString& valeur, const QString& lib)
 void VerificationDac::verifDateNaissance(const QString& lib)
 {
     const QString& valeur = f_[DateNaiss];
-    if (rogner(valeur).isEmpty()) {
+    if (rognerVue(valeur).isEmpty()) {
         rejet(QStringLiteral("Ligne N°: ") % n() % QStringLiteral("  -  N° SS: ") % f_[NumSalarie] % QStringLiteral("  -  ") % lib
                   % QStringLiteral(" est Vide"),
               lib % QStringLiteral(" est Vide"));
         return;
     }
-    const double annee = nombreEnTete(gauche(h_[Periode], 4));
+    const double annee = anneePeriode_;
     const double naissance = nombreEnTete(droite(valeur, 4));
     if (!lireDate(valeur) || naissance > annee - 14 || naissance < annee - 85) {
         const QString corps = lib % QStringLiteral(" = ") % valeur % QStringLiteral(" est Non Valide");
@@ -511,7 +514,7 @@ void VerificationDac::verifTypeDuree(const QString& lib)
 void VerificationDac::verifDateEs(const QString& lib)
 {
     const QString& valeur = f_[DateEs];
-    if (rogner(valeur).isEmpty()) {
+    if (rognerVue(valeur).isEmpty()) {
         rejet(prefixe() % QStringLiteral("  -  ") % lib % QStringLiteral(" est Vide"), lib % QStringLiteral(" est Vide"));
     } else if (!lireDate(valeur)) {
         const QString corps = lib % QStringLiteral(" = ") % valeur % QStringLiteral(" est Non Valide");
@@ -573,8 +576,13 @@ void VerificationDac::verifMouvement(const QString& lib)
 // The telephone and the e-mail: a wrong one is tolerated, never repaired.
 void VerificationDac::verifContact(QString& v, const QString& lib, bool (*valide)(const QString&))
 {
-    majuscules(v);
+    // The rules read digits, "@" and "." only: an ASCII text is judged as it
+    // is and put in capitals for the message alone; any other one is judged
+    // in capitals, which may differ in length.
+    if (!std::all_of(v.cbegin(), v.cend(), [](QChar c) { return c.unicode() < 128; }))
+        majuscules(v);
     if (!valide(v)) {
+        majuscules(v);
         const QString corps = lib % QStringLiteral(" = ") % v % QStringLiteral(" est incorrecte");
         tolere(prefixeNomme() % QStringLiteral("  -  ") % corps, corps);
     }
