@@ -146,6 +146,43 @@ std::optional<std::int64_t> chiffresSeuls(QStringView texte, qsizetype maximum)
     return v;
 }
 
+// A plain amount: 1 to 12 digits, then optionally a decimal mark ("." or
+// ",") and 1 to 4 digits, nothing else (the common amount field), read
+// without a scan of the general rules.
+struct MontantSimple {
+    std::int64_t unites = 0;
+    std::int64_t dixMilliemes = 0;   // the decimals
+};
+std::optional<MontantSimple> montantSimple(QStringView texte)
+{
+    static constexpr std::int64_t echelle[5] = {10000, 1000, 100, 10, 1};
+    MontantSimple m;
+    int avant = 0, apres = 0;
+    bool marque = false;
+    for (const QChar c : texte) {
+        const unsigned chiffre = unsigned(c.unicode()) - u'0';
+        if (chiffre <= 9) {
+            if (!marque) {
+                if (++avant > 12)
+                    return std::nullopt;
+                m.unites = m.unites * 10 + chiffre;
+            } else {
+                if (++apres > 4)
+                    return std::nullopt;
+                m.dixMilliemes = m.dixMilliemes * 10 + chiffre;
+            }
+        } else if (!marque && avant > 0 && (c == u'.' || c == u',')) {
+            marque = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (avant == 0 || (marque && apres == 0))
+        return std::nullopt;
+    m.dixMilliemes *= echelle[apres];
+    return m;
+}
+
 // The amount that Monnaie reads from the sign, digits and "." of a scan.
 std::optional<Monnaie> montantDe(const NombreLu& lu)
 {
@@ -187,6 +224,14 @@ bool estNombre(QStringView texte)
     return lu.chiffre && lu.complet;
 }
 
+bool estNombreNonNegatif(QStringView texte)
+{
+    // Of a text that is a number, the leading number is read from the same
+    // sign and digits: below zero when it has a "-" and a digit other than 0.
+    const NombreLu lu = scannerNombre<false>(texte, LectureNombre);
+    return lu.chiffre && lu.complet && !(lu.negatif && lu.nonNul);
+}
+
 std::optional<double> valeurNombre(QStringView texte)
 {
     const NombreLu lu = scannerNombre(texte, LectureNombre);
@@ -197,9 +242,14 @@ std::optional<double> valeurNombre(QStringView texte)
 
 std::optional<int> comparerNombre(QStringView texte, qint64 valeur)
 {
-    // Digits alone: a whole number not below zero.
+    // Digits alone, or a plain amount: a number not below zero.
     if (const std::optional<std::int64_t> v = chiffresSeuls(texte, 18))
         return valeur < 0 || *v > valeur ? 1 : *v < valeur ? -1 : 0;
+    if (const std::optional<MontantSimple> m = montantSimple(texte)) {
+        if (valeur < 0 || m->unites != valeur)
+            return valeur < 0 || m->unites > valeur ? 1 : -1;
+        return m->dixMilliemes != 0 ? 1 : 0;
+    }
     const NombreLu lu = scannerNombre(texte, LectureNombre);
     if (!lu.chiffre || !lu.complet)
         return std::nullopt;
@@ -247,9 +297,9 @@ Monnaie montantEnTete(QStringView texte)
     // A hundredth of the type's range, so that the sum of the few amounts of
     // one comparison cannot overflow.
     constexpr std::int64_t plafond = INT64_MAX / 100;
-    // Digits alone, at most 12 of them: whole units far below the ceiling.
-    if (const std::optional<std::int64_t> v = chiffresSeuls(texte, 12))
-        return Monnaie::depuisEntier(*v);
+    // A plain amount: at most 12 digits of units, far below the ceiling.
+    if (const std::optional<MontantSimple> m = montantSimple(texte))
+        return Monnaie::depuisDixMilliemes(m->unites * 10000 + m->dixMilliemes);
     const NombreLu lu = scannerNombre(texte, LectureMontant);
     if (!lu.chiffre)
         return Monnaie();

@@ -37,6 +37,9 @@ bool nombreEnTeteNul(QStringView texte);
 // Whether a text is a number: blanks around it, an optional sign, digits with
 // at most one decimal mark ("." or ","), at least one digit.
 bool estNombre(QStringView texte);
+// Whether a text is a number (estNombre) whose leading number is not below
+// zero (enTeteNegatif), in one reading.
+bool estNombreNonNegatif(QStringView texte);
 // The value of a text that estNombre accepts; nullopt for any other text.
 std::optional<double> valeurNombre(QStringView texte);
 

@@ -20,23 +20,20 @@ QStringView milieu(QStringView texte, qsizetype debut, qsizetype n)
 
 void majuscules(QString& texte)
 {
-    bool ascii = true;
-    bool minuscule = false;
-    for (QChar c : std::as_const(texte)) {
-        const char16_t u = c.unicode();
-        if (u >= 128) {
-            ascii = false;
-            break;
+    // The first character that is a small ASCII letter or not ASCII at all;
+    // a text with neither stays as it is.
+    const char16_t* const debut = reinterpret_cast<const char16_t*>(texte.constData());
+    const char16_t* const fin = debut + texte.size();
+    const char16_t* p = debut;
+    while (p != fin && *p < 128 && char16_t(*p - u'a') >= 26)
+        ++p;
+    if (p == fin)
+        return;
+    for (const char16_t* q = p; q != fin; ++q)
+        if (*q >= 128) {
+            texte = texte.toUpper();
+            return;
         }
-        if (u >= u'a' && u <= u'z')
-            minuscule = true;
-    }
-    if (!ascii) {
-        texte = texte.toUpper();
-        return;
-    }
-    if (!minuscule)
-        return;
     for (QChar& c : texte)
         if (c.unicode() >= u'a' && c.unicode() <= u'z')
             c = QChar(c.unicode() - (u'a' - u'A'));

@@ -84,6 +84,8 @@ private:
 
     // What several field checks share.
     bool nombreAdmis(const QString& valeur, const QString& lib);
+    static bool estAdmis(QStringView valeur);
+    void rejetNonNumerique(const QString& valeur, const QString& lib);
     bool remplacerOuiNon(QString& valeur, const QString& lib);
     bool sousLeSmig(Monnaie assiette, Monnaie heures) const;
     QDate borne(const std::optional<QDate>& d) const
@@ -101,6 +103,7 @@ private:
     QString ligne_;                       // the current line, which the fields view
     QString f_[NombreChamps + 1];         // fields of the current line, 1-based
     std::optional<QDate> debutPeriode_, finPeriode_;
+    std::optional<QDate> dateEs_;         // the movement date of the current line, as read
     Monnaie totalLignes_;
     qint64 nbLignes_ = 0;
     qint64 nbNonEtrangers_ = 0;
@@ -224,10 +227,9 @@ void VerificationDac::decouperLigneDac(const QString& ligne)
 {
     ligne_ = ligne;
     decouperChampsSurLigne(ligne_, f_ + 1, NombreChamps);
-    // An amount written with either separator reaches the checks with the
-    // regional one.
+    // The amount's blanks go; its decimal mark, either one for every reader
+    // of amounts, is made the regional one where the amount is quoted.
     f_[Assiette].remove(QLatin1Char(' '));
-    f_[Assiette].replace(autre_, local_);
     f_[NbJt].remove(QLatin1Char(' '));
 }
 
@@ -271,12 +273,22 @@ void VerificationDac::verifierLigne()
 // rejection, and the field's own tests are not made.
 bool VerificationDac::nombreAdmis(const QString& valeur, const QString& lib)
 {
-    // Digits alone, the usual case, are a number not below zero.
-    if ((!valeur.isEmpty() && seulementChiffres(valeur)) || (estNombre(valeur) && !enTeteNegatif(valeur)))
+    if (estAdmis(valeur))
         return true;
+    rejetNonNumerique(valeur, lib);
+    return false;
+}
+
+bool VerificationDac::estAdmis(QStringView valeur)
+{
+    // Digits alone, the usual case, are a number not below zero.
+    return (!valeur.isEmpty() && seulementChiffres(valeur)) || estNombreNonNegatif(valeur);
+}
+
+void VerificationDac::rejetNonNumerique(const QString& valeur, const QString& lib)
+{
     const QString corps = lib % QStringLiteral(" = ") % valeur % QStringLiteral(" est Non Numérique");
     rejet(prefixeNomme() % QStringLiteral("  -  ") % corps, corps);
-    return false;
 }
 
 // A yes/no flag other than "O" or "N" is tolerated, quoted as read, and the
@@ -469,7 +481,14 @@ void VerificationDac::verifComptes(const QString& lib)
 
 // --- Wage base, duration and movement -------------------------------------------------------------
 
-void VerificationDac::verifAssiette(const QString& lib) { nombreAdmis(f_[Assiette], lib); }
+void VerificationDac::verifAssiette(const QString& lib)
+{
+    QString& valeur = f_[Assiette];
+    if (estAdmis(valeur))
+        return;
+    valeur.replace(autre_, local_);
+    rejetNonNumerique(valeur, lib);
+}
 
 // A duration against its wage base, both compared with zero exactly; a wage
 // base that is no number cannot be compared and ends the run.
@@ -514,9 +533,10 @@ void VerificationDac::verifTypeDuree(const QString& lib)
 void VerificationDac::verifDateEs(const QString& lib)
 {
     const QString& valeur = f_[DateEs];
+    dateEs_ = lireDate(valeur);
     if (rognerVue(valeur).isEmpty()) {
         rejet(prefixe() % QStringLiteral("  -  ") % lib % QStringLiteral(" est Vide"), lib % QStringLiteral(" est Vide"));
-    } else if (!lireDate(valeur)) {
+    } else if (!dateEs_) {
         const QString corps = lib % QStringLiteral(" = ") % valeur % QStringLiteral(" est Non Valide");
         rejet(prefixe() % QStringLiteral("  -  ") % corps, corps);
     }
@@ -534,7 +554,9 @@ void VerificationDac::verifMouvement(const QString& lib)
         rejet(prefixe() % QStringLiteral("  -  ") % corps, corps);
         return;
     }
-    const QDate date = dateOuAnomalie(f_[DateEs]);
+    if (!dateEs_)
+        anomalieExecution("date non convertible");
+    const QDate date = *dateEs_;
     const QDate debut = borne(debutPeriode_);
     const QDate fin = borne(finPeriode_);
     qint64 jours = 0;

@@ -74,6 +74,19 @@ TEST(CalculCle, CaractereAutreQuUnChiffreDonneUnTexteVide)
     EXPECT_EQ(CalculCle(QString::fromUtf8("١٢٣")), QString());
 }
 
+// CleConcorde tells what comparing with CalculCle's text tells, for every
+// kind of key: two digits, one with a "0" in front, negative, none at all.
+TEST(CalculCle, CleConcordeCommeLaComparaisonDesTextes)
+{
+    const char* numeros[] = {"1234567890", "9574890682", "9788543894", "6292858786", "9999999999", "", "12345_7890",
+                             "0000000009"};
+    const char* cles[] = {"29", "09", "9", "00", "0", "0-1", "0-36", "", "90", " 9", "9 ", "٠٩", "-1", "299", "2a"};
+    for (const char* numero : numeros)
+        for (const char* cle : cles)
+            EXPECT_EQ(CleConcorde(q(numero), QString::fromUtf8(cle)), CalculCle(q(numero)) == QString::fromUtf8(cle))
+                << numero << " / " << cle;
+}
+
 // --- Modulo97 -----------------------------------------------------------------
 
 TEST(Modulo97, Restes)

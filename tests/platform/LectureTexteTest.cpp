@@ -49,6 +49,7 @@ TEST(LectureTexte, NombreEnTeteLitLeNombreDuDebut)
         {"2019", 2019},      {"  12.5abc", 12.5}, {"1 234,56", 1234}, {"", 0},        {"abc", 0},
         {"-3", -3},          {"+7", 7},           {"1.2.3", 1.2},     {"/1990", 0},   {"1990", 1990},
         {"0.", 0},           {"- 5", -5},         {"\t12", 12},       {"12,5", 12},   {"1e5", 1},
+        {"123456789012345", 123456789012345.0},  {"1234567890123456", 1234567890123456.0}, {"0042", 42},
     };
     for (const Cas& c : cas)
         EXPECT_DOUBLE_EQ(nombreEnTete(QString::fromUtf8(c.texte)), c.attendu) << c.texte;
@@ -73,6 +74,14 @@ TEST(LectureTexte, EstNombreAccepteLePointOuLaVirgule)
         EXPECT_EQ(estNombre(QString::fromUtf8(c.texte)), c.attendu) << c.texte;
 }
 
+TEST(LectureTexte, NombreNonNegatifEnUneLecture)
+{
+    for (const char* texte : {"12", "-0", "-0,0", " 1,5 ", "+3", "1.", ".5", "100000,00"})
+        EXPECT_TRUE(estNombreNonNegatif(QString::fromUtf8(texte))) << texte;
+    for (const char* texte : {"-0,5", "-1", "1 5", "", "-", "12a", "1.2.3", "- 1"})
+        EXPECT_FALSE(estNombreNonNegatif(QString::fromUtf8(texte))) << texte;
+}
+
 TEST(LectureTexte, EnTeteNegatifEtMontantEnTete)
 {
     EXPECT_TRUE(enTeteNegatif(u"-1"));
@@ -90,6 +99,9 @@ TEST(LectureTexte, EnTeteNegatifEtMontantEnTete)
         {"1500.75", 15007500}, {"1500,75", 15007500},   {"150abc", 1500000}, {"", 0},
         {"  1 000 000.00", 10000000000LL},                {"-5", -50000},      {"1.23456", 12346},
         {"1,500.75", 15000},   {"abc", 0},             {"\t-0,5", -5000},   {"99999999999999999999", INT64_MAX / 100},
+        // Plain amounts, around the limits of their short reading.
+        {"123456789012", 1234567890120000LL}, {"1234567890123", 12345678901230000LL}, {"12.3456", 123456},
+        {"12.34567", 123457}, {"0,5", 5000}, {"007.50", 75000}, {"5.", 50000}, {".5", 5000}, {"5,,5", 50000},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(montantEnTete(QString::fromUtf8(c.texte)).dixMilliemes(), c.dixMilliemes) << c.texte;
@@ -132,6 +144,10 @@ TEST(LectureTexte, ComparaisonExacteAvecUnEntier)
         {"-0", 0, 0},        {"-0,0001", 0, -1},                {" 720 ", 720, 0},                  {"721", 720, 1},
         {"-1", 0, -1},       {"-1", -1, 0},                     {"-2.5", -2, -1},                   {"007", 7, 0},
         {"99999999999999999999999", 720, 1},                     {"-99999999999999999999999", -720, -1},
+        // Plain amounts and long digit runs, read the short way.
+        {"100000,00", 0, 1}, {"0,00", 0, 0}, {"0.0001", 0, 1}, {"720.5", 720, 1}, {"719,9999", 720, -1},
+        {"5", -3, 1},        {"0", -1, 1},   {"999999999999999999", 720, 1}, {"1000000000000000000", 999999999999999999LL, 1},
+        {"007.50", 7, 1},    {"12", 12, 0},  {"12.00000", 12, 0}, {"1234567890123.5", 1234567890123LL, 1},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(comparerNombre(QString::fromUtf8(c.texte), c.valeur), c.attendu) << c.texte << " / " << c.valeur;
