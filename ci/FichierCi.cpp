@@ -200,14 +200,7 @@ ContenuFichierCi contenuFichierCi(const DonneesCi& ci)
     QStringList lignes{PremiereLigneCi};
     if (!ecrireChamps(champsEntete(), ci.entete, QStringLiteral("de l'entête"), &lignes, &c.refus))
         return c;
-    EcritureLignesSalaries ecriture = ecritureLignesCi(&lignes);
-    if (!ecriture.ajouterToutes(ci.lignes)) {
-        c.refus = ecriture.refus();
-        return c;
-    }
-    c.pret = true;
-    c.lignes = lignes;
-    return c;
+    return contenuFichier(std::move(lignes), ecritureLignesCi, ci.lignes);
 }
 
 QString messageTotauxExportCi()

@@ -183,6 +183,20 @@ bool EcritureLignesSalaries::ajouterToutes(const QList<LigneDeclaration>& lignes
     return true;
 }
 
+ContenuFichier contenuFichier(QStringList lignes, EcritureLignesSalaries (*ecriture)(QStringList*),
+                              const QList<LigneDeclaration>& lignesDeclaration)
+{
+    ContenuFichier c;
+    EcritureLignesSalaries e = ecriture(&lignes);
+    if (!e.ajouterToutes(lignesDeclaration)) {
+        c.refus = e.refus();
+        return c;
+    }
+    c.lignes = std::move(lignes);
+    c.pret = true;
+    return c;
+}
+
 QString messageEnteteIncomplete(const QString& genre, const QString& fichier)
 {
     return QStringLiteral("L'entête de cette %1 est incomplète : le fichier %2 ne peut être exporté, veuillez la "

@@ -132,5 +132,11 @@ private:
     QString refus_;
 };
 
+// A declaration's file: the lines already written for its header, then its
+// employees' lines through the writer made on them; or the refusal of the
+// first line that cannot be written.
+ContenuFichier contenuFichier(QStringList lignes, EcritureLignesSalaries (*ecriture)(QStringList*),
+                              const QList<LigneDeclaration>& lignesDeclaration);
+
 // The refusal of a header that lacks a value the file needs.
 QString messageEnteteIncomplete(const QString& genre, const QString& fichier);

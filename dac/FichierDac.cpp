@@ -102,14 +102,7 @@ ContenuFichierDac contenuFichierDac(const DonneesDac& dac)
     QStringList lignes;
     if (!enteteFichierDac(dac.entete, &lignes, &c.refus))
         return c;
-    EcritureLignesSalaries ecriture = ecritureLignesDac(&lignes);
-    if (!ecriture.ajouterToutes(dac.lignes)) {
-        c.refus = ecriture.refus();
-        return c;
-    }
-    c.lignes = lignes;
-    c.pret = true;
-    return c;
+    return contenuFichier(std::move(lignes), ecritureLignesDac, dac.lignes);
 }
 
 QString messageTotauxExportDac()

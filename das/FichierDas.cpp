@@ -93,14 +93,7 @@ ContenuFichierDas contenuFichierDas(const DonneesDas& das)
     QStringList lignes;
     if (!enteteFichierDas(das.entete, &lignes, &c.refus))
         return c;
-    EcritureLignesSalaries ecriture = ecritureLignesDas(&lignes);
-    if (!ecriture.ajouterToutes(das.lignes)) {
-        c.refus = ecriture.refus();
-        return c;
-    }
-    c.lignes = lignes;
-    c.pret = true;
-    return c;
+    return contenuFichier(std::move(lignes), ecritureLignesDas, das.lignes);
 }
 
 QString messageTotauxExport()
