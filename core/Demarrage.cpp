@@ -6,6 +6,7 @@
 
 #include "core/MDI_princ.h"
 #include "core/Main1.h"
+#include "platform/Chemins.h"
 #include "platform/Dimensions.h"
 #include "platform/Interface.h"
 #include "platform/ParametresRegionaux.h"
@@ -75,6 +76,10 @@ int Main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("DAS TREVAQUIN"));
     preparerInterface();
+    // The file dialogs given no folder (the exports' save, the file checks'
+    // and the imports' open) open in the working folder: the root folder,
+    // wherever the program was started from.
+    Chemins::travaillerDansRacine();
     auto* principale = new MDI_princ;
     const MDI_princ::FinChargement fin = principale->charger();
     if (fin != MDI_princ::FinChargement::Complet) {

@@ -67,14 +67,14 @@ cmake -S . -B "$construction" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE
 cmake --build "$construction" -j3 --target "${cibles[@]}"
 
 # The seeds: the fixtures that the tests write, kept when the test programs
-# of an ordinary build run with TREVAQUIN_GRAINES.
+# of the test command's own build (build-tests/) run with TREVAQUIN_GRAINES.
 graines=$travail/graines
 if [ "$regraines" -eq 1 ] || [ ! -d "$graines" ]; then
   rm -rf "$graines"
   mkdir -p "$graines"
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug >/dev/null
-  cmake --build build -j3
-  find build/tests -maxdepth 1 -type f -name 'tests_*' -perm -u+x -print0 |
+  cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=Debug >/dev/null
+  cmake --build build-tests -j3
+  find build-tests/tests -maxdepth 1 -type f -name 'tests_*' -perm -u+x -print0 |
     TREVAQUIN_GRAINES=$graines QT_QPA_PLATFORM=offscreen xargs -0 -P 3 -I{} sh -c '{} >/dev/null 2>&1 || true'
 fi
 

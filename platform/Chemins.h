@@ -10,4 +10,9 @@ QString racine();
 QString base();                       // <racine>/Data/das.db
 QString reference(const QString& nom); // <racine>/<nom>, e.g. "Banques.txt"
 QString exportation();                 // <racine>/expor
+
+// Makes the root folder the program's working folder, created when missing,
+// so that a file dialog given no folder opens there. False when it cannot be
+// made so; the load then names the fault when it reaches the database.
+bool travaillerDansRacine();
 } // namespace Chemins

@@ -2,6 +2,7 @@
 
 #include "platform/Impression.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintDialog>
@@ -57,6 +58,19 @@ QString convertirFiltre(const QString& filtre)
     return filtres.join(QStringLiteral(";;"));
 }
 
+QString dossierOuverture(const QString& propose)
+{
+    if (!propose.isEmpty()) {
+        const QFileInfo donne(QDir::current(), propose);
+        if (donne.isDir())
+            return QDir::cleanPath(donne.absoluteFilePath());
+        const QFileInfo parent(donne.absolutePath());
+        if (parent.isDir())
+            return parent.absoluteFilePath();
+    }
+    return QDir::currentPath();
+}
+
 ScriptDialogues::ScriptDialogues() : precedent_(scriptCourant) { scriptCourant = this; }
 ScriptDialogues::~ScriptDialogues() { scriptCourant = precedent_; }
 
@@ -94,7 +108,9 @@ std::optional<ChoixImpression> ScriptDialogues::prochaineImpression(const Appel&
 ChoixFichier DialogueOuvrir(QWidget* parent, const QString& titre, const QString& filtre, const QString& dossier)
 {
     if (scriptCourant)
-        return scriptCourant->prochainFichier({QStringLiteral("ouvrir"), titre, filtre, dossier}).value_or(ChoixFichier{});
+        return scriptCourant
+            ->prochainFichier({QStringLiteral("ouvrir"), titre, filtre, dossier, dossierOuverture(dossier)})
+            .value_or(ChoixFichier{});
     return choixDe(QFileDialog::getOpenFileName(parent, titre, dossier, convertirFiltre(filtre)));
 }
 
@@ -102,7 +118,8 @@ ChoixFichier DialogueEnregistrer(QWidget* parent, const QString& titre, const QS
                                  const QString& nomPropose)
 {
     if (scriptCourant)
-        return scriptCourant->prochainFichier({QStringLiteral("enregistrer"), titre, filtre, nomPropose})
+        return scriptCourant
+            ->prochainFichier({QStringLiteral("enregistrer"), titre, filtre, nomPropose, dossierOuverture(nomPropose)})
             .value_or(ChoixFichier{});
     return choixDe(QFileDialog::getSaveFileName(parent, titre, nomPropose, convertirFiltre(filtre)));
 }
@@ -110,7 +127,8 @@ ChoixFichier DialogueEnregistrer(QWidget* parent, const QString& titre, const QS
 ChoixImpression DialogueImprimer(QWidget* parent)
 {
     if (scriptCourant)
-        return scriptCourant->prochaineImpression({QStringLiteral("imprimer"), QString(), QString(), QString()})
+        return scriptCourant
+            ->prochaineImpression({QStringLiteral("imprimer"), QString(), QString(), QString(), QString()})
             .value_or(ChoixImpression{});
     // With no printer installed the dialog offers the PDF file alone.
     QPrinter imprimante(QPrinter::HighResolution);

@@ -21,6 +21,13 @@ struct ChoixFichier {
 // ("Fichiers Texte (*.txt)", filters joined by ";;").
 QString convertirFiltre(const QString& filtre);
 
+// The folder an open or save dialog opens in, given its proposed folder or
+// name: that folder when it exists, else the existing folder holding the
+// name, else the working folder, each read against the working folder. (Qt's
+// own dialog then prefers, to the working folder, the one last visited in
+// the same run.)
+QString dossierOuverture(const QString& propose);
+
 ChoixFichier DialogueOuvrir(QWidget* parent, const QString& titre, const QString& filtre,
                             const QString& dossier = QString());
 ChoixFichier DialogueEnregistrer(QWidget* parent, const QString& titre, const QString& filtre,
@@ -57,6 +64,7 @@ public:
         QString titre;
         QString filtre;
         QString propose;   // the proposed name or folder
+        QString dossier;   // the folder an open or save dialog opens in
     };
     const QList<Appel>& appels() const { return appels_; }
 

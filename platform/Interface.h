@@ -17,5 +17,10 @@ QString installerPolice();
 // installs. False when they are not there: those texts then stay in English.
 bool installerTraductionsQt();
 
-// Both.
+// Enter, and the keypad's Enter, press the focused push button in every
+// window, as they do in a dialog. A dialog keeps its own handling: there the
+// key presses the focused button or the default one as Qt decides.
+void installerToucheEntree();
+
+// All three.
 void preparerInterface();

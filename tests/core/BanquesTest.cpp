@@ -311,6 +311,31 @@ TEST_F(Banques, SupprimerApresConfirmation)
     EXPECT_FALSE(controle<QPushButton>(Frm_BNQ::ouverte(), "suppBtn")->isEnabled());
 }
 
+// Enter and the keypad's Enter press the focused button of a window shown in
+// the main window, as Space does.
+TEST_F(Banques, EntreeAppuieSurLeBoutonQuiALeFocus)
+{
+    montrer(env);
+    auto* ajouter = controle<QPushButton>(liste(), "ajouterBtn");
+    ajouter->setFocus();
+    QTest::keyClick(ajouter, Qt::Key_Return);
+    add_bnq* d = add_bnq::ouvert();
+    ASSERT_NE(d, nullptr);
+
+    saisir(d, "010", "CPA", "Crédit Populaire d'Algérie");
+    auto* creer = controle<QPushButton>(d, "Command1");
+    creer->setFocus();
+    QTest::keyClick(creer, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(env.boites.textes(), QStringList({"Banque ajoutée avec succès!"}));
+    EXPECT_EQ(banques().size(), 3);
+
+    auto* fermer = controle<QPushButton>(Frm_BNQ::ouverte(), "cmdclose");
+    fermer->setFocus();
+    QTest::keyClick(fermer, Qt::Key_Enter, Qt::KeypadModifier);
+    env.traiterEvenements();
+    EXPECT_EQ(Frm_BNQ::ouverte(), nullptr);
+}
+
 TEST_F(Banques, TriParDesignation)
 {
     liste();

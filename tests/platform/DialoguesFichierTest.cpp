@@ -1,3 +1,6 @@
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "platform/DialoguesFichier.h"
@@ -92,4 +95,37 @@ TEST(DialoguesFichier, ScriptsImbriques)
     EXPECT_EQ(c.chemin, QStringLiteral("/tmp/exterieur.txt"));
     ASSERT_EQ(exterieur.appels().size(), 1);
     EXPECT_EQ(exterieur.appels()[0].titre, QStringLiteral("dehors"));
+}
+
+// A dialog opens in the folder it is given, else in the folder of the name it
+// proposes, else in the working folder; each read against the working folder.
+TEST(DialoguesFichier, DossierOuOuvreLeDialogue)
+{
+    QTemporaryDir temporaire;
+    const QString travail = QFileInfo(temporaire.path()).canonicalFilePath();
+    QDir(travail).mkpath(QStringLiteral("sous"));
+    const QString depart = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(travail));
+
+    const struct {
+        const char* propose;
+        QString dossier;
+    } cas[] = {
+        {"", travail},
+        {"12345678_DAS_2019.txt", travail},
+        {"sous", travail + "/sous"},
+        {"sous/12345678_DAS_2019.txt", travail + "/sous"},
+        {"absent/12345678_DAS_2019.txt", travail},
+        {"/", "/"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(dossierOuverture(QString::fromUtf8(c.propose)), c.dossier) << c.propose;
+
+    ScriptDialogues script;
+    DialogueEnregistrer(nullptr, QString(), QString(), QStringLiteral("sous/x.txt"));
+    DialogueOuvrir(nullptr, QString(), QString());
+    ASSERT_EQ(script.appels().size(), 2);
+    EXPECT_EQ(script.appels()[0].dossier, travail + "/sous");
+    EXPECT_EQ(script.appels()[1].dossier, travail);
+    QDir::setCurrent(depart);
 }

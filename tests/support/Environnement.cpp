@@ -46,6 +46,10 @@ void EnvironnementTest::preparer(const Options& options)
     avaitRacine_ = qEnvironmentVariableIsSet("DAS_TREVAQUIN_RACINE");
     ancienneRacine_ = qgetenv("DAS_TREVAQUIN_RACINE");
     qputenv("DAS_TREVAQUIN_RACINE", dossier_.path().toLocal8Bit());
+    // The program works in its root folder from the start on, as here.
+    dossierDeDepart_ = QDir::currentPath();
+    if (!Chemins::travaillerDansRacine())
+        ADD_FAILURE() << "dossier de travail non changé : " << racine().toStdString();
     QDir().mkpath(chemin(QStringLiteral("Data")));
     QDir().mkpath(chemin(QStringLiteral("expor")));
     if (options.fichiersReference) {
@@ -78,6 +82,7 @@ EnvironnementTest::~EnvironnementTest()
             w->deleteLater();
     traiterEvenements();
     cnTest_.reset();
+    QDir::setCurrent(dossierDeDepart_);
     if (avaitRacine_)
         qputenv("DAS_TREVAQUIN_RACINE", ancienneRacine_);
     else

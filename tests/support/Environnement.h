@@ -18,7 +18,8 @@ QByteArray lireOctets(const QString& chemin);
 // 02, 16; communes 0101, 0102, 1601, 1602; banks 001 and 007), and the main
 // window loaded on it offscreen. Message boxes and file dialogs are scripted
 // for the whole life of the environment: read them through boites and
-// dialogues.
+// dialogues. The root folder is the working folder meanwhile, as in the
+// program.
 //
 //   EnvironnementTest env;                 // loaded, running state
 //   env.principale()->entree("wsal")->trigger();
@@ -71,6 +72,7 @@ private:
     QTemporaryDir dossier_;
     QByteArray ancienneRacine_;
     bool avaitRacine_ = false;
+    QString dossierDeDepart_;   // the working folder before, given back at the end
     std::unique_ptr<MDI_princ> principale_;
     std::unique_ptr<Connexion> cnTest_;
 };

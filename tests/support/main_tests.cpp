@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include "app/fenetres/Fenetres.h"
@@ -9,6 +11,11 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    // The folders given for pictures and seeds are read from where the tests
+    // start, though a test environment works inside its own root folder.
+    for (const char* variable : {"TREVAQUIN_CAPTURES", "TREVAQUIN_GRAINES"})
+        if (const QString dossier = qEnvironmentVariable(variable); !dossier.isEmpty())
+            qputenv(variable, QFile::encodeName(QDir(dossier).absolutePath()));
     // The font and the Qt translations the program sets.
     preparerInterface();
     brancherFenetres();
