@@ -49,12 +49,11 @@ protected:
     DialogueLigneCi(frmlnCi& lignes, OperationLigneCi operation, const QString& nom, const QString& titre,
                     const QString& legendeValider, QWidget* parent);
 
-    // A field left by the user (see champQuitte: moving to "Fermer", or to
-    // another window, is not leaving it): the hourly wage here; a dialog adds
-    // its own fields, each watched with suivre.
+    // A field left by the user (see surChampQuitte: moving to "Fermer", or
+    // to another window, is not leaving it): the hourly wage here; a dialog
+    // adds its own fields, each watched with suivre.
     virtual void champLaisse(QObject* champ);
-    void suivre(QWidget* champ);
-    bool eventFilter(QObject* objet, QEvent* evenement) override;
+    void suivre(ChampMasque* champ);
 
     // The dates of the site of the window's declaration; nothing when its
     // header cannot be read.

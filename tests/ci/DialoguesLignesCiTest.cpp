@@ -1,5 +1,4 @@
 #include <QFile>
-#include <QFocusEvent>
 #include <QTimer>
 
 #include "FixtureCi.h"
@@ -25,11 +24,20 @@ const QString kABlanc =
 const QString kCleIncorrecte = "Le numéro de sécurité sociale est incorrecte ";
 const QString kModifiee = "Ligne CI modifiée avec succès!";
 
-// Leaving a field as the user does by pressing Tab.
-void quitter(QWidget* champ)
+// Leaving a field as the user does by pressing Tab: in the dialog made the
+// active window, the focus goes into the field, then to the dialog itself,
+// another control of it with no check of its own.
+void quitter(ChampMasque* champ)
 {
-    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(champ, &e);
+    QWidget* dialogue = champ->window();
+    if (!dialogue->isVisible()) {
+        dialogue->setFocus();
+        dialogue->show();
+    }
+    QApplication::setActiveWindow(dialogue);
+    champ->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(champ->hasFocus()) << champ->objectName().toStdString();
+    dialogue->setFocus(Qt::TabFocusReason);
 }
 
 // Runs the action once the modal window that the click opens is shown.
@@ -330,22 +338,26 @@ TEST_F(DialoguesCi, QuestionDes200Heures)
     EXPECT_EQ(lignesEnBase().size(), 1);
 }
 
-// Leaving a field for "Fermer", or for a message box, checks nothing: the
-// dialog can always be closed.
+// Leaving a field for "Fermer", or for another window (a message box takes
+// the focus so), checks nothing: the dialog can always be closed.
 TEST_F(DialoguesCi, FermerToujoursAPortee)
 {
     frm_add_LnCi d(*l, l);
+    d.Frame1->setEnabled(true);
     d.show();
     QApplication::setActiveWindow(&d);
     d.TxtMtHoraire->definirTexte("abc");
-    d.cmdanul->setFocus();
+    d.TxtMtHoraire->setFocus(Qt::TabFocusReason);
+    d.cmdanul->setFocus(Qt::MouseFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), d.cmdanul);
-    quitter(d.TxtMtHoraire);
-    QFocusEvent boite(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
-    QApplication::sendEvent(d.TxtMtHoraire, &boite);
+    d.TxtMtHoraire->setFocus(Qt::TabFocusReason);
+    QWidget autre;
+    autre.show();
+    QApplication::setActiveWindow(&autre);
+    QApplication::setActiveWindow(&d);
+    ASSERT_TRUE(d.TxtMtHoraire->hasFocus());
     EXPECT_TRUE(env.boites.textes().isEmpty());
-    d.num_saledit->setFocus();
-    quitter(d.TxtMtHoraire);
+    d.num_saledit->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(env.boites.textes(), QStringList{"le montant saisi est incorrecte !"});
 }
 
