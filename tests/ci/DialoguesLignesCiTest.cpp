@@ -82,6 +82,19 @@ protected:
         d.TxtMtHoraire->definirTexte(horaire);
         quitter(d.TxtMtHoraire);
     }
+    // Picks the employee of that name in the picker.
+    void choisir(frm_add_LnCi& d, const QString& nom)
+    {
+        pendantLaFenetre([&, nom] {
+            auto* picker = env.fenetre<frm_ins_num_sal>("frm_ins_num_sal");
+            ASSERT_NE(picker, nullptr);
+            JeuEnregistrements* liste = picker->DataGrid1->jeu();
+            for (int i = 0; i < liste->nombre(); ++i)
+                if (liste->valeurLigne(i, liste->indexChamp("nom")).toString() == nom)
+                    picker->DataGrid1->doubleCliquerLigne(i);
+        });
+        d.cmdins->click();
+    }
     QStringList lignesEnBase(const QString& reference = "1234567800001")
     {
         return rangees(env,
@@ -203,15 +216,7 @@ TEST_F(DialoguesCi, LigneDeSaDeclarationEtDoublonToujoursCherche)
 TEST_F(DialoguesCi, SalarieChoisiDansLaListe)
 {
     frm_add_LnCi d(*l, l);
-    pendantLaFenetre([&] {
-        auto* picker = env.fenetre<frm_ins_num_sal>("frm_ins_num_sal");
-        ASSERT_NE(picker, nullptr);
-        JeuEnregistrements* liste = picker->DataGrid1->jeu();
-        for (int i = 0; i < liste->nombre(); ++i)
-            if (liste->valeurLigne(i, liste->indexChamp("nom")).toString() == "SAIDI")
-                picker->DataGrid1->doubleCliquerLigne(i);
-    });
-    d.cmdins->click();
+    choisir(d, "SAIDI");
     EXPECT_EQ(d.num_saledit->texte(), "0000000000");
     EXPECT_EQ(d.mskcle->texte(), "00");
     EXPECT_EQ(d.CptZChoisi, 2);
@@ -246,6 +251,23 @@ TEST_F(DialoguesCi, SalarieChoisiDansLaListe)
     EXPECT_EQ(env.boites.textes(), QStringList({kABlanc, kABlanc}));
     EXPECT_EQ(env.boites.derniere().style, BoutonOK);
     EXPECT_EQ(lignesEnBase().size(), 1);
+}
+
+// A number typed after a pick names the employee typed: his counter is 1
+// again, so that leaving the key and "Créer" both find him.
+TEST_F(DialoguesCi, NumeroTapeApresUnChoix)
+{
+    frm_add_LnCi d(*l, l);
+    choisir(d, "SAIDI");
+    ASSERT_EQ(d.CptZChoisi, 2);
+    saisirBenali(d, "40", "100");
+    EXPECT_FALSE(d.NumeroDeLaListe);
+    EXPECT_EQ(d.Lab_nom->text(), "BENALI");
+    // Else "Créer" would offer to create him, in a window that waits.
+    ASSERT_EQ(d.CptZChoisi, 1);
+    d.cmdok->click();
+    EXPECT_EQ(env.boites.textes(), QStringList{kSucces});
+    EXPECT_EQ(lignesEnBase(), QStringList{"851234567826|1|2020-01-01|2024-02-01|2024-02-15|40|100|3000"});
 }
 
 TEST_F(DialoguesCi, CleIncorrecte)
