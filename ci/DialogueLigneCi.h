@@ -14,8 +14,8 @@ class frmlnCi;
 // common: the lines window they work for, whose declaration a line belongs
 // to; the employee's three labels; the line's fields (hiring, stoppage and
 // resumption dates, hours, hourly wage) and its indemnity; the checks of
-// Valider_Saisie with the 200 hours question; the indemnity shown as the
-// hours and the wage are typed (CalculMontant); the leaving of the hourly
+// Valider_Saisie with the 200 hours question; the indemnity shown from the
+// hours and the wage as typed (CalculMontant); the leaving of the hourly
 // wage. Each dialog lays the controls out and adds its own.
 class DialogueLigneCi : public QDialog {
     Q_OBJECT

@@ -168,11 +168,12 @@ void frm_add_LnCi::MskDateReprise_LostFocus()
         TxtNbHeure_LostFocus();
 }
 
+// The hours are only checked: the indemnity shown follows them when the
+// hourly wage is next left, and is computed again when the line is stored.
 void frm_add_LnCi::TxtNbHeure_LostFocus()
 {
     if (!lireMontantSaisi(TxtNbHeure->texte()))
         BoiteMessage(QStringLiteral("Veuillez saisir une valeur numérique SVP"), IconeExclamation);
-    CalculMontant();
 }
 
 // The line is stored once it passed its checks, its employee is in salarie

@@ -224,7 +224,9 @@ TEST_F(DialoguesCi, SalarieChoisiDansLaListe)
     EXPECT_EQ(d.Lab_nom->text(), "SAIDI");
     EXPECT_TRUE(d.Frame1->isEnabled());
     EXPECT_TRUE(d.cmdok->isEnabled());
+    // The hours follow the site's dates; the indemnity keeps its preset.
     EXPECT_EQ(d.TxtNbHeure->texte(), "112");
+    EXPECT_EQ(d.LblMontantIndemnise->text(), "00000000.00");
     quitter(d.mskcle);
     EXPECT_TRUE(env.boites.textes().isEmpty()) << env.boites.textes().join('|').toStdString();
 
@@ -268,6 +270,25 @@ TEST_F(DialoguesCi, NumeroTapeApresUnChoix)
     d.cmdok->click();
     EXPECT_EQ(env.boites.textes(), QStringList{kSucces});
     EXPECT_EQ(lignesEnBase(), QStringList{"851234567826|1|2020-01-01|2024-02-01|2024-02-15|40|100|3000"});
+}
+
+// Leaving the hours checks them and recomputes nothing: the indemnity follows
+// when the hourly wage is next left.
+TEST_F(DialoguesCi, LesHeuresQuitteesNeRecalculentRien)
+{
+    frm_add_LnCi d(*l, l);
+    saisirBenali(d, "40", "100");
+    EXPECT_EQ(d.LblMontantIndemnise->text(), "3 000,00");
+    d.TxtNbHeure->definirTexte("8");
+    quitter(d.TxtNbHeure);
+    EXPECT_EQ(d.LblMontantIndemnise->text(), "3 000,00");
+    d.TxtNbHeure->definirTexte("huit");
+    quitter(d.TxtNbHeure);
+    EXPECT_EQ(env.boites.textes(), QStringList{"Veuillez saisir une valeur numérique SVP"});
+    EXPECT_EQ(d.LblMontantIndemnise->text(), "3 000,00");
+    d.TxtNbHeure->definirTexte("8");
+    quitter(d.TxtMtHoraire);
+    EXPECT_EQ(d.LblMontantIndemnise->text(), "600,00");
 }
 
 TEST_F(DialoguesCi, CleIncorrecte)
