@@ -47,13 +47,9 @@ DialogueLigneCi::DialogueLigneCi(frmlnCi& lignes, OperationLigneCi operation, co
     suivre(TxtMtHoraire);
 }
 
-void DialogueLigneCi::suivre(QWidget* champ) { champ->installEventFilter(this); }
-
-bool DialogueLigneCi::eventFilter(QObject* objet, QEvent* evenement)
+void DialogueLigneCi::suivre(ChampMasque* champ)
 {
-    if (champQuitte(evenement, cmdanul))
-        champLaisse(objet);
-    return QDialog::eventFilter(objet, evenement);
+    surChampQuitte(champ, cmdanul, [this, champ] { champLaisse(champ); });
 }
 
 void DialogueLigneCi::champLaisse(QObject* champ)

@@ -14,8 +14,8 @@ class frmlnCi;
 // common: the lines window they work for, whose declaration a line belongs
 // to; the employee's three labels; the line's fields (hiring, stoppage and
 // resumption dates, hours, hourly wage) and its indemnity; the checks of
-// Valider_Saisie with the 200 hours question; the indemnity shown as the
-// hours and the wage are typed (CalculMontant); the leaving of the hourly
+// Valider_Saisie with the 200 hours question; the indemnity shown from the
+// hours and the wage as typed (CalculMontant); the leaving of the hourly
 // wage. Each dialog lays the controls out and adds its own.
 class DialogueLigneCi : public QDialog {
     Q_OBJECT
@@ -49,12 +49,11 @@ protected:
     DialogueLigneCi(frmlnCi& lignes, OperationLigneCi operation, const QString& nom, const QString& titre,
                     const QString& legendeValider, QWidget* parent);
 
-    // A field left by the user (see champQuitte: moving to "Fermer", or to
-    // another window, is not leaving it): the hourly wage here; a dialog adds
-    // its own fields, each watched with suivre.
+    // A field left by the user (see surChampQuitte: moving to "Fermer", or
+    // to another window, is not leaving it): the hourly wage here; a dialog
+    // adds its own fields, each watched with suivre.
     virtual void champLaisse(QObject* champ);
-    void suivre(QWidget* champ);
-    bool eventFilter(QObject* objet, QEvent* evenement) override;
+    void suivre(ChampMasque* champ);
 
     // The dates of the site of the window's declaration; nothing when its
     // header cannot be read.

@@ -34,13 +34,14 @@ class Connexion;
 //
 // The export, as "Exporter Fichier" runs it:
 //   PreparationExportCi p = preparerExportCi(cn, reference);
-//   refused: show p.refus; otherwise write p.lignes into the folder chosen,
-//   under nomFichierCi(reference, folder), with ecrireFichierTexte.
+//   refused: show p.refus; otherwise write p.lignes into the export folder
+//   under nomFichierCi(reference, Fixe), or where the save dialog that
+//   proposed nomFichierCi(reference, Choisi) says, with ecrireFichierTexte.
 
 inline const QString PremiereLigneCi = QStringLiteral("DECLARATION CHOMAGE INTEMPERIE TREVAQUIN VER 2.0");
 
-// Where the file goes: the fixed export folder, or a folder chosen in the
-// save dialog.
+// Where the file goes: the fixed export folder, or a path chosen in the save
+// dialog.
 enum class DossierExportCi { Fixe, Choisi };
 // The file's name, made of the reference alone once it is a reference (the
 // 8-digit employer number followed by 1 to 10 digits, blanks around it left

@@ -409,9 +409,10 @@ void FrmEntCi::cmdmod_Click()
 
 // The CI file of the selected header, once the header and its lines passed
 // the export's checks: into the fixed export folder when "Figer le Chemin
-// d'Exportation" is ticked, else into the folder chosen in the save dialog,
-// under a name made of the reference alone. The file is replaced only once
-// it is written whole; a cancelled dialog writes and says nothing.
+// d'Exportation" is ticked, under a name made of the reference alone, else
+// where the save dialog says, which proposes such a name. The file is
+// replaced only once it is written whole; a cancelled dialog writes and says
+// nothing.
 void FrmEntCi::cmdexpor_Click()
 {
     if (!surUneEntete()) {

@@ -80,7 +80,7 @@ frm_add_LnCi::frm_add_LnCi(frmlnCi& lignes, QWidget* parent)
     connect(cmdins, &QPushButton::clicked, this, &frm_add_LnCi::cmdins_Click);
     connect(cmdok, &QPushButton::clicked, this, &frm_add_LnCi::cmdok_Click);
     connect(cmdanul, &QPushButton::clicked, this, &frm_add_LnCi::cmdanul_Click);
-    connect(num_saledit, &QLineEdit::textChanged, this, [this] { NumeroDeLaListe = false; });
+    connect(num_saledit, &QLineEdit::textChanged, this, &frm_add_LnCi::num_saledit_Change);
     for (ChampMasque* champ : {num_saledit, mskcle, MskDateReprise, TxtNbHeure})
         suivre(champ);
 
@@ -138,6 +138,15 @@ void frm_add_LnCi::champLaisse(QObject* champ)
         DialogueLigneCi::champLaisse(champ);
 }
 
+// A number changed by hand no longer names the picked employee: his counter
+// goes with him, so that the number typed is looked up as an employee with an
+// SS number.
+void frm_add_LnCi::num_saledit_Change()
+{
+    NumeroDeLaListe = false;
+    CptZChoisi = 1;
+}
+
 void frm_add_LnCi::num_saledit_LostFocus() { cmdok->setEnabled(!rogner(num_saledit->texte()).isEmpty()); }
 
 void frm_add_LnCi::mskcle_LostFocus()
@@ -159,11 +168,12 @@ void frm_add_LnCi::MskDateReprise_LostFocus()
         TxtNbHeure_LostFocus();
 }
 
+// The hours are only checked: the indemnity shown follows them when the
+// hourly wage is next left, and is computed again when the line is stored.
 void frm_add_LnCi::TxtNbHeure_LostFocus()
 {
     if (!lireMontantSaisi(TxtNbHeure->texte()))
         BoiteMessage(QStringLiteral("Veuillez saisir une valeur numérique SVP"), IconeExclamation);
-    CalculMontant();
 }
 
 // The line is stored once it passed its checks, its employee is in salarie

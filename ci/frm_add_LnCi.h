@@ -30,7 +30,7 @@ public:
     explicit frm_add_LnCi(frmlnCi& lignes, QWidget* parent = nullptr);
 
     // The counter (cpt_z) of the line's employee: 1 unless the picker gave
-    // another.
+    // another and the number was not changed since.
     qint64 CptZChoisi = 1;
     // The number in num_saledit was taken from the picker (and not changed
     // since).
@@ -54,6 +54,7 @@ protected:
     void champLaisse(QObject* champ) override;
 
 private:
+    void num_saledit_Change();
     void num_saledit_LostFocus();
     void mskcle_LostFocus();
     void MskDateReprise_LostFocus();

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -264,7 +263,7 @@ std::optional<QString> FenetreEntetes::cheminExport(bool dossierFixe, const QStr
         DialogueEnregistrer(this, QString(), QStringLiteral("Fichiers Texte (*.txt)|*.txt"), nomChoisi);
     if (!choix.choisi)
         return std::nullopt;
-    return QDir(QFileInfo(choix.chemin).absolutePath()).filePath(nomChoisi);
+    return choix.chemin;
 }
 
 std::optional<QString> FenetreEntetes::exporterFichier(bool dossierFixe, const QString& nomFixe,

@@ -120,10 +120,10 @@ protected:
     // (an empty one included) is said. True when it is an amount.
     bool montantQuitte(const QString& texte);
     // Where the export of a declaration file writes it: with dossierFixe,
-    // the export folder under nomFixe; otherwise the folder chosen in the
-    // save dialog, which proposes nomChoisi, under nomChoisi whatever name
-    // was typed there (the fund reads the declaration from the file's own
-    // name). Nothing when the dialog was cancelled.
+    // the export folder under nomFixe; otherwise the path the save dialog
+    // returns, the dialog proposing nomChoisi (the clerk may keep it or type
+    // another, and the dialog itself asks before an existing file is
+    // replaced). Nothing when the dialog was cancelled.
     std::optional<QString> cheminExport(bool dossierFixe, const QString& nomFixe, const QString& nomChoisi);
     // The export of a declaration file once its lines are ready: the path as
     // cheminExport chooses it, then the lines written there all at once

@@ -4,7 +4,6 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -135,14 +134,13 @@ bool champRempli(QPlainTextEdit* champ, const QString& message)
     return refuserSiBlanc(champ, champ->toPlainText(), message);
 }
 
-bool champQuitte(QEvent* evenement, const QPushButton* fermer)
+void surChampQuitte(ChampMasque* champ, const QPushButton* fermer, std::function<void()> quitter)
 {
-    if (evenement->type() != QEvent::FocusOut)
-        return false;
-    const auto raison = static_cast<QFocusEvent*>(evenement)->reason();
-    if (raison == Qt::ActiveWindowFocusReason || raison == Qt::PopupFocusReason)
-        return false;
-    return QApplication::focusWidget() != fermer;
+    // The control the focus went to has it while the field is being left.
+    QObject::connect(champ, &ChampMasque::focusQuitte, champ, [fermer, quitter = std::move(quitter)] {
+        if (QApplication::focusWidget() != fermer)
+            quitter();
+    });
 }
 
 bool debutSansBlanc(const ChampMasque* champ)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 #include <QWidget>
+#include <functional>
 #include <utility>
 
 #include "core/MDI_princ.h"
@@ -13,7 +14,6 @@
 class ChampMasque;
 class QComboBox;
 class QCloseEvent;
-class QEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -111,12 +111,10 @@ QLabel* creerEtiquette(const QString& nom, const QString& texte, QWidget* parent
 bool champRempli(QLineEdit* champ, const QString& message);
 bool champRempli(QPlainTextEdit* champ, const QString& message);
 
-// Whether a focus event of a dialog's event filter is a field being left by
-// the user: the focus going to another control of the dialog, except to
-// `fermer`, which stays within reach whatever a field holds. Another window
-// taking the focus (a message box, the dialog closing) is not leaving the
-// field.
-bool champQuitte(QEvent* evenement, const QPushButton* fermer);
+// Runs quitter each time the user leaves the field for another control of its
+// dialog (ChampMasque::focusQuitte), except for `fermer`, which stays within
+// reach whatever the field holds.
+void surChampQuitte(ChampMasque* champ, const QPushButton* fermer, std::function<void()> quitter);
 
 // A code typed into a masked field must not begin with a blank: when it
 // does, "Veuillez à ne pas insérer de blancs au début " is shown and false

@@ -25,8 +25,8 @@ class Connexion;
 // employee is missing, a value holding ";" or a line break and a missing
 // value that the file requires each refuse it, naming the employee and the
 // field. The file is named from the 8-digit employer number and the period
-// code: 12345678_DAC_NOMINATIVE_202001.txt in the export folder; where the
-// clerk chooses the folder, the declaration number follows the period
+// code: 12345678_DAC_NOMINATIVE_202001.txt in the export folder; the name
+// the save dialog proposes carries the declaration number after the period
 // (12345678_DAC_NOMINATIVE_202001_2.txt).
 
 inline const QString PremiereLigneDac = QStringLiteral("DAC NOMINATIVE TREVAQUIN VER 1.0");

@@ -67,8 +67,8 @@ public slots:
     void cmddetail_Click();
     void cmdmod_Click();
     // The export of the selected header's DAC file: the file goes into the
-    // export folder when chkChemin is ticked, else into the folder the save
-    // dialog chooses; a complete file marks its period as exported.
+    // export folder when chkChemin is ticked, else where the save dialog
+    // says; a complete file marks its period as exported.
     void cmdexpor_Click();
     // A choice in the employer list shows the employer's company name.
     void cmbemp_Click();

@@ -94,8 +94,9 @@ void frm_add_lndas::construire()
     connect(cmdok, &QPushButton::clicked, this, &frm_add_lndas::cmdok_Click);
     connect(cmdanul, &QPushButton::clicked, this, &frm_add_lndas::cmdanul_Click);
     connect(num_saledit, &QLineEdit::textChanged, this, &frm_add_lndas::num_saledit_Change);
-    for (QWidget* w : {static_cast<QWidget*>(num_saledit), static_cast<QWidget*>(mskcle), static_cast<QWidget*>(mskdate)})
-        w->installEventFilter(this);
+    surChampQuitte(num_saledit, cmdanul, [this] { num_saledit_LostFocus(); });
+    surChampQuitte(mskcle, cmdanul, [this] { mskcle_LostFocus(); });
+    surChampQuitte(mskdate, cmdanul, [this] { mskdate_LostFocus(); });
 }
 
 void frm_add_lndas::preparer()
@@ -117,19 +118,6 @@ bool frm_add_lndas::registreNonVide() const
 {
     const std::optional<bool> vide = registreVide(connexion());
     return vide && !*vide;
-}
-
-bool frm_add_lndas::eventFilter(QObject* objet, QEvent* evenement)
-{
-    if (champQuitte(evenement, cmdanul)) {
-        if (objet == num_saledit)
-            num_saledit_LostFocus();
-        else if (objet == mskcle)
-            mskcle_LostFocus();
-        else if (objet == mskdate)
-            mskdate_LostFocus();
-    }
-    return QDialog::eventFilter(objet, evenement);
 }
 
 // --- The employee -------------------------------------------------------------------------

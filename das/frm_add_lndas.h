@@ -61,9 +61,6 @@ public slots:
     void num_saledit_LostFocus();
     void mskcle_LostFocus();
 
-protected:
-    bool eventFilter(QObject* objet, QEvent* evenement) override;
-
 private:
     void construire();
     void num_saledit_Change();

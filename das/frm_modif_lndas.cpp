@@ -54,8 +54,8 @@ void frm_modif_lndas::construire()
 
     connect(cmdok, &QPushButton::clicked, this, &frm_modif_lndas::cmdok_Click);
     connect(cmdanul, &QPushButton::clicked, this, &frm_modif_lndas::cmdanul_Click);
-    for (QWidget* w : {static_cast<QWidget*>(sal_annueledit), static_cast<QWidget*>(mskdate)})
-        w->installEventFilter(this);
+    surChampQuitte(sal_annueledit, cmdanul, [this] { sal_annueledit_LostFocus(); });
+    surChampQuitte(mskdate, cmdanul, [this] { mskdate_LostFocus(); });
 }
 
 void frm_modif_lndas::remplir()
@@ -85,17 +85,6 @@ void frm_modif_lndas::remplir()
         LabPrenom->setText(QStringLiteral("Prénom  : ") + s.prenom);
         Lab_date_naiss->setText(s.dateNaissance);
     }
-}
-
-bool frm_modif_lndas::eventFilter(QObject* objet, QEvent* evenement)
-{
-    if (champQuitte(evenement, cmdanul)) {
-        if (objet == sal_annueledit)
-            sal_annueledit_LostFocus();
-        else if (objet == mskdate)
-            mskdate_LostFocus();
-    }
-    return QDialog::eventFilter(objet, evenement);
 }
 
 void frm_modif_lndas::sal_annueledit_LostFocus()

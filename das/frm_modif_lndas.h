@@ -41,9 +41,6 @@ public slots:
     void cmdanul_Click();
     void sal_annueledit_LostFocus();
 
-protected:
-    bool eventFilter(QObject* objet, QEvent* evenement) override;
-
 private:
     void construire();
     // Whether the lines window still stands on the line the dialog was

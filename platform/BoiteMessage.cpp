@@ -63,6 +63,14 @@ BoiteMontree ScriptBoites::derniere() const
 int ScriptBoites::montrer(const BoiteMontree& boite)
 {
     boites_.append(boite);
+    if (prendreLeFocus_) {
+        QWidget* active = QApplication::activeWindow();
+        QWidget fenetre;
+        fenetre.setWindowTitle(boite.titre);
+        fenetre.show();
+        QApplication::setActiveWindow(&fenetre);
+        QApplication::setActiveWindow(active);
+    }
     if (!reponses_.isEmpty())
         return reponses_.takeFirst();
     return boutonParDefaut(boutonsDe(boite.boutons()), boite).rep;

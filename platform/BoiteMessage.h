@@ -68,6 +68,10 @@ public:
     // Answers to give, in order.
     void repondre(std::initializer_list<int> reponses);
     void repondre(int reponse);
+    // From now on each box takes the focus while it is answered, as a box on
+    // screen does: a window standing for it becomes the active window, and
+    // the window that was active gets the activation back afterwards.
+    void prendreLeFocus(bool oui = true) { prendreLeFocus_ = oui; }
 
     const QList<BoiteMontree>& boites() const { return boites_; }
     QStringList textes() const;
@@ -81,5 +85,6 @@ public:
 private:
     QList<int> reponses_;
     QList<BoiteMontree> boites_;
+    bool prendreLeFocus_ = false;
     ScriptBoites* precedent_ = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
@@ -46,6 +47,16 @@ QString ajusterAuMasque(const QString& masque, QChar invite, const QString& text
         }
     }
     return r;
+}
+
+// The window a control belongs to as the user sees it: its top-level window,
+// or the sub-window of the main window's area that holds it.
+const QWidget* fenetreVue(const QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        if (w->isWindow() || qobject_cast<const QMdiSubWindow*>(w))
+            return w;
+    return nullptr;
 }
 
 bool estConforme(const QString& masque, QChar invite, const QString& texte)
@@ -353,10 +364,20 @@ void ChampMasque::focusInEvent(QFocusEvent* e)
     emit focusEntre();
 }
 
+bool ChampMasque::quitteDansSaFenetre(const QFocusEvent* e) const
+{
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
+        return false;
+    // The control that has the focus by now is the one it went to.
+    const QWidget* suivant = QApplication::focusWidget();
+    return suivant && suivant != this && fenetreVue(suivant) == fenetreVue(this);
+}
+
 void ChampMasque::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
-    emit focusQuitte();
+    if (quitteDansSaFenetre(e))
+        emit focusQuitte();
     Monnaie valeur;
     if (masque_.isEmpty() && !formatAffichage_.isEmpty() && !hasFocus()
         && ParametresRegionaux::convertirMonnaie(text(), &valeur)) {

@@ -48,8 +48,13 @@ public:
     bool selectionAuFocus() const { return selectionAuFocus_; }
 
 signals:
-    // Entering and leaving the field (GotFocus / LostFocus).
+    // Entering the field (GotFocus).
     void focusEntre();
+    // Leaving the field (LostFocus): only when the focus goes to another
+    // control of the field's own window (a dialog, or a child window of the
+    // main window's area). The focus taken by a message box, a menu, another
+    // window or another program leaves the field where it was, so that no
+    // check of the field runs because something else came up.
     void focusQuitte();
 
 protected:
@@ -63,6 +68,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
+    // Whether a focus-out event is the user leaving the field (focusQuitte).
+    bool quitteDansSaFenetre(const QFocusEvent* e) const;
     bool estPlace(int position) const;
     // Brings a text set from outside (setText, clear) back into the mask.
     void normaliser();

@@ -322,10 +322,12 @@ std::optional<Monnaie> entierEnTete(QStringView texte, bool* negatif)
     return Monnaie::depuisDixMilliemes(lu.negatif ? -v : v);
 }
 
-std::optional<QDate> lireDate(QStringView texte)
+namespace {
+// One or two digits of the day, "/", one or two of the month, "/", four of
+// the year: 8 to 10 characters once the blanks around are gone. With
+// moisDabord the first two numbers are the month and the day.
+std::optional<QDate> lireDateEnTroisNombres(QStringView texte, bool moisDabord)
 {
-    // One or two digits of the day, "/", one or two of the month, "/", four
-    // of the year: 8 to 10 characters once the blanks around are gone.
     const QStringView t = sansBlancsAutour(texte);
     const qsizetype n = t.size();
     if (n < 8 || n > 10)
@@ -349,7 +351,8 @@ std::optional<QDate> lireDate(QStringView texte)
         return true;
     };
     int jour = 0, mois = 0, annee = 0;
-    if (!nombre(0, barre1, jour) || !nombre(barre1 + 1, barre2, mois) || !nombre(barre2 + 1, n, annee))
+    if (!nombre(0, barre1, moisDabord ? mois : jour) || !nombre(barre1 + 1, barre2, moisDabord ? jour : mois)
+        || !nombre(barre2 + 1, n, annee))
         return std::nullopt;
     // The days of the Gregorian calendar, which has no year 0; the day is
     // made from its Julian day number (years 1 to 9999 here).
@@ -364,6 +367,11 @@ std::optional<QDate> lireDate(QStringView texte)
     const qint64 m = mois + 12 * a - 3;
     return QDate::fromJulianDay(jour + (153 * m + 2) / 5 + 365 * y + y / 4 - y / 100 + y / 400 - 32045);
 }
+} // namespace
+
+std::optional<QDate> lireDate(QStringView texte) { return lireDateEnTroisNombres(texte, false); }
+
+std::optional<QDate> lireDateMoisDabord(QStringView texte) { return lireDateEnTroisNombres(texte, true); }
 
 std::optional<QDate> lireDateStockee(QStringView texte)
 {

@@ -69,6 +69,8 @@ std::optional<Monnaie> entierEnTete(QStringView texte, bool* negatif = nullptr);
 // four for the year, "/" between them, blanks around it); nullopt when the
 // text is no such date or names a day that does not exist.
 std::optional<QDate> lireDate(QStringView texte);
+// The same form read month/day/year (12/25/1980 is the 25th of December).
+std::optional<QDate> lireDateMoisDabord(QStringView texte);
 // A date as the tables store it: yyyy-MM-dd at the start of the text (four,
 // two and two digits); nullopt for any other text or a day that does not
 // exist.

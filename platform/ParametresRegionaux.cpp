@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/LectureTexte.h"
+
 namespace {
 QLocale& localeCourante()
 {
@@ -174,6 +176,13 @@ QChar separateurMilliers()
     return s.isEmpty() ? QLatin1Char(' ') : s[0];
 }
 QString formatDateCourte() { return localeCourante().dateFormat(QLocale::ShortFormat); }
+
+std::optional<QDate> convertirDate(QStringView texte)
+{
+    if (std::optional<QDate> d = lireDate(texte))
+        return d;
+    return lireDateMoisDabord(texte);
+}
 
 bool convertirMonnaie(const QString& texte, Monnaie* resultat)
 {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QChar>
+#include <QDate>
 #include <QLocale>
 #include <QString>
+#include <QStringView>
+#include <optional>
 
 #include "platform/Monnaie.h"
 
@@ -19,6 +22,11 @@ QString formatDateCourte();
 // The regional number conversion: accepts the regional decimal separator only
 // (and the thousands separator), as a currency conversion of the settings does.
 bool convertirMonnaie(const QString& texte, Monnaie* resultat = nullptr);
+
+// The regional date conversion: the short date form, day/month/year
+// (lireDate), and, for a text that names no day that way, month/day/year as
+// the conversion also accepts (12/25/1980); nullopt when neither reads.
+std::optional<QDate> convertirDate(QStringView texte);
 
 // A number written the regional way with no grouping ("1234,5" under a comma
 // locale), as a number converted to text is written.

@@ -545,13 +545,16 @@ void VerificationCi::controleTexte(Champ k, const QString& libelle)
         rejetCorps(libelle + QStringLiteral(" est Vide"));
 }
 
-// A value that is no day/month/year date, or whose month position (its fourth
-// and fifth characters) reads above "12": one rejection, true. In the second
-// case the birth date's message has one blank around the dashes of its head.
+// A value that the regional date conversion does not read, or whose month
+// position (its fourth and fifth characters) reads above "12": one rejection,
+// true. The conversion also takes a date written month first whose day-first
+// reading names no day (12/25/1980): the month position refuses it then, and
+// the birth date's message has one blank around the dashes of its head.
 bool VerificationCi::dateNonValide(Champ k, const QString& libelle, bool teteSerree)
 {
     const QString& valeur = f_[k];
-    const bool illisible = !date(k);
+    // The day-first reading, which the run's own tests keep, is made once.
+    const bool illisible = !date(k) && !ParametresRegionaux::convertirDate(valeur);
     if (!illisible && milieu(valeur, 4, 2).compare(u"12") <= 0)
         return false;
     const QString corps = libelle + QStringLiteral(" = ") + valeur + QStringLiteral(" est Non Valide");

@@ -86,7 +86,7 @@ private:
     bool nombreAdmis(const QString& valeur, const QString& lib);
     static bool estAdmis(QStringView valeur);
     void rejetNonNumerique(const QString& valeur, const QString& lib);
-    bool remplacerOuiNon(QString& valeur, const QString& lib);
+    bool remplacerOuiNon(QString& valeur, const QString& lib, bool nomme);
     bool sousLeSmig(Monnaie assiette, Monnaie heures) const;
     QDate borne(const std::optional<QDate>& d) const
     {
@@ -292,14 +292,15 @@ void VerificationDac::rejetNonNumerique(const QString& valeur, const QString& li
 }
 
 // A yes/no flag other than "O" or "N" is tolerated, quoted as read, and the
-// field becomes "N". True when it was replaced.
-bool VerificationDac::remplacerOuiNon(QString& valeur, const QString& lib)
+// field becomes "N"; the full message names the employee when nomme, else
+// gives the line and the SS number alone. True when it was replaced.
+bool VerificationDac::remplacerOuiNon(QString& valeur, const QString& lib, bool nomme)
 {
     majuscules(valeur);
     if (valeur == O || valeur == N)
         return false;
     const QString corps = lib % QStringLiteral(" = ") % valeur % QStringLiteral(" est Différent de O(Oui) ou N(Non)");
-    tolere(prefixeNomme() % QStringLiteral("  -  ") % corps, corps);
+    tolere((nomme ? prefixeNomme() : prefixe()) % QStringLiteral("  -  ") % corps, corps);
     valeur = N;
     return true;
 }
@@ -315,10 +316,12 @@ bool VerificationDac::sousLeSmig(Monnaie assiette, Monnaie heures) const
 
 // --- Identity ----------------------------------------------------------------------------------
 
+// The foreigner flag's findings give the line and the SS number, not the
+// names (their name entry still carries them, as read).
 void VerificationDac::verifEtranger(const QString& lib)
 {
     QString& v = f_[Etranger];
-    if (!remplacerOuiNon(v, lib) && v == O) {
+    if (!remplacerOuiNon(v, lib, false) && v == O) {
         // A foreigner needs a foreign nationality code: 1 to 246, not 4.
         const double code = nombreEnTete(f_[IdNat]);
         if (code == 4 || code > 246 || code < 1)
@@ -460,7 +463,7 @@ void VerificationDac::verifNationalite(const QString& lib)
     valeur = QStringLiteral("004");
 }
 
-void VerificationDac::verifPresume(const QString& lib) { remplacerOuiNon(f_[Presume], lib); }
+void VerificationDac::verifPresume(const QString& lib) { remplacerOuiNon(f_[Presume], lib, true); }
 
 // A national without a usable postal or bank account: a rejection that does
 // not return the file by itself; the share of such lines decides.

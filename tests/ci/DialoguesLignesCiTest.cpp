@@ -1,5 +1,4 @@
 #include <QFile>
-#include <QFocusEvent>
 #include <QTimer>
 
 #include "FixtureCi.h"
@@ -25,11 +24,20 @@ const QString kABlanc =
 const QString kCleIncorrecte = "Le numéro de sécurité sociale est incorrecte ";
 const QString kModifiee = "Ligne CI modifiée avec succès!";
 
-// Leaving a field as the user does by pressing Tab.
-void quitter(QWidget* champ)
+// Leaving a field as the user does by pressing Tab: in the dialog made the
+// active window, the focus goes into the field, then to the dialog itself,
+// another control of it with no check of its own.
+void quitter(ChampMasque* champ)
 {
-    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(champ, &e);
+    QWidget* dialogue = champ->window();
+    if (!dialogue->isVisible()) {
+        dialogue->setFocus();
+        dialogue->show();
+    }
+    QApplication::setActiveWindow(dialogue);
+    champ->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(champ->hasFocus()) << champ->objectName().toStdString();
+    dialogue->setFocus(Qt::TabFocusReason);
 }
 
 // Runs the action once the modal window that the click opens is shown.
@@ -73,6 +81,19 @@ protected:
         quitter(d.TxtNbHeure);
         d.TxtMtHoraire->definirTexte(horaire);
         quitter(d.TxtMtHoraire);
+    }
+    // Picks the employee of that name in the picker.
+    void choisir(frm_add_LnCi& d, const QString& nom)
+    {
+        pendantLaFenetre([&, nom] {
+            auto* picker = env.fenetre<frm_ins_num_sal>("frm_ins_num_sal");
+            ASSERT_NE(picker, nullptr);
+            JeuEnregistrements* liste = picker->DataGrid1->jeu();
+            for (int i = 0; i < liste->nombre(); ++i)
+                if (liste->valeurLigne(i, liste->indexChamp("nom")).toString() == nom)
+                    picker->DataGrid1->doubleCliquerLigne(i);
+        });
+        d.cmdins->click();
     }
     QStringList lignesEnBase(const QString& reference = "1234567800001")
     {
@@ -195,15 +216,7 @@ TEST_F(DialoguesCi, LigneDeSaDeclarationEtDoublonToujoursCherche)
 TEST_F(DialoguesCi, SalarieChoisiDansLaListe)
 {
     frm_add_LnCi d(*l, l);
-    pendantLaFenetre([&] {
-        auto* picker = env.fenetre<frm_ins_num_sal>("frm_ins_num_sal");
-        ASSERT_NE(picker, nullptr);
-        JeuEnregistrements* liste = picker->DataGrid1->jeu();
-        for (int i = 0; i < liste->nombre(); ++i)
-            if (liste->valeurLigne(i, liste->indexChamp("nom")).toString() == "SAIDI")
-                picker->DataGrid1->doubleCliquerLigne(i);
-    });
-    d.cmdins->click();
+    choisir(d, "SAIDI");
     EXPECT_EQ(d.num_saledit->texte(), "0000000000");
     EXPECT_EQ(d.mskcle->texte(), "00");
     EXPECT_EQ(d.CptZChoisi, 2);
@@ -211,7 +224,9 @@ TEST_F(DialoguesCi, SalarieChoisiDansLaListe)
     EXPECT_EQ(d.Lab_nom->text(), "SAIDI");
     EXPECT_TRUE(d.Frame1->isEnabled());
     EXPECT_TRUE(d.cmdok->isEnabled());
+    // The hours follow the site's dates; the indemnity keeps its preset.
     EXPECT_EQ(d.TxtNbHeure->texte(), "112");
+    EXPECT_EQ(d.LblMontantIndemnise->text(), "00000000.00");
     quitter(d.mskcle);
     EXPECT_TRUE(env.boites.textes().isEmpty()) << env.boites.textes().join('|').toStdString();
 
@@ -238,6 +253,42 @@ TEST_F(DialoguesCi, SalarieChoisiDansLaListe)
     EXPECT_EQ(env.boites.textes(), QStringList({kABlanc, kABlanc}));
     EXPECT_EQ(env.boites.derniere().style, BoutonOK);
     EXPECT_EQ(lignesEnBase().size(), 1);
+}
+
+// A number typed after a pick names the employee typed: his counter is 1
+// again, so that leaving the key and "Créer" both find him.
+TEST_F(DialoguesCi, NumeroTapeApresUnChoix)
+{
+    frm_add_LnCi d(*l, l);
+    choisir(d, "SAIDI");
+    ASSERT_EQ(d.CptZChoisi, 2);
+    saisirBenali(d, "40", "100");
+    EXPECT_FALSE(d.NumeroDeLaListe);
+    EXPECT_EQ(d.Lab_nom->text(), "BENALI");
+    // Else "Créer" would offer to create him, in a window that waits.
+    ASSERT_EQ(d.CptZChoisi, 1);
+    d.cmdok->click();
+    EXPECT_EQ(env.boites.textes(), QStringList{kSucces});
+    EXPECT_EQ(lignesEnBase(), QStringList{"851234567826|1|2020-01-01|2024-02-01|2024-02-15|40|100|3000"});
+}
+
+// Leaving the hours checks them and recomputes nothing: the indemnity follows
+// when the hourly wage is next left.
+TEST_F(DialoguesCi, LesHeuresQuitteesNeRecalculentRien)
+{
+    frm_add_LnCi d(*l, l);
+    saisirBenali(d, "40", "100");
+    EXPECT_EQ(d.LblMontantIndemnise->text(), "3 000,00");
+    d.TxtNbHeure->definirTexte("8");
+    quitter(d.TxtNbHeure);
+    EXPECT_EQ(d.LblMontantIndemnise->text(), "3 000,00");
+    d.TxtNbHeure->definirTexte("huit");
+    quitter(d.TxtNbHeure);
+    EXPECT_EQ(env.boites.textes(), QStringList{"Veuillez saisir une valeur numérique SVP"});
+    EXPECT_EQ(d.LblMontantIndemnise->text(), "3 000,00");
+    d.TxtNbHeure->definirTexte("8");
+    quitter(d.TxtMtHoraire);
+    EXPECT_EQ(d.LblMontantIndemnise->text(), "600,00");
 }
 
 TEST_F(DialoguesCi, CleIncorrecte)
@@ -330,22 +381,26 @@ TEST_F(DialoguesCi, QuestionDes200Heures)
     EXPECT_EQ(lignesEnBase().size(), 1);
 }
 
-// Leaving a field for "Fermer", or for a message box, checks nothing: the
-// dialog can always be closed.
+// Leaving a field for "Fermer", or for another window (a message box takes
+// the focus so), checks nothing: the dialog can always be closed.
 TEST_F(DialoguesCi, FermerToujoursAPortee)
 {
     frm_add_LnCi d(*l, l);
+    d.Frame1->setEnabled(true);
     d.show();
     QApplication::setActiveWindow(&d);
     d.TxtMtHoraire->definirTexte("abc");
-    d.cmdanul->setFocus();
+    d.TxtMtHoraire->setFocus(Qt::TabFocusReason);
+    d.cmdanul->setFocus(Qt::MouseFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), d.cmdanul);
-    quitter(d.TxtMtHoraire);
-    QFocusEvent boite(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
-    QApplication::sendEvent(d.TxtMtHoraire, &boite);
+    d.TxtMtHoraire->setFocus(Qt::TabFocusReason);
+    QWidget autre;
+    autre.show();
+    QApplication::setActiveWindow(&autre);
+    QApplication::setActiveWindow(&d);
+    ASSERT_TRUE(d.TxtMtHoraire->hasFocus());
     EXPECT_TRUE(env.boites.textes().isEmpty());
-    d.num_saledit->setFocus();
-    quitter(d.TxtMtHoraire);
+    d.num_saledit->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(env.boites.textes(), QStringList{"le montant saisi est incorrecte !"});
 }
 

@@ -106,8 +106,8 @@ TEST_F(ExportCi, LaVerificationDesFichiersCiAccepteLeFichier)
     }
 }
 
-// The save dialog proposes the name and chooses the folder only: the file is
-// named after the reference whatever name was typed. Cancelling writes and
+// The save dialog proposes the name made of the reference; the file goes to
+// the path it returns, under the name typed there. Cancelling writes and
 // says nothing.
 TEST_F(ExportCi, DossierChoisiDansLeDialogue)
 {
@@ -117,8 +117,8 @@ TEST_F(ExportCi, DossierChoisiDansLeDialogue)
     ASSERT_EQ(env.dialogues.appels().size(), 1);
     EXPECT_EQ(env.dialogues.appels()[0].genre, "enregistrer");
     EXPECT_EQ(env.dialogues.appels()[0].propose, kReference + "_CI.txt");
-    const QString chemin = QDir(ailleurs.path()).filePath(kReference + "_CI.txt");
-    EXPECT_EQ(QDir(ailleurs.path()).entryList(QDir::Files), QStringList{kReference + "_CI.txt"});
+    const QString chemin = QDir(ailleurs.path()).filePath("autre nom.txt");
+    EXPECT_EQ(QDir(ailleurs.path()).entryList(QDir::Files), QStringList{"autre nom.txt"});
     EXPECT_EQ(env.boites.derniere().texte,
               "Fichier Liste Nominative exportée avec succès vers " + QDir::toNativeSeparators(chemin));
 

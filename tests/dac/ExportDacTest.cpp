@@ -357,13 +357,13 @@ TEST_F(ExportDac, DossierChoisiDansLeDialogue)
     EXPECT_TRUE(QDir(env.chemin("ailleurs")).isEmpty());
     EXPECT_EQ(etat(), "N");
 
-    // The folder of the chosen file, the program's own name.
+    // The path the dialog returns, under the name typed there.
     env.dialogues.choisirFichier(env.chemin("ailleurs/autre nom.txt"));
     f->cmdexpor->click();
-    const QString chemin = env.chemin("ailleurs/12345678_DAC_NOMINATIVE_202001_1.txt");
+    const QString chemin = env.chemin("ailleurs/autre nom.txt");
     EXPECT_EQ(env.boites.textes(), QStringList({Succes + QDir::toNativeSeparators(chemin)}));
     EXPECT_EQ(lireOctets(chemin), attendu(","));
-    EXPECT_EQ(QDir(env.chemin("ailleurs")).entryList(QDir::Files), QStringList({"12345678_DAC_NOMINATIVE_202001_1.txt"}));
+    EXPECT_EQ(QDir(env.chemin("ailleurs")).entryList(QDir::Files), QStringList({"autre nom.txt"}));
     EXPECT_EQ(etat(), "O");
 }
 

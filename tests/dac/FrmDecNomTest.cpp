@@ -1,5 +1,9 @@
 #include "FixtureDac.h"
 
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+
 namespace {
 
 const QString kChoix = "Veuillez saisir la période et le numéro employeur SVP";
@@ -331,6 +335,41 @@ TEST_F(EntetesDac, MontantQuitteSansNombre)
     }
     EXPECT_EQ(env.boites.textes(),
               QStringList(2, "Veuillez saisir un nombre, comme montant total des salaires annuels SVP !"));
+}
+
+// A wrong amount is said only when the amount is left for another control of
+// the window: opening the main window's menu, or going to the lines window
+// and back, says nothing.
+TEST_F(EntetesDac, MontantFauxSignaleSeulementDansSaFenetre)
+{
+    frmDecNom* f = ouvrir();
+    ASSERT_NE(f, nullptr);
+    montrer(env);
+    selectionner(f, "22222222|202002|1");
+    f->grille()->doubleCliquerLigne(rs()->position() - 1);
+    frmlndac* l = f->lignesDac();
+    ASSERT_NE(l, nullptr);
+    QApplication::setActiveWindow(env.principale());
+    f->sumedit->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(f->sumedit->hasFocus());
+    f->sumedit->definirTexte("12a");
+
+    QMenuBar* barre = env.principale()->menuBar();
+    barre->setFocus(Qt::MenuBarFocusReason);
+    f->sumedit->setFocus(Qt::MouseFocusReason);
+    QMenu* menu = barre->actions().value(0)->menu();
+    ASSERT_NE(menu, nullptr);
+    menu->popup(barre->mapToGlobal(QPoint()));
+    menu->close();
+    QApplication::setActiveWindow(l);
+    QApplication::setActiveWindow(env.principale());
+    ASSERT_TRUE(f->sumedit->hasFocus());
+    EXPECT_TRUE(env.boites.textes().isEmpty()) << env.boites.textes().join('|').toStdString();
+
+    f->total_salEdit->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(env.boites.textes(),
+              QStringList{"Veuillez saisir un nombre, comme montant total des salaires annuels SVP !"});
+    EXPECT_TRUE(f->sumedit->hasFocus());
 }
 
 // --- Correction of the declared totals ---------------------------------------------------------

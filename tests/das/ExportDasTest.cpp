@@ -245,13 +245,19 @@ TEST_F(ExportDas, DossierChoisiDansLeDialogue)
     EXPECT_TRUE(QDir(env.chemin("expor")).isEmpty());
     EXPECT_TRUE(QDir(env.chemin("ailleurs")).isEmpty());
 
-    // The folder of the chosen file, the file's own name.
+    // The path the dialog returns, under the name typed there: a file of the
+    // proposed name in that folder stays as it was.
+    {
+        QFile propose(env.chemin("ailleurs/12345678_DAS_2019.txt"));
+        ASSERT_TRUE(propose.open(QIODevice::WriteOnly));
+        propose.write("principale\r\n");
+    }
     env.dialogues.choisirFichier(env.chemin("ailleurs/autre nom.txt"));
     f->cmdexpor->click();
-    const QString chemin = env.chemin("ailleurs/12345678_DAS_2019.txt");
+    const QString chemin = env.chemin("ailleurs/autre nom.txt");
     EXPECT_EQ(env.boites.textes(), QStringList({Succes + QDir::toNativeSeparators(chemin)}));
     EXPECT_EQ(lireOctets(chemin), attendu(","));
-    EXPECT_EQ(QDir(env.chemin("ailleurs")).entryList(QDir::Files), QStringList({"12345678_DAS_2019.txt"}));
+    EXPECT_EQ(lireOctets(env.chemin("ailleurs/12345678_DAS_2019.txt")), QByteArray("principale\r\n"));
 }
 
 TEST_F(ExportDas, DossierExporAbsent)

@@ -1,5 +1,6 @@
 #include "FixtureDas.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QRadioButton>
 
@@ -399,6 +400,29 @@ TEST_F(AjoutLigneDas, NiMouvementNiDate)
     d->cmdok->click();
     EXPECT_EQ(env.boites.textes(), QStringList({"Date d'Entree / Sortie incorrecte !"}));
     EXPECT_EQ(nombreLignes(), 1);
+}
+
+// The date is checked when the user leaves it for another field of the
+// dialog; going to "Fermer", or another window taking the focus, checks
+// nothing.
+TEST_F(AjoutLigneDas, DateQuitteePourUnAutreChamp)
+{
+    nommer("1200000000", "95");
+    d->show();
+    QApplication::setActiveWindow(d.get());
+    d->mskdate->definirTexte("31/02/2020");
+    d->mskdate->setFocus(Qt::TabFocusReason);
+    d->cmdanul->setFocus(Qt::MouseFocusReason);
+    d->mskdate->setFocus(Qt::TabFocusReason);
+    QWidget autre;
+    autre.show();
+    QApplication::setActiveWindow(&autre);
+    QApplication::setActiveWindow(d.get());
+    ASSERT_TRUE(d->mskdate->hasFocus());
+    EXPECT_TRUE(env.boites.textes().isEmpty());
+    d->sal_annueledit->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(env.boites.textes(), QStringList({"Veuillez saisir une date correcte SVP"}));
+    EXPECT_TRUE(d->mskdate->hasFocus());
 }
 
 // The date field and its calendar.

@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -325,6 +328,71 @@ TEST_F(FocusMasque, SignauxDEntreeEtDeSortie)
     EXPECT_EQ(quitte.count(), 0);
     premier_->setFocus();
     EXPECT_EQ(entre.count(), 1);
+    EXPECT_EQ(quitte.count(), 1);
+}
+
+// A field is left only for another control of its own window: the focus
+// taken by another window (as a message box takes it) or by a menu, and the
+// focus given back, are no leaving.
+TEST_F(FocusMasque, QuitteSeulementPourUnControleDeSaFenetre)
+{
+    QSignalSpy quitte(premier_, &ChampMasque::focusQuitte);
+    QWidget autre;
+    autre.show();
+    QApplication::setActiveWindow(&autre);
+    EXPECT_FALSE(premier_->hasFocus());
+    QApplication::setActiveWindow(&fenetre_);
+    ASSERT_TRUE(premier_->hasFocus());
+
+    QMenu menu;
+    menu.addAction(QStringLiteral("Fichier"));
+    menu.popup(premier_->mapToGlobal(QPoint()));
+    menu.close();
+    ASSERT_TRUE(premier_->hasFocus());
+    EXPECT_EQ(quitte.count(), 0);
+
+    // Losing the focus to nothing (the field cleared of it) is no leaving
+    // either.
+    premier_->clearFocus();
+    EXPECT_EQ(quitte.count(), 0);
+    premier_->setFocus(Qt::MouseFocusReason);
+    second_->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(quitte.count(), 1);
+}
+
+// In the main window's area each child window is a window of its own: going
+// to a field of another child window, or to a control of the main window
+// around the area (as its menu bar takes the focus), leaves no field.
+TEST(ChampMasque, LesFenetresFillesSontDesFenetres)
+{
+    QWidget principale;
+    auto* colonne = new QVBoxLayout(&principale);
+    auto* autourDeLaZone = new ChampMasque(&principale);
+    auto* zone = new QMdiArea(&principale);
+    colonne->addWidget(autourDeLaZone);
+    colonne->addWidget(zone);
+    ChampMasque* champs[2];
+    ChampMasque* voisins[2];
+    for (int i = 0; i < 2; ++i) {
+        auto* fille = new QWidget;
+        auto* l = new QVBoxLayout(fille);
+        champs[i] = new ChampMasque(fille);
+        voisins[i] = new ChampMasque(fille);
+        l->addWidget(champs[i]);
+        l->addWidget(voisins[i]);
+        zone->addSubWindow(fille)->show();
+    }
+    principale.show();
+    QApplication::setActiveWindow(&principale);
+    QSignalSpy quitte(champs[0], &ChampMasque::focusQuitte);
+    champs[0]->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(champs[0]->hasFocus());
+    champs[1]->setFocus(Qt::MouseFocusReason);
+    champs[0]->setFocus(Qt::MouseFocusReason);
+    autourDeLaZone->setFocus(Qt::MenuBarFocusReason);
+    EXPECT_EQ(quitte.count(), 0);
+    champs[0]->setFocus(Qt::MouseFocusReason);
+    voisins[0]->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(quitte.count(), 1);
 }
 

@@ -108,6 +108,26 @@ TEST(FormatNombre, DoublesCalcules)
     ParametresRegionaux::definirLocale(QLocale::system());
 }
 
+// The regional date conversion reads day first, and month first only what
+// day first does not read.
+TEST(ParametresRegionaux, ConversionDesDates)
+{
+    struct Cas {
+        const char* texte;
+        QDate attendue;   // invalid: not a date
+    };
+    const Cas cas[] = {
+        {"02/03/2020", QDate(2020, 3, 2)},  {" 1/12/1980 ", QDate(1980, 12, 1)}, {"12/25/1980", QDate(1980, 12, 25)},
+        {"2/29/2020", QDate(2020, 2, 29)},  {"2/29/2019", QDate()},              {"13/25/1980", QDate()},
+        {"31/02/2020", QDate()},            {"__/__/____", QDate()},             {"", QDate()},
+    };
+    for (const Cas& c : cas) {
+        const std::optional<QDate> lue = ParametresRegionaux::convertirDate(QString::fromUtf8(c.texte));
+        EXPECT_EQ(lue.value_or(QDate()), c.attendue) << c.texte;
+        EXPECT_EQ(lue.has_value(), c.attendue.isValid()) << c.texte;
+    }
+}
+
 TEST(ParametresRegionaux, SeparateursSelonLaLocale)
 {
     ParametresRegionaux::definirLocale(QLocale(QLocale::French, QLocale::France));

@@ -406,10 +406,14 @@ TEST_F(VerificationCiTest, DateDeNaissanceEtAgesSurLAnneeDuJour)
         {"15/03/2009", "091234567826", tete("091234567826") + "  -  Date Naissance = 15/03/2009 est Non Valide", false},
         {"15/03/1938", "381234567826", tete("381234567826") + "  -  Date Naissance = 15/03/1938 est Non Valide", false},
         {"", "851234567826", "Ligne N°: 1  -  N° SS: 851234567826  -  Nom : BENALI AHMED  -  Date Naissance est Vide", false},
-        // The month position reads above "12": one blank around the dashes of the head.
+        // The month position reads above "12": one blank around the dashes of the head,
+        // also for a date written month first, which reads as a date.
         {"1/12/1985", "851234567826",
          "Ligne N°:1 - N° SS: 851234567826 - Nom : BENALI AHMED  -  Date Naissance = 1/12/1985 est Non Valide", false},
-        {"12/25/1985", "851234567826", tete("851234567826") + "  -  Date Naissance = 12/25/1985 est Non Valide", false},
+        {"12/25/1985", "851234567826",
+         "Ligne N°:1 - N° SS: 851234567826 - Nom : BENALI AHMED  -  Date Naissance = 12/25/1985 est Non Valide", false},
+        // Neither day first nor month first: the head of the other findings.
+        {"13/25/1985", "851234567826", tete("851234567826") + "  -  Date Naissance = 13/25/1985 est Non Valide", false},
         {"15/03/1980", "811234567826",
          tete("811234567826") + "  -  Année Naissance = 80 est Différente du Début N° SS = 81", true},
         {"15/03/1980", "000000000000", "", false},

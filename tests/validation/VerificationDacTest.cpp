@@ -280,7 +280,7 @@ TEST_F(VerificationLignesDac, EtrangerEtCodes)
         {"étranger inconnu", {{11, "x"}, {14, VingtZeros}},
          {{P + "  -  N° Compte CCP  " + VingtZeros + "   " + VingtZeros + " / et compte Bancaire non disponible",
            "N° Compte CCP / et compte Bancaire non disponible", NP}},
-         {nomme("Etranger = X est Différent de O(Oui) ou N(Non)")}, true},
+         {court("Etranger = X est Différent de O(Oui) ou N(Non)")}, true},
         {"étranger code 004", {{11, "O"}, {24, "004"}}, {mal()}, {}, true},
         {"étranger code 000", {{11, "O"}, {24, "000"}}, {mal()}, {}, true},
         {"étranger code 247", {{11, "O"}, {24, "247"}}, {mal()}, {}, true},
@@ -426,11 +426,13 @@ TEST_F(VerificationLignesDac, NomsEtTextes)
 
 TEST_F(VerificationLignesDac, LesNomsSontMisEnMajusculesParLeurControle)
 {
-    // The foreigner flag is checked before the names are upper-cased; the
+    // The foreigner flag is checked before the names are upper-cased (its
+    // name entry carries them as read, its message not at all); the
     // presumed-date flag after.
     const ResultatVerification r = verifier({employe({{2, "benali"}, {3, "ahmed"}, {11, "x"}, {5, "q"}})});
     EXPECT_EQ(r.sansIncidence.nomsPrenoms, (QStringList{QStringLiteral("benali ahmed"), NP}));
-    EXPECT_TRUE(r.sansIncidence.messages.value(0).contains(QStringLiteral("Nom : benali ahmed  -  Etranger = X")));
+    EXPECT_EQ(r.sansIncidence.messages.value(0),
+              PC + QStringLiteral("  -  Etranger = X est Différent de O(Oui) ou N(Non)"));
     EXPECT_TRUE(r.sansIncidence.messages.value(1).contains(QStringLiteral("Nom : BENALI AHMED  -  Présumé = Q")));
 }
 
