@@ -3,6 +3,7 @@
 #include "platform/LignesOctets.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
@@ -127,14 +128,49 @@ QString LecteurTexte::lireLigne()
     return lignes_[suivante_++];
 }
 
+bool ecrireFichierEntier(const QString& chemin, const QByteArray& octets, QString* erreur)
+{
+    auto echouer = [erreur](const QString& raison) {
+        if (erreur)
+            *erreur = raison;
+        return false;
+    };
+    auto tailleFausse = [](qint64 taille, qint64 attendue) {
+        return QStringLiteral("le fichier écrit compte %1 octets au lieu de %2").arg(taille).arg(attendue);
+    };
+    // The bytes go to a temporary file beside the target, which replaces
+    // the target only at commit(). commit() does not see a write that
+    // failed inside the device's own buffer: it would then move a short
+    // temporary file over the target and report success. So the file is
+    // written unbuffered, every write reaching the system at once; a write
+    // that stops short (the disk filled up on its way) is followed by the
+    // write of the rest, which then fails and gives the system's reason;
+    // and the flush, the device's error and the size written are checked
+    // before commit(). On any failure the temporary file goes with the
+    // QSaveFile and the target stays as it was.
+    QSaveFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return echouer(f.errorString());
+    for (qint64 ecrits = 0; ecrits < octets.size();) {
+        const qint64 n = f.write(octets.constData() + ecrits, octets.size() - ecrits);
+        if (n <= 0)
+            return echouer(f.errorString());
+        ecrits += n;
+    }
+    if (!f.flush() || f.error() != QFileDevice::NoError)
+        return echouer(f.errorString());
+    if (f.size() != octets.size())
+        return echouer(tailleFausse(f.size(), octets.size()));
+    if (!f.commit())
+        return echouer(f.errorString());
+    const qint64 ecrits = QFileInfo(chemin).size();
+    if (ecrits != octets.size())
+        return echouer(tailleFausse(ecrits, octets.size()));
+    return true;
+}
+
 bool ecrireFichierTexte(const QString& chemin, const QStringList& lignes, QString* erreur)
 {
-    QSaveFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (erreur)
-            *erreur = f.errorString();
-        return false;
-    }
     // The whole file is encoded into one buffer sized for it.
     qsizetype taille = 0;
     for (const QString& l : lignes)
@@ -147,12 +183,7 @@ bool ecrireFichierTexte(const QString& chemin, const QStringList& lignes, QStrin
         *fin++ = '\n';
     }
     tout.truncate(fin - tout.data());
-    if (f.write(tout) != tout.size() || !f.commit()) {
-        if (erreur)
-            *erreur = f.errorString();
-        return false;
-    }
-    return true;
+    return ecrireFichierEntier(chemin, tout, erreur);
 }
 
 bool coupeLesChamps(const QString& valeur)

@@ -46,8 +46,13 @@ void decoderWindows1252(QByteArrayView octets, QString& texte);
 // Characters that Windows-1252 cannot hold become "?".
 QByteArray encoderWindows1252(const QString& texte);
 
-// Writes the lines, each followed by CR LF, in Windows-1252. False when the
-// file cannot be written; *erreur then says why.
+// Writes the bytes as the whole content of the file: the file is replaced
+// only once every byte is written, and an earlier file of that name stays
+// as it was when any write fails. False when the file cannot be written;
+// *erreur then gives the system's reason.
+bool ecrireFichierEntier(const QString& chemin, const QByteArray& octets, QString* erreur = nullptr);
+// Writes the lines, each followed by CR LF, in Windows-1252, as
+// ecrireFichierEntier does.
 bool ecrireFichierTexte(const QString& chemin, const QStringList& lignes, QString* erreur = nullptr);
 
 // Files of fields each followed by ";" (the declaration files), written

@@ -5,6 +5,8 @@
 #include "FixtureCi.h"
 #include "ci/FichierCi.h"
 #include "platform/Chemins.h"
+#include "support/ExportEnfant.h"
+#include "support/ProcessusEnfant.h"
 #include "validation/VerificationFichier.h"
 
 namespace {
@@ -223,6 +225,43 @@ TEST_F(ExportCi, EchecsDitsEtAucuneEntete)
     f->cmdexpor->click();
     EXPECT_EQ(env.boites.textes(), QStringList{"Veuillez sélectionner une déclaration CI SVP"});
 }
+
+// In the child: the CI window's export of its first header.
+ROUTINE_ENFANT(exportCi)
+{
+    return exporterDansLEnfant(
+        [](MDI_princ* p) {
+            p->entree("wTraitCi")->trigger();
+            return FrmEntCi::ouverte();
+        },
+        arguments);
+}
+
+// An export whose file cannot be written whole (a full disk; here a limit
+// on the size of the files of the child that exports) replaces nothing;
+// with room, the same export writes the file whole. A line is some 110
+// bytes.
+class ExportCiSelonPlace : public ExportCi, public ::testing::WithParamInterface<CasPlace> {};
+
+TEST_P(ExportCiSelonPlace, RienNEstRemplaceSansLeFichierEntier)
+{
+    const int ajoutes = GetParam().grand ? 700 : 0;
+    ASSERT_TRUE(env.executer("begin"));
+    for (int i = 0; i < ajoutes; ++i) {
+        const QString numero = QStringLiteral("86%1").arg(i, 10, 10, QLatin1Char('0'));
+        employe(numero, 1, "BENALI", "AHMED", "1985-03-15", "MAÇON");
+        ligneCi(numero, 1, "2020-01-01", "2024-02-01", 112, 150.5, 12642);
+    }
+    ASSERT_TRUE(env.executer("update Entete_CI set montant_indemnise = ?, sum_calc = ?, effect_mis_arret = ?, "
+                             "total_calc = ?",
+                             {18657 + 12642 * ajoutes, 18657 + 12642 * ajoutes, 2 + ajoutes, 2 + ajoutes}));
+    ASSERT_TRUE(env.executer("commit"));
+    const QString chemin = QDir(Chemins::exportation()).filePath(kReference + "_CI .txt");
+    verifierExportSelonPlace(GetParam(), "exportCi", chemin, "Le fichier CI n'a pas pu être écrit :",
+                             messageExportCiReussi(chemin), ajoutes + 4, kTitreAbandon);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ci, ExportCiSelonPlace, ::testing::ValuesIn(casPlace()), nomCasPlace);
 
 // The file is named after the reference alone once it is one: nothing taken
 // from the data makes a path.

@@ -1,5 +1,7 @@
 #include "FixtureExportDas.h"
 
+#include "support/ExportEnfant.h"
+#include "support/ProcessusEnfant.h"
 #include "validation/VerificationFichier.h"
 
 using das_memoire::numeroSS;
@@ -175,6 +177,43 @@ INSTANTIATE_TEST_SUITE_P(
                  "SVP\r\n",
                  IconeCritique}),
     [](const auto& info) { return std::string(info.param.nom); });
+
+// In the child: the DAS window's export of its first header.
+ROUTINE_ENFANT(exportDas)
+{
+    return exporterDansLEnfant(
+        [](MDI_princ* p) {
+            p->entree("wdas")->trigger();
+            return frmentdas::ouverte();
+        },
+        arguments);
+}
+
+// An export whose file cannot be written whole (a full disk; here a limit
+// on the size of the files of the child that exports) replaces nothing;
+// with room, the same export writes the file whole. A line is some 270
+// bytes.
+class ExportDasSelonPlace : public FixtureExportDas, public ::testing::WithParamInterface<CasPlace> {};
+
+TEST_P(ExportDasSelonPlace, RienNEstRemplaceSansLeFichierEntier)
+{
+    const int salaries = GetParam().grand ? 300 : 2;
+    employeur("12345678");
+    campagne(2019);
+    ASSERT_TRUE(env.executer("begin"));
+    for (int i = 0; i < salaries; ++i) {
+        const QString numero = numeroSS(QStringLiteral("851234%1").arg(i, 4, 10, QLatin1Char('0')));
+        salarieComplet({{"num_salarie", numero}});
+        ligneComplete({{"num_salarie", numero}});
+    }
+    ASSERT_TRUE(env.executer("commit"));
+    entete("12345678", 2019, 1, 240000.5 * salaries, salaries);
+    demarrer();
+    verifierExportSelonPlace(GetParam(), "exportDas", cheminExport(), MessageEchecExport,
+                             Succes + QDir::toNativeSeparators(cheminExport()), salaries + 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Das, ExportDasSelonPlace, ::testing::ValuesIn(casPlace()), nomCasPlace);
 
 TEST_F(ExportDas, NomDuFichierSeulementDUnNumeroEtDUneAnnee)
 {
