@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
@@ -7,6 +8,9 @@
 #include <QTemporaryDir>
 
 #include "platform/Impression.h"
+#include "support/ProcessusEnfant.h"
+
+#include <iostream>
 
 namespace {
 class ImpressionPdf : public ::testing::Test {
@@ -194,4 +198,63 @@ TEST_F(ImpressionPdf, ApercuEnEchec)
         if (peintre.begin(p))
             peintre.drawText(100, 100, QStringLiteral("x"));
     }));
+}
+
+namespace {
+// In the child: prints a list of lines over a few pages into the PDF file
+// arguments[0], the size of its files limited to arguments[1] bytes (0: no
+// limit), and writes the printer's error out.
+ROUTINE_ENFANT(listeDansUnPdf)
+{
+    const qint64 limite = arguments.value(1).toLongLong();
+    if (limite > 0 && !limiterTailleFichiers(limite))
+        return 4;
+    DestinationImpression destination;
+    destination.fichierPdf = arguments.value(0);
+    ImprimanteLignes imp(destination);
+    for (int i = 1; i <= 200; ++i)
+        imp.imprimerLigne(QStringLiteral("  Ligne N°: %1, \tN° SS: 851234567826\r  Erreur : Nom est Vide").arg(i));
+    const bool fini = imp.terminer();
+    std::cout << imp.erreur().toStdString() << std::endl;
+    return fini ? 0 : 1;
+}
+} // namespace
+
+// A print into a PDF file that cannot be written whole (a full disk; here a
+// limit on the size of the child's files) leaves an earlier file of that
+// name as it was and says which file it could not write; with room, the
+// same print replaces it with a whole document.
+TEST(ImpressionSansPlace, UnPdfIncompletNeRemplaceRien)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString pdf = dossier.filePath(QStringLiteral("liste.pdf"));
+    const QByteArray ancien("%PDF-1.4 d'une impression précédente\n%%EOF\n");
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(ancien), ancien.size());
+    }
+    {
+        ProcessusEnfant enfant(QStringLiteral("listeDansUnPdf"), {pdf, QStringLiteral("4096")});
+        EXPECT_EQ(enfant.terminer(), 1) << enfant.sortie().toStdString();
+        EXPECT_TRUE(enfant.sortie().contains(QStringLiteral("Le fichier %1 n'a pas pu être écrit.").arg(pdf)))
+            << enfant.sortie().toStdString();
+    }
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), ancien);
+    f.close();
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{QStringLiteral("liste.pdf")});
+
+    {
+        ProcessusEnfant enfant(QStringLiteral("listeDansUnPdf"), {pdf, QStringLiteral("0")});
+        EXPECT_EQ(enfant.terminer(), 0) << enfant.sortie().toStdString();
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray document = f.readAll();
+    EXPECT_TRUE(document.startsWith("%PDF-"));
+    EXPECT_TRUE(document.trimmed().endsWith("%%EOF"));
+    EXPECT_GE(compterPages(document), 2);
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{QStringLiteral("liste.pdf")});
 }
