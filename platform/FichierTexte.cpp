@@ -41,6 +41,17 @@ void decoderWindows1252(QByteArrayView octets, QString& texte)
 }
 
 namespace {
+// The Windows-1252 byte of a character, or -1 when the code page has none.
+int octetWindows1252(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return c;
+    for (int k = 0; k < 32; ++k)
+        if (de80a9F[k] == c)
+            return 0x80 + k;
+    return -1;
+}
+
 // Writes the Windows-1252 bytes of the text from sortie on, a byte a
 // character at most; returns the end of what it wrote.
 char* encoderDans(QStringView texte, char* sortie)
@@ -53,20 +64,24 @@ char* encoderDans(QStringView texte, char* sortie)
             *sortie++ = char(c);
             continue;
         }
-        char octet = '?';
-        for (int k = 0; k < 32; ++k)
-            if (de80a9F[k] == c) {
-                octet = char(0x80 + k);
-                break;
-            }
+        const int octet = octetWindows1252(c);
         // A character outside the basic plane is one "?", not two.
         if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(u[i + 1]))
             ++i;
-        *sortie++ = octet;
+        *sortie++ = octet < 0 ? '?' : char(octet);
     }
     return sortie;
 }
 } // namespace
+
+qsizetype horsWindows1252(QStringView texte)
+{
+    const char16_t* u = texte.utf16();
+    for (qsizetype i = 0; i < texte.size(); ++i)
+        if (u[i] >= 0x80 && octetWindows1252(u[i]) < 0)
+            return i;
+    return -1;
+}
 
 QByteArray encoderWindows1252(const QString& texte)
 {

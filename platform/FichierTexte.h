@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 class QFile;
 
@@ -45,6 +46,11 @@ QString decoderWindows1252(const QByteArray& octets);
 void decoderWindows1252(QByteArrayView octets, QString& texte);
 // Characters that Windows-1252 cannot hold become "?".
 QByteArray encoderWindows1252(const QString& texte);
+
+// The place of the first character of the text that Windows-1252 cannot
+// hold (the first half of a pair for a character outside the basic plane);
+// -1 when the code page holds every one.
+qsizetype horsWindows1252(QStringView texte);
 
 // Writes the bytes as the whole content of the file: the file is replaced
 // only once every byte is written, and an earlier file of that name stays

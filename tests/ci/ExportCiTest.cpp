@@ -176,6 +176,20 @@ TEST_F(ExportCi, RefusSansToucherAuFichier)
          "Le champ « Agence bancaire » de l'entête contient un « ; » ou un retour à la ligne : le fichier CI ne peut être "
          "exporté, veuillez le corriger SVP",
          kTitreAbandon},
+        // What Windows-1252 cannot hold would reach the fund as "?".
+        {"nom en arabe", {"update salarie set nom = 'بن علي' where cpt_z = 1"},
+         "Le champ « Nom » du salarié Numéro SS : 851234567826  de l'employé  بن علي    AHMED contient le caractère « ب » "
+         "(U+0628), que le fichier ne peut pas contenir : le fichier CI ne peut être exporté, veuillez le corriger SVP",
+         kTitreAbandon},
+        {"profession en grec", {"update salarie set profes = 'ΜΑΣΤΟΡΑΣ' where cpt_z = 2"},
+         "Le champ « Profession » du salarié Numéro SS : 000000000000  de l'employé  SAIDI    KARIM contient le "
+         "caractère « Μ » (U+039C), que le fichier ne peut pas contenir : le fichier CI ne peut être exporté, veuillez "
+         "le corriger SVP",
+         kTitreAbandon},
+        {"agence en arabe", {"update Entete_CI set LibAgBnq = 'البنك'"},
+         "Le champ « Agence bancaire » de l'entête contient le caractère « ا » (U+0627), que le fichier ne peut pas "
+         "contenir : le fichier CI ne peut être exporté, veuillez le corriger SVP",
+         kTitreAbandon},
         {"heures absentes", {"update Detail_CI set Nb_Heure = null where Cpt_z = 1"},
          "Le champ « Nombre d'heures » du salarié Numéro SS : 851234567826  de l'employé  BENALI    AHMED n'est pas renseigné : le fichier CI ne peut "
          "être exporté, veuillez le corriger SVP",

@@ -255,6 +255,16 @@ INSTANTIATE_TEST_SUITE_P(
         CasRefus{"valeur_requise_absente",
                  [](EnvironnementTest& e) { e.executer("update salarie set presume = null where etranger = 'O'"); },
                  "Le champ « Présumé » " + Diallo + "n'est pas renseigné"},
+        // What Windows-1252 cannot hold would reach the fund as "?".
+        CasRefus{"nom_en_arabe",
+                 [](EnvironnementTest& e) { e.executer("update salarie set nom = ? where etranger = 'N'", {"بن علي"}); },
+                 "Le champ « Nom » du salarié Numéro SS : " + numeroSS() + "  de l'employé  بن علي    Zoé contient le "
+                 "caractère « ب » (U+0628), que le fichier ne peut pas contenir : le fichier DAC NOMINATIVE ne peut "
+                 "être exporté, veuillez le corriger SVP"},
+        CasRefus{"profession_en_grec",
+                 [](EnvironnementTest& e) { e.executer("update salarie set profes = ? where etranger = 'O'", {"ΜΑΣΤΟΡΑΣ"}); },
+                 "Le champ « Profession » " + Diallo + "contient le caractère « Μ » (U+039C), que le fichier ne peut "
+                 "pas contenir : le fichier DAC NOMINATIVE ne peut être exporté, veuillez le corriger SVP"},
         CasRefus{"duree_absente", [](EnvironnementTest& e) { e.executer("update Ligne_Dac set NbJt = null"); },
                  "Le champ « Durée travaillée » du salarié Numéro SS : " + numeroSS()
                      + "  de l'employé  BENALI    Zoé n'est pas renseigné"},

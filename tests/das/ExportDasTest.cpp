@@ -171,6 +171,16 @@ INSTANTIATE_TEST_SUITE_P(
         CasRefus{"valeur_requise_absente",
                  [](EnvironnementTest& e) { e.executer("update salarie set sf = null where etranger = 'O'"); },
                  "Le champ « Situation familiale » " + Diallo + "n'est pas renseigné"},
+        // What Windows-1252 cannot hold would reach the fund as "?".
+        CasRefus{"nom_en_arabe",
+                 [](EnvironnementTest& e) { e.executer("update salarie set nom = ? where etranger = 'N'", {"بن علي"}); },
+                 "Le champ « Nom » du salarié Numéro SS : " + numeroSS() + "  de l'employé  بن علي    Zoé contient le "
+                 "caractère « ب » (U+0628), que le fichier ne peut pas contenir : le fichier DAS ne peut être exporté, "
+                 "veuillez le corriger SVP"},
+        CasRefus{"profession_en_grec",
+                 [](EnvironnementTest& e) { e.executer("update salarie set profes = ? where etranger = 'O'", {"ΜΑΣΤΟΡΑΣ"}); },
+                 "Le champ « Profession » " + Diallo + "contient le caractère « Μ » (U+039C), que le fichier ne peut "
+                 "pas contenir : le fichier DAS ne peut être exporté, veuillez le corriger SVP"},
         CasRefus{"base_illisible",
                  [](EnvironnementTest& e) { e.executer("alter table salarie rename to salarie_ailleurs"); },
                  "Une erreur s'est produite, le fichier n'a pas été totalement généré, veuillez rectifier l'erreur "
