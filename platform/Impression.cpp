@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPaintEngine>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -144,18 +145,25 @@ std::unique_ptr<QPrinter> nouvelleImprimante(const DestinationImpression& destin
 }
 
 bool apercu(QWidget* parent, const QString& titre, const std::function<void(QPrinter*)>& peindre,
-            QPageLayout::Orientation orientation)
+            QPageLayout::Orientation orientation, QString* erreur)
 {
+    QString raison;
+    auto echouer = [&raison, erreur] {
+        if (erreur)
+            *erreur = raison;
+        return false;
+    };
     std::unique_ptr<QPrinter> imprimante = nouvelleImprimante();
     if (!redirectionPdf().isEmpty()) {
         SortiePdf sortie;
-        QString erreur;
-        if (!sortie.detourner(*imprimante, &erreur))
-            return false;
+        if (!sortie.detourner(*imprimante, &raison))
+            return echouer();
         imprimante->setDocName(titre);
         imprimante->setPageOrientation(orientation);
         peindre(imprimante.get());
-        return imprimante->printerState() != QPrinter::Error && sortie.remplacer(&erreur);
+        if (imprimante->printerState() == QPrinter::Error || !sortie.remplacer(&raison))
+            return echouer();
+        return true;
     }
     // With no printer installed the preview still shows the pages, and its
     // print button writes them to a PDF file it asks for.
@@ -167,12 +175,28 @@ bool apercu(QWidget* parent, const QString& titre, const std::function<void(QPri
     QPrintPreviewDialog dialogue(imprimante.get(), parent);
     dialogue.setWindowTitle(titre);
     QObject::connect(&dialogue, &QPrintPreviewDialog::paintRequested, &dialogue, [&](QPrinter* p) {
+        // The preview draws its pages through an engine of its own; its
+        // print button prints into a PDF file through the PDF engine, and
+        // that print, like every print into a file, goes to a temporary
+        // file first. The printer keeps the name chosen.
+        SortiePdf sortie;
+        const bool versFichier =
+            p->paintEngine() && p->paintEngine()->type() == QPaintEngine::Pdf && vaDansUnFichier(*p);
+        if (versFichier && !sortie.detourner(*p, &raison)) {
+            echec = true;
+            return;
+        }
         peindre(p);
         if (p->printerState() == QPrinter::Error)
             echec = true;
+        if (versFichier) {
+            p->setOutputFileName(sortie.cible());
+            if (!echec && !sortie.remplacer(&raison))
+                echec = true;
+        }
     });
     dialogue.exec();
-    return !echec;
+    return echec ? echouer() : true;
 }
 
 ResultatImpression imprimerAvecDialogue(QWidget* parent, const QString& titre,
