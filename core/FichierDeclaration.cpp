@@ -84,10 +84,11 @@ QString refusChamp(const ChampFichier& c, const QString& qui, const QString& rai
         .arg(c.libelle, qui, raison, genre);
 }
 
-// The files are in Windows-1252: a character that it cannot hold would reach
-// the fund as "?", so it refuses the export. The refusal shows the character
-// and its code, which tells apart one that shows nothing (a direction mark
-// pasted with a name, for one).
+// The declaration files are in Windows-1252: a character that the code page
+// cannot hold would reach the fund as "?", so such a value refuses the
+// export. The refusal shows the character and its code, the code telling
+// apart a character that shows nothing (a direction mark pasted with a
+// name, for one).
 QString caractereRefuse(const QString& valeur, qsizetype place)
 {
     const qsizetype longueur =
