@@ -23,8 +23,9 @@ class Connexion;
 //   default (zeros, "Non fournie", empty) or refusing the export.
 // Every line of the DAC is written or the export is refused: a line whose
 // employee is missing, a value holding ";", a line break or a character
-// that Windows-1252 cannot hold, and a missing value that the file requires
-// each refuse it, naming the employee and the field. The file is named from the 8-digit employer number and the period
+// that Windows-1252 cannot hold, and a missing value that the file
+// requires each refuse it, naming the employee and the
+// field. The file is named from the 8-digit employer number and the period
 // code: 12345678_DAC_NOMINATIVE_202001.txt in the export folder; where the
 // clerk chooses the folder, the declaration number follows the period
 // (12345678_DAC_NOMINATIVE_202001_2.txt).
