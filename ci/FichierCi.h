@@ -28,9 +28,10 @@ class Connexion;
 //
 // Every line of the declaration is written or the export is refused: a line
 // whose employee is no longer in salarie, a value holding ";" or a line break
-// (which would shift the fields after it), and an empty value other than the
-// profession each refuse it, naming the line's employee and the field (the
-// field writer of the declaration files, core/FichierDeclaration.h).
+// (which would shift the fields after it) or a character that Windows-1252
+// cannot hold, and an empty value other than the profession each refuse it,
+// naming the line's employee (or the header) and the field (the field writer
+// of the declaration files, core/FichierDeclaration.h).
 //
 // The export, as "Exporter Fichier" runs it:
 //   PreparationExportCi p = preparerExportCi(cn, reference);

@@ -84,6 +84,21 @@ QString refusChamp(const ChampFichier& c, const QString& qui, const QString& rai
         .arg(c.libelle, qui, raison, genre);
 }
 
+// The declaration files are in Windows-1252: a character that the code page
+// cannot hold would reach the fund as "?", so such a value refuses the
+// export. The refusal shows the character and its code, the code telling
+// apart a character that shows nothing (a direction mark pasted with a
+// name, for one).
+QString caractereRefuse(const QString& valeur, qsizetype place)
+{
+    const qsizetype longueur =
+        valeur[place].isHighSurrogate() && place + 1 < valeur.size() && valeur[place + 1].isLowSurrogate() ? 2 : 1;
+    const char32_t code = longueur == 2 ? QChar::surrogateToUcs4(valeur[place], valeur[place + 1])
+                                        : char32_t(valeur[place].unicode());
+    return QStringLiteral("contient le caractère « %1 » (U+%2), que le fichier ne peut pas contenir")
+        .arg(valeur.mid(place, longueur), QString::number(code, 16).toUpper().rightJustified(4, QLatin1Char('0')));
+}
+
 // ligneFichier, the fields found through places and whose line it is told
 // only when a field refuses it.
 template <class Qui>
@@ -111,6 +126,11 @@ LigneFichier ecrireLigne(const LigneDeclaration& l, const QList<ChampFichier>& c
         if (coupeLesChamps(valeur)) {
             r.texte.clear();
             r.refus = refusChamp(c, qui(), QStringLiteral("contient un « ; » ou un retour à la ligne"), genre);
+            return r;
+        }
+        if (const qsizetype hors = horsWindows1252(valeur); hors >= 0) {
+            r.texte.clear();
+            r.refus = refusChamp(c, qui(), caractereRefuse(valeur, hors), genre);
             return r;
         }
         ajouterChamp(r.texte, valeur);

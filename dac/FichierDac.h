@@ -22,8 +22,9 @@ class Connexion;
 //   texts trimmed or as stored, and a missing value written as its field's
 //   default (zeros, "Non fournie", empty) or refusing the export.
 // Every line of the DAC is written or the export is refused: a line whose
-// employee is missing, a value holding ";" or a line break and a missing
-// value that the file requires each refuse it, naming the employee and the
+// employee is missing, a value holding ";", a line break or a character
+// that Windows-1252 cannot hold, and a missing value that the file
+// requires each refuse it, naming the employee and the
 // field. The file is named from the 8-digit employer number and the period
 // code: 12345678_DAC_NOMINATIVE_202001.txt in the export folder; the name
 // the save dialog proposes carries the declaration number after the period

@@ -22,8 +22,9 @@ class Connexion;
 //   field's rule says (empty, "M", eighteen zeros) or refusing the export.
 // Every line of the DAS is written or the export is refused: a line whose
 // employee is missing, a value holding ";" or a line break (which would shift
-// the fields after it) and a missing value that the file requires each
-// refuse it, naming the employee and the field. The file is named from the
+// the fields after it) or a character that Windows-1252 cannot hold, and a
+// missing value that the file requires each refuse it, naming the employee
+// and the field. The file is named from the
 // employer number and the campaign year alone: 12345678_DAS_2019.txt.
 
 inline const QString PremiereLigneDas = QStringLiteral("DAS TREVAQUIN VER 3.0");

@@ -319,8 +319,11 @@ std::optional<EmployeurDas> frmentdas::lireEmployeur(const DonneesDas& das)
 void frmentdas::apercu(const QString& titre, const std::function<void(QPrinter*)>& peindre,
                        QPageLayout::Orientation orientation)
 {
-    if (!Impression::apercu(this, titre, peindre, orientation))
-        BoiteMessage(QStringLiteral("L'impression n'a pas pu être terminée."), IconeExclamation);
+    QString raison;
+    if (!Impression::apercu(this, titre, peindre, orientation, &raison))
+        BoiteMessage(QStringLiteral("L'impression n'a pas pu être terminée.")
+                         + (raison.isEmpty() ? QString() : QStringLiteral("\r\n") + raison),
+                     IconeExclamation);
 }
 
 // The declaration form: refused unless the declared totals agree with those

@@ -3,6 +3,7 @@
 #include "platform/LignesOctets.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
@@ -40,6 +41,17 @@ void decoderWindows1252(QByteArrayView octets, QString& texte)
 }
 
 namespace {
+// The Windows-1252 byte of a character, or -1 when the code page has none.
+int octetWindows1252(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return c;
+    for (int k = 0; k < 32; ++k)
+        if (de80a9F[k] == c)
+            return 0x80 + k;
+    return -1;
+}
+
 // Writes the Windows-1252 bytes of the text from sortie on, a byte a
 // character at most; returns the end of what it wrote.
 char* encoderDans(QStringView texte, char* sortie)
@@ -52,20 +64,24 @@ char* encoderDans(QStringView texte, char* sortie)
             *sortie++ = char(c);
             continue;
         }
-        char octet = '?';
-        for (int k = 0; k < 32; ++k)
-            if (de80a9F[k] == c) {
-                octet = char(0x80 + k);
-                break;
-            }
+        const int octet = octetWindows1252(c);
         // A character outside the basic plane is one "?", not two.
         if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(u[i + 1]))
             ++i;
-        *sortie++ = octet;
+        *sortie++ = octet < 0 ? '?' : char(octet);
     }
     return sortie;
 }
 } // namespace
+
+qsizetype horsWindows1252(QStringView texte)
+{
+    const char16_t* u = texte.utf16();
+    for (qsizetype i = 0; i < texte.size(); ++i)
+        if (u[i] >= 0x80 && octetWindows1252(u[i]) < 0)
+            return i;
+    return -1;
+}
 
 QByteArray encoderWindows1252(const QString& texte)
 {
@@ -127,14 +143,49 @@ QString LecteurTexte::lireLigne()
     return lignes_[suivante_++];
 }
 
+bool ecrireFichierEntier(const QString& chemin, const QByteArray& octets, QString* erreur)
+{
+    auto echouer = [erreur](const QString& raison) {
+        if (erreur)
+            *erreur = raison;
+        return false;
+    };
+    auto tailleFausse = [](qint64 taille, qint64 attendue) {
+        return QStringLiteral("le fichier écrit compte %1 octets au lieu de %2").arg(taille).arg(attendue);
+    };
+    // The bytes go to a temporary file beside the target, which replaces
+    // the target only at commit(). commit() does not see a write that
+    // failed inside the device's own buffer: it would then move a short
+    // temporary file over the target and report success. So the file is
+    // written unbuffered, every write reaching the system at once; a write
+    // that stops short (the disk filled up on its way) is followed by the
+    // write of the rest, which then fails and gives the system's reason;
+    // and the flush, the device's error and the size written are checked
+    // before commit(). On any failure the temporary file goes with the
+    // QSaveFile and the target stays as it was.
+    QSaveFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return echouer(f.errorString());
+    for (qint64 ecrits = 0; ecrits < octets.size();) {
+        const qint64 n = f.write(octets.constData() + ecrits, octets.size() - ecrits);
+        if (n <= 0)
+            return echouer(f.errorString());
+        ecrits += n;
+    }
+    if (!f.flush() || f.error() != QFileDevice::NoError)
+        return echouer(f.errorString());
+    if (f.size() != octets.size())
+        return echouer(tailleFausse(f.size(), octets.size()));
+    if (!f.commit())
+        return echouer(f.errorString());
+    const qint64 ecrits = QFileInfo(chemin).size();
+    if (ecrits != octets.size())
+        return echouer(tailleFausse(ecrits, octets.size()));
+    return true;
+}
+
 bool ecrireFichierTexte(const QString& chemin, const QStringList& lignes, QString* erreur)
 {
-    QSaveFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (erreur)
-            *erreur = f.errorString();
-        return false;
-    }
     // The whole file is encoded into one buffer sized for it.
     qsizetype taille = 0;
     for (const QString& l : lignes)
@@ -147,12 +198,7 @@ bool ecrireFichierTexte(const QString& chemin, const QStringList& lignes, QStrin
         *fin++ = '\n';
     }
     tout.truncate(fin - tout.data());
-    if (f.write(tout) != tout.size() || !f.commit()) {
-        if (erreur)
-            *erreur = f.errorString();
-        return false;
-    }
-    return true;
+    return ecrireFichierEntier(chemin, tout, erreur);
 }
 
 bool coupeLesChamps(const QString& valeur)

@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 class QFile;
 
@@ -46,8 +47,18 @@ void decoderWindows1252(QByteArrayView octets, QString& texte);
 // Characters that Windows-1252 cannot hold become "?".
 QByteArray encoderWindows1252(const QString& texte);
 
-// Writes the lines, each followed by CR LF, in Windows-1252. False when the
-// file cannot be written; *erreur then says why.
+// The place of the first character of the text that Windows-1252 cannot
+// hold (the first half of a pair for a character outside the basic plane);
+// -1 when the code page holds every one.
+qsizetype horsWindows1252(QStringView texte);
+
+// Writes the bytes as the whole content of the file: the file is replaced
+// only once every byte is written, and an earlier file of that name stays
+// as it was when any write fails. False when the file cannot be written;
+// *erreur then gives the system's reason.
+bool ecrireFichierEntier(const QString& chemin, const QByteArray& octets, QString* erreur = nullptr);
+// Writes the lines, each followed by CR LF, in Windows-1252, as
+// ecrireFichierEntier does.
 bool ecrireFichierTexte(const QString& chemin, const QStringList& lignes, QString* erreur = nullptr);
 
 // Files of fields each followed by ";" (the declaration files), written

@@ -1,17 +1,20 @@
 #include "platform/Impression.h"
 
 #include "platform/DialoguesFichier.h"
+#include "platform/FichierTexte.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPaintEngine>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTemporaryFile>
 #include <cmath>
 
 namespace {
@@ -21,15 +24,71 @@ QString& cheminRedirection()
     return chemin;
 }
 
-// A print sent to a file succeeded only if a whole PDF document is there: a
-// painter that could not begin leaves no file, and a print interrupted half
-// way leaves a file without its header or with nothing in it.
-bool pdfEcrit(const QString& chemin)
+// A print into a PDF file is drawn into a temporary file of its own beside
+// the target, and the target is replaced only once that file holds a whole
+// document, through ecrireFichierEntier: a print that fails half way (a full
+// disk, a file-size limit) or a painter that could not begin leaves an
+// earlier file of that name as it was, and an earlier file never passes for
+// this print's. A folder that cannot be written fails at once, before
+// anything is drawn.
+class SortiePdf {
+public:
+    // Points the printer's output, a PDF file, at a new temporary file in
+    // the same folder; false when none can be made (*erreur says why).
+    bool detourner(QPrinter& imprimante, QString* erreur)
+    {
+        cible_ = imprimante.outputFileName();
+        provisoire_.setFileTemplate(cible_ + QStringLiteral(".XXXXXX"));
+        if (!provisoire_.open()) {
+            *erreur = messageNonEcrit(provisoire_.errorString());
+            return false;
+        }
+        // The printer opens the file itself.
+        provisoire_.close();
+        imprimante.setOutputFileName(provisoire_.fileName());
+        return true;
+    }
+    bool detournee() const { return !cible_.isEmpty(); }
+    const QString& cible() const { return cible_; }
+    // Once the printer has ended: a whole document replaces the target.
+    bool remplacer(QString* erreur)
+    {
+        QFile f(provisoire_.fileName());
+        const QByteArray document = f.open(QIODevice::ReadOnly) ? lireOctetsFichier(f) : QByteArray();
+        if (!documentEntier(document)) {
+            *erreur = messageNonEcrit();
+            return false;
+        }
+        QString raison;
+        if (!ecrireFichierEntier(cible_, document, &raison)) {
+            *erreur = messageNonEcrit(raison);
+            return false;
+        }
+        return true;
+    }
+    // "Le fichier ... n'a pas pu être écrit.", the system's reason, when
+    // known, on a second line.
+    QString messageNonEcrit(const QString& raison = QString()) const
+    {
+        const QString message = QStringLiteral("Le fichier %1 n'a pas pu être écrit.").arg(cible_);
+        return raison.isEmpty() ? message : message + QStringLiteral("\r\n") + raison;
+    }
+
+private:
+    // A whole PDF document begins with its header and ends with its
+    // trailer, "%%EOF" (a line end may follow).
+    static bool documentEntier(const QByteArray& document)
+    {
+        return document.startsWith("%PDF-") && document.trimmed().endsWith("%%EOF");
+    }
+
+    QString cible_;
+    QTemporaryFile provisoire_;
+};
+
+bool vaDansUnFichier(const QPrinter& imprimante)
 {
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    return f.size() > 0 && f.read(5) == "%PDF-";
+    return imprimante.outputFormat() == QPrinter::PdfFormat && !imprimante.outputFileName().isEmpty();
 }
 } // namespace
 
@@ -86,16 +145,25 @@ std::unique_ptr<QPrinter> nouvelleImprimante(const DestinationImpression& destin
 }
 
 bool apercu(QWidget* parent, const QString& titre, const std::function<void(QPrinter*)>& peindre,
-            QPageLayout::Orientation orientation)
+            QPageLayout::Orientation orientation, QString* erreur)
 {
+    QString raison;
+    auto echouer = [&raison, erreur] {
+        if (erreur)
+            *erreur = raison;
+        return false;
+    };
     std::unique_ptr<QPrinter> imprimante = nouvelleImprimante();
     if (!redirectionPdf().isEmpty()) {
-        // An earlier file must not pass for this print's.
-        QFile::remove(redirectionPdf());
+        SortiePdf sortie;
+        if (!sortie.detourner(*imprimante, &raison))
+            return echouer();
         imprimante->setDocName(titre);
         imprimante->setPageOrientation(orientation);
         peindre(imprimante.get());
-        return imprimante->printerState() != QPrinter::Error && pdfEcrit(redirectionPdf());
+        if (imprimante->printerState() == QPrinter::Error || !sortie.remplacer(&raison))
+            return echouer();
+        return true;
     }
     // With no printer installed the preview still shows the pages, and its
     // print button writes them to a PDF file it asks for.
@@ -107,12 +175,28 @@ bool apercu(QWidget* parent, const QString& titre, const std::function<void(QPri
     QPrintPreviewDialog dialogue(imprimante.get(), parent);
     dialogue.setWindowTitle(titre);
     QObject::connect(&dialogue, &QPrintPreviewDialog::paintRequested, &dialogue, [&](QPrinter* p) {
+        // The preview draws its pages through an engine of its own; its
+        // print button prints into a PDF file through the PDF engine, and
+        // that print, like every print into a file, goes to a temporary
+        // file first. The printer keeps the name chosen.
+        SortiePdf sortie;
+        const bool versFichier =
+            p->paintEngine() && p->paintEngine()->type() == QPaintEngine::Pdf && vaDansUnFichier(*p);
+        if (versFichier && !sortie.detourner(*p, &raison)) {
+            echec = true;
+            return;
+        }
         peindre(p);
         if (p->printerState() == QPrinter::Error)
             echec = true;
+        if (versFichier) {
+            p->setOutputFileName(sortie.cible());
+            if (!echec && !sortie.remplacer(&raison))
+                echec = true;
+        }
     });
     dialogue.exec();
-    return !echec;
+    return echec ? echouer() : true;
 }
 
 ResultatImpression imprimerAvecDialogue(QWidget* parent, const QString& titre,
@@ -127,19 +211,15 @@ ResultatImpression imprimerAvecDialogue(QWidget* parent, const QString& titre,
     std::unique_ptr<QPrinter> imprimante = nouvelleImprimante(choix.destination, &resultat.erreur);
     if (!imprimante)
         return resultat;
-    const QString fichier =
-        imprimante->outputFormat() == QPrinter::PdfFormat ? imprimante->outputFileName() : QString();
-    // An earlier file must not pass for this print's.
-    if (!fichier.isEmpty())
-        QFile::remove(fichier);
+    SortiePdf sortie;
+    if (vaDansUnFichier(*imprimante) && !sortie.detourner(*imprimante, &resultat.erreur))
+        return resultat;
     imprimante->setDocName(titre);
     imprimante->setCopyCount(choix.copies);
     peindre(imprimante.get());
     if (imprimante->printerState() == QPrinter::Error)
         resultat.erreur = QStringLiteral("L'impression n'a pas pu être terminée.");
-    else if (!fichier.isEmpty() && !pdfEcrit(fichier))
-        resultat.erreur = QStringLiteral("Le fichier %1 n'a pas pu être écrit.").arg(fichier);
-    else
+    else if (!sortie.detournee() || sortie.remplacer(&resultat.erreur))
         resultat.imprimee = true;
     return resultat;
 }
@@ -153,6 +233,7 @@ struct ImprimanteLignes::Etat {
     double y = 0;   // twips
     int page = 0;
     bool echec = false;
+    SortiePdf sortie;
 
     double pixelsParTwip() const { return imprimante->resolution() / 1440.0; }
     QFontMetricsF metriques() const { return QFontMetricsF(police, imprimante.get()); }
@@ -177,14 +258,16 @@ struct ImprimanteLignes::Etat {
             return false;
         if (peintre.isActive())
             return true;
-        if (imprimante->outputFormat() == QPrinter::PdfFormat && !imprimante->outputFileName().isEmpty())
-            QFile::remove(imprimante->outputFileName());
+        QString raison;
+        if (!sortie.detournee() && vaDansUnFichier(*imprimante) && !sortie.detourner(*imprimante, &raison)) {
+            echouer(erreur, raison);
+            return false;
+        }
         if (!peintre.begin(imprimante.get())) {
-            echouer(erreur, imprimante->outputFileName().isEmpty()
-                                ? QStringLiteral("L'impression n'a pas pu commencer sur l'imprimante %1.")
-                                      .arg(imprimante->printerName())
-                                : QStringLiteral("L'impression n'a pas pu commencer dans le fichier %1.")
-                                      .arg(imprimante->outputFileName()));
+            echouer(erreur, sortie.detournee()
+                                ? QStringLiteral("L'impression n'a pas pu commencer dans le fichier %1.").arg(sortie.cible())
+                                : QStringLiteral("L'impression n'a pas pu commencer sur l'imprimante %1.")
+                                      .arg(imprimante->printerName()));
             return false;
         }
         peintre.setFont(police);
@@ -360,9 +443,9 @@ bool ImprimanteLignes::terminer()
         e.echouer(erreur_, QStringLiteral("L'impression n'a pas pu être terminée."));
         return false;
     }
-    if (e.imprimante->outputFormat() == QPrinter::PdfFormat && !e.imprimante->outputFileName().isEmpty()
-        && !pdfEcrit(e.imprimante->outputFileName())) {
-        e.echouer(erreur_, QStringLiteral("Le fichier %1 n'a pas pu être écrit.").arg(e.imprimante->outputFileName()));
+    QString raison;
+    if (e.sortie.detournee() && !e.sortie.remplacer(&raison)) {
+        e.echouer(erreur_, raison);
         return false;
     }
     return true;

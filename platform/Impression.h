@@ -35,9 +35,10 @@ std::unique_ptr<QPrinter> nouvelleImprimante(const DestinationImpression& destin
 
 // A report preview: shows the pages that peindre draws, on pages of that
 // orientation, with printing from the preview. Redirected: prints straight to
-// the PDF and shows nothing. Returns false when printing failed.
+// the PDF and shows nothing. Returns false when printing failed; *erreur then
+// says why, when that is known (a PDF file that could not be written).
 bool apercu(QWidget* parent, const QString& titre, const std::function<void(QPrinter*)>& peindre,
-            QPageLayout::Orientation orientation = QPageLayout::Portrait);
+            QPageLayout::Orientation orientation = QPageLayout::Portrait, QString* erreur = nullptr);
 
 // How a print through the print dialog ended.
 struct ResultatImpression {

@@ -5,6 +5,8 @@
 #include "FixtureCi.h"
 #include "ci/FichierCi.h"
 #include "platform/Chemins.h"
+#include "support/ExportEnfant.h"
+#include "support/ProcessusEnfant.h"
 #include "validation/VerificationFichier.h"
 
 namespace {
@@ -174,6 +176,20 @@ TEST_F(ExportCi, RefusSansToucherAuFichier)
          "Le champ « Agence bancaire » de l'entête contient un « ; » ou un retour à la ligne : le fichier CI ne peut être "
          "exporté, veuillez le corriger SVP",
          kTitreAbandon},
+        // What Windows-1252 cannot hold would reach the fund as "?".
+        {"nom en arabe", {"update salarie set nom = 'بن علي' where cpt_z = 1"},
+         "Le champ « Nom » du salarié Numéro SS : 851234567826  de l'employé  بن علي    AHMED contient le caractère « ب » "
+         "(U+0628), que le fichier ne peut pas contenir : le fichier CI ne peut être exporté, veuillez le corriger SVP",
+         kTitreAbandon},
+        {"profession en grec", {"update salarie set profes = 'ΜΑΣΤΟΡΑΣ' where cpt_z = 2"},
+         "Le champ « Profession » du salarié Numéro SS : 000000000000  de l'employé  SAIDI    KARIM contient le "
+         "caractère « Μ » (U+039C), que le fichier ne peut pas contenir : le fichier CI ne peut être exporté, veuillez "
+         "le corriger SVP",
+         kTitreAbandon},
+        {"agence en arabe", {"update Entete_CI set LibAgBnq = 'البنك'"},
+         "Le champ « Agence bancaire » de l'entête contient le caractère « ا » (U+0627), que le fichier ne peut pas "
+         "contenir : le fichier CI ne peut être exporté, veuillez le corriger SVP",
+         kTitreAbandon},
         {"heures absentes", {"update Detail_CI set Nb_Heure = null where Cpt_z = 1"},
          "Le champ « Nombre d'heures » du salarié Numéro SS : 851234567826  de l'employé  BENALI    AHMED n'est pas renseigné : le fichier CI ne peut "
          "être exporté, veuillez le corriger SVP",
@@ -223,6 +239,43 @@ TEST_F(ExportCi, EchecsDitsEtAucuneEntete)
     f->cmdexpor->click();
     EXPECT_EQ(env.boites.textes(), QStringList{"Veuillez sélectionner une déclaration CI SVP"});
 }
+
+// In the child: the CI window's export of its first header.
+ROUTINE_ENFANT(exportCi)
+{
+    return exporterDansLEnfant(
+        [](MDI_princ* p) {
+            p->entree("wTraitCi")->trigger();
+            return FrmEntCi::ouverte();
+        },
+        arguments);
+}
+
+// An export whose file cannot be written whole (a full disk; here a limit
+// on the size of the files of the child that exports) replaces nothing;
+// with room, the same export writes the file whole. A line is some 110
+// bytes.
+class ExportCiSelonPlace : public ExportCi, public ::testing::WithParamInterface<CasPlace> {};
+
+TEST_P(ExportCiSelonPlace, RienNEstRemplaceSansLeFichierEntier)
+{
+    const int ajoutes = GetParam().grand ? 700 : 0;
+    ASSERT_TRUE(env.executer("begin"));
+    for (int i = 0; i < ajoutes; ++i) {
+        const QString numero = QStringLiteral("86%1").arg(i, 10, 10, QLatin1Char('0'));
+        employe(numero, 1, "BENALI", "AHMED", "1985-03-15", "MAÇON");
+        ligneCi(numero, 1, "2020-01-01", "2024-02-01", 112, 150.5, 12642);
+    }
+    ASSERT_TRUE(env.executer("update Entete_CI set montant_indemnise = ?, sum_calc = ?, effect_mis_arret = ?, "
+                             "total_calc = ?",
+                             {18657 + 12642 * ajoutes, 18657 + 12642 * ajoutes, 2 + ajoutes, 2 + ajoutes}));
+    ASSERT_TRUE(env.executer("commit"));
+    const QString chemin = QDir(Chemins::exportation()).filePath(kReference + "_CI .txt");
+    verifierExportSelonPlace(GetParam(), "exportCi", chemin, "Le fichier CI n'a pas pu être écrit :",
+                             messageExportCiReussi(chemin), ajoutes + 4, kTitreAbandon);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ci, ExportCiSelonPlace, ::testing::ValuesIn(casPlace()), nomCasPlace);
 
 // The file is named after the reference alone once it is one: nothing taken
 // from the data makes a path.

@@ -9,6 +9,8 @@
 #include "dac/FichierDac.h"
 #include "dac/frm_add_Lndac.h"
 #include "platform/FichierTexte.h"
+#include "support/ExportEnfant.h"
+#include "support/ProcessusEnfant.h"
 #include "validation/VerificationFichier.h"
 
 using dac_memoire::numeroSS;
@@ -253,6 +255,16 @@ INSTANTIATE_TEST_SUITE_P(
         CasRefus{"valeur_requise_absente",
                  [](EnvironnementTest& e) { e.executer("update salarie set presume = null where etranger = 'O'"); },
                  "Le champ « Présumé » " + Diallo + "n'est pas renseigné"},
+        // What Windows-1252 cannot hold would reach the fund as "?".
+        CasRefus{"nom_en_arabe",
+                 [](EnvironnementTest& e) { e.executer("update salarie set nom = ? where etranger = 'N'", {"بن علي"}); },
+                 "Le champ « Nom » du salarié Numéro SS : " + numeroSS() + "  de l'employé  بن علي    Zoé contient le "
+                 "caractère « ب » (U+0628), que le fichier ne peut pas contenir : le fichier DAC NOMINATIVE ne peut "
+                 "être exporté, veuillez le corriger SVP"},
+        CasRefus{"profession_en_grec",
+                 [](EnvironnementTest& e) { e.executer("update salarie set profes = ? where etranger = 'O'", {"ΜΑΣΤΟΡΑΣ"}); },
+                 "Le champ « Profession » " + Diallo + "contient le caractère « Μ » (U+039C), que le fichier ne peut "
+                 "pas contenir : le fichier DAC NOMINATIVE ne peut être exporté, veuillez le corriger SVP"},
         CasRefus{"duree_absente", [](EnvironnementTest& e) { e.executer("update Ligne_Dac set NbJt = null"); },
                  "Le champ « Durée travaillée » du salarié Numéro SS : " + numeroSS()
                      + "  de l'employé  BENALI    Zoé n'est pas renseigné"},
@@ -263,6 +275,44 @@ INSTANTIATE_TEST_SUITE_P(
         CasRefus{"base_illisible", [](EnvironnementTest& e) { e.executer("alter table salarie rename to ailleurs"); },
                  Echec, IconeCritique}),
     [](const auto& info) { return std::string(info.param.nom); });
+
+// In the child: the DAC window's export of its first header.
+ROUTINE_ENFANT(exportDac)
+{
+    return exporterDansLEnfant(
+        [](MDI_princ* p) {
+            ouvertureDe("wTraitDecNom")(p);
+            return frmDecNom::ouverte();
+        },
+        arguments);
+}
+
+// An export whose file cannot be written whole (a full disk; here a limit
+// on the size of the files of the child that exports) replaces nothing and
+// leaves its period unmarked; with room, the same export writes the file
+// whole and marks the period. A line is some 250 bytes.
+class ExportDacSelonPlace : public FixtureExportDac, public ::testing::WithParamInterface<CasPlace> {};
+
+TEST_P(ExportDacSelonPlace, RienNEstRemplaceNiMarqueSansLeFichierEntier)
+{
+    const int salaries = GetParam().grand ? 300 : 2;
+    employeur("12345678");
+    periode("202001");
+    ASSERT_TRUE(env.executer("begin"));
+    for (int i = 0; i < salaries; ++i) {
+        const QString numero = numeroSS(QStringLiteral("851234%1").arg(i, 4, 10, QLatin1Char('0')));
+        salarieComplet({{"NumSalarie", numero}});
+        ligneComplete({{"NumSalarie", numero}});
+    }
+    ASSERT_TRUE(env.executer("commit"));
+    enteteDac("12345678", 1, 40000.5 * salaries, salaries, salaries);
+    demarrer();
+    verifierExportSelonPlace(GetParam(), "exportDac", cheminExport(), MessageEchecExportDac,
+                             Succes + QDir::toNativeSeparators(cheminExport()), salaries + 2);
+    EXPECT_EQ(etat(), GetParam().limite == 0 ? "O" : "N");
+}
+
+INSTANTIATE_TEST_SUITE_P(Dac, ExportDacSelonPlace, ::testing::ValuesIn(casPlace()), nomCasPlace);
 
 // The file's name comes only from an 8-digit employer number and a period
 // code; nothing else reaches a path.

@@ -1,5 +1,7 @@
 #include "FixtureExportDas.h"
 
+#include "support/ExportEnfant.h"
+#include "support/ProcessusEnfant.h"
 #include "validation/VerificationFichier.h"
 
 using das_memoire::numeroSS;
@@ -169,12 +171,59 @@ INSTANTIATE_TEST_SUITE_P(
         CasRefus{"valeur_requise_absente",
                  [](EnvironnementTest& e) { e.executer("update salarie set sf = null where etranger = 'O'"); },
                  "Le champ « Situation familiale » " + Diallo + "n'est pas renseigné"},
+        // What Windows-1252 cannot hold would reach the fund as "?".
+        CasRefus{"nom_en_arabe",
+                 [](EnvironnementTest& e) { e.executer("update salarie set nom = ? where etranger = 'N'", {"بن علي"}); },
+                 "Le champ « Nom » du salarié Numéro SS : " + numeroSS() + "  de l'employé  بن علي    Zoé contient le "
+                 "caractère « ب » (U+0628), que le fichier ne peut pas contenir : le fichier DAS ne peut être exporté, "
+                 "veuillez le corriger SVP"},
+        CasRefus{"profession_en_grec",
+                 [](EnvironnementTest& e) { e.executer("update salarie set profes = ? where etranger = 'O'", {"ΜΑΣΤΟΡΑΣ"}); },
+                 "Le champ « Profession » " + Diallo + "contient le caractère « Μ » (U+039C), que le fichier ne peut "
+                 "pas contenir : le fichier DAS ne peut être exporté, veuillez le corriger SVP"},
         CasRefus{"base_illisible",
                  [](EnvironnementTest& e) { e.executer("alter table salarie rename to salarie_ailleurs"); },
                  "Une erreur s'est produite, le fichier n'a pas été totalement généré, veuillez rectifier l'erreur "
                  "SVP\r\n",
                  IconeCritique}),
     [](const auto& info) { return std::string(info.param.nom); });
+
+// In the child: the DAS window's export of its first header.
+ROUTINE_ENFANT(exportDas)
+{
+    return exporterDansLEnfant(
+        [](MDI_princ* p) {
+            p->entree("wdas")->trigger();
+            return frmentdas::ouverte();
+        },
+        arguments);
+}
+
+// An export whose file cannot be written whole (a full disk; here a limit
+// on the size of the files of the child that exports) replaces nothing;
+// with room, the same export writes the file whole. A line is some 270
+// bytes.
+class ExportDasSelonPlace : public FixtureExportDas, public ::testing::WithParamInterface<CasPlace> {};
+
+TEST_P(ExportDasSelonPlace, RienNEstRemplaceSansLeFichierEntier)
+{
+    const int salaries = GetParam().grand ? 300 : 2;
+    employeur("12345678");
+    campagne(2019);
+    ASSERT_TRUE(env.executer("begin"));
+    for (int i = 0; i < salaries; ++i) {
+        const QString numero = numeroSS(QStringLiteral("851234%1").arg(i, 4, 10, QLatin1Char('0')));
+        salarieComplet({{"num_salarie", numero}});
+        ligneComplete({{"num_salarie", numero}});
+    }
+    ASSERT_TRUE(env.executer("commit"));
+    entete("12345678", 2019, 1, 240000.5 * salaries, salaries);
+    demarrer();
+    verifierExportSelonPlace(GetParam(), "exportDas", cheminExport(), MessageEchecExport,
+                             Succes + QDir::toNativeSeparators(cheminExport()), salaries + 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Das, ExportDasSelonPlace, ::testing::ValuesIn(casPlace()), nomCasPlace);
 
 TEST_F(ExportDas, NomDuFichierSeulementDUnNumeroEtDUneAnnee)
 {

@@ -182,6 +182,23 @@ TEST_F(ImpressionDas, ErreurDeLaBase)
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
+// A PDF file that cannot be written is said with its reason, under the
+// printout's failure.
+TEST_F(ImpressionDas, FichierImpossibleDitPourquoi)
+{
+    frmentdas* f = ouvrirSur(1);
+    ASSERT_NE(f, nullptr);
+    const QString impossible = dossier.filePath("absent/das.pdf");
+    Impression::redirigerVersPdf(impossible);
+    f->CmdCD->click();
+    ASSERT_EQ(env.boites.boites().size(), 1);
+    EXPECT_TRUE(env.boites.derniere().texte.startsWith("L'impression n'a pas pu être terminée.\r\nLe fichier " + impossible
+                                                       + " n'a pas pu être écrit.\r\n"))
+        << env.boites.derniere().texte.toStdString();
+    EXPECT_EQ(env.boites.derniere().icone(), IconeExclamation);
+    EXPECT_FALSE(QFile::exists(impossible));
+}
+
 TEST_F(ImpressionDas, EmployeurSupprime)
 {
     frmentdas* f = ouvrirSur(1);

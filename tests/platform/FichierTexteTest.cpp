@@ -29,6 +29,37 @@ TEST(FichierTexte, CaracteresHorsWindows1252DeviennentPointDInterrogation)
     EXPECT_EQ(encoderWindows1252(QString::fromUtf8("x\xF0\x9F\x98\x80y")), QByteArray("x?y"));
 }
 
+// The first character that the code page cannot hold, which the encoder
+// would write as "?".
+TEST(FichierTexte, PremierCaractereHorsWindows1252)
+{
+    struct Cas {
+        const char* texte;   // UTF-8
+        qsizetype place;
+    };
+    const Cas cas[] = {
+        {"", -1},
+        {"BENALI Zoé ÇA", -1},
+        {"€ œ Š ‘’ “” … ™", -1},
+        {"بن علي", 0},
+        {"MAÇON ΜΑΣΤΟΡΑΣ", 6},
+        {"ALI\xE2\x80\x8F", 3},            // a right-to-left mark, which shows nothing
+        {"x\xF0\x9F\x98\x80y", 1},          // outside the basic plane: the first of its pair
+    };
+    for (const Cas& c : cas) {
+        const QString texte = QString::fromUtf8(c.texte);
+        EXPECT_EQ(horsWindows1252(texte), c.place) << c.texte;
+        EXPECT_EQ(encoderWindows1252(texte).contains('?'), c.place >= 0) << c.texte;
+    }
+    // Every character that a byte decodes to is held, the five bytes that
+    // Windows-1252 leaves undefined included: whatever was read is written
+    // back.
+    QByteArray tous;
+    for (int b = 0; b < 256; ++b)
+        tous.append(char(b));
+    EXPECT_EQ(horsWindows1252(decoderWindows1252(tous)), -1);
+}
+
 TEST(FichierTexte, DecoupageDesLignes)
 {
     struct Cas {

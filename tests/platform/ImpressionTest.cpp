@@ -1,12 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "platform/Impression.h"
+#include "support/ProcessusEnfant.h"
+
+#include <iostream>
 
 namespace {
 class ImpressionPdf : public ::testing::Test {
@@ -195,3 +204,122 @@ TEST_F(ImpressionPdf, ApercuEnEchec)
             peintre.drawText(100, 100, QStringLiteral("x"));
     }));
 }
+
+namespace {
+// In the child: prints a list of lines over a few pages into the PDF file
+// arguments[0], chosen in the print dialog, through the line printer of the
+// file checks.
+bool listeDansUnPdf(const QString& pdf, QString* erreur)
+{
+    DestinationImpression destination;
+    destination.fichierPdf = pdf;
+    ImprimanteLignes imp(destination);
+    for (int i = 1; i <= 200; ++i)
+        imp.imprimerLigne(QStringLiteral("  Ligne N°: %1, \tN° SS: 851234567826\r  Erreur : Nom est Vide").arg(i));
+    const bool fini = imp.terminer();
+    *erreur = imp.erreur();
+    return fini;
+}
+
+// In the child: the same pages shown in a preview and printed from its
+// print button into the PDF file, accepted in the print dialog that button
+// opens.
+bool apercuDansUnPdf(const QString& pdf, QString* erreur)
+{
+    QObject contexte;
+    QTimer::singleShot(0, &contexte, [&contexte, pdf] {
+        auto* apercu = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!apercu)
+            return;
+        QAction* imprimer = nullptr;
+        for (QAction* a : apercu->findChildren<QAction*>())
+            if (a->text() == QCoreApplication::translate("QPrintPreviewDialog", "Print"))
+                imprimer = a;
+        if (!imprimer) {
+            apercu->reject();
+            return;
+        }
+        apercu->printer()->setOutputFormat(QPrinter::PdfFormat);
+        apercu->printer()->setOutputFileName(pdf);
+        QTimer::singleShot(0, &contexte, [] {
+            if (auto* dialogue = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()))
+                dialogue->accept();
+        });
+        imprimer->trigger();
+        if (apercu->isVisible())
+            apercu->reject();
+    });
+    return Impression::apercu(
+        nullptr, QStringLiteral("Liste"),
+        [](QPrinter* p) {
+            QPainter peintre(p);
+            for (int page = 1; page <= 3; ++page) {
+                if (page > 1)
+                    p->newPage();
+                peintre.drawText(200, 200, QStringLiteral("Page %1").arg(page));
+            }
+        },
+        QPageLayout::Portrait, erreur);
+}
+
+// In the child: prints by the way arguments[1] names into the PDF file
+// arguments[0], the size of its files limited to arguments[2] bytes (0: no
+// limit), and writes the error out.
+ROUTINE_ENFANT(impressionDansUnPdf)
+{
+    const qint64 limite = arguments.value(2).toLongLong();
+    if (limite > 0 && !limiterTailleFichiers(limite))
+        return 4;
+    QString erreur;
+    const bool fini = arguments.value(1) == QLatin1String("apercu") ? apercuDansUnPdf(arguments.value(0), &erreur)
+                                                                     : listeDansUnPdf(arguments.value(0), &erreur);
+    std::cout << "erreur : " << erreur.toStdString() << std::endl;
+    return fini ? 0 : 1;
+}
+
+class ImpressionSansPlace : public ::testing::TestWithParam<const char*> {};
+} // namespace
+
+// A print into a PDF file that cannot be written whole (a full disk; here a
+// limit on the size of the child's files) leaves an earlier file of that
+// name as it was and says which file it could not write; with room, the
+// same print replaces it with a whole document. Both the line printer and
+// the preview's print button print so.
+TEST_P(ImpressionSansPlace, UnPdfIncompletNeRemplaceRien)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString pdf = dossier.filePath(QStringLiteral("liste.pdf"));
+    const QString genre = QString::fromLatin1(GetParam());
+    const QByteArray ancien("%PDF-1.4 d'une impression précédente\n%%EOF\n");
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(ancien), ancien.size());
+    }
+    {
+        ProcessusEnfant enfant(QStringLiteral("impressionDansUnPdf"), {pdf, genre, QStringLiteral("4096")});
+        EXPECT_EQ(enfant.terminer(), 1) << enfant.sortie().toStdString();
+        EXPECT_TRUE(enfant.sortie().contains(QStringLiteral("erreur : Le fichier %1 n'a pas pu être écrit.").arg(pdf)))
+            << enfant.sortie().toStdString();
+    }
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), ancien);
+    f.close();
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{QStringLiteral("liste.pdf")});
+
+    {
+        ProcessusEnfant enfant(QStringLiteral("impressionDansUnPdf"), {pdf, genre, QStringLiteral("0")});
+        EXPECT_EQ(enfant.terminer(), 0) << enfant.sortie().toStdString();
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray document = f.readAll();
+    EXPECT_TRUE(document.startsWith("%PDF-"));
+    EXPECT_TRUE(document.trimmed().endsWith("%%EOF"));
+    EXPECT_GE(compterPages(document), 2);
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{QStringLiteral("liste.pdf")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Impression, ImpressionSansPlace, ::testing::Values("liste", "apercu"),
+                         [](const auto& info) { return std::string(info.param); });

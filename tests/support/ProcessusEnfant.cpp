@@ -5,6 +5,11 @@
 #include <cstdio>
 #include <iostream>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
 namespace {
 const char* const VariableRoutine = "TREVAQUIN_ROUTINE_ENFANT";
 const QByteArray MarquePoint = "<<point atteint>>";
@@ -28,6 +33,25 @@ void signalerPoint()
     int c;
     while ((c = std::getchar()) != EOF)
         ;
+}
+
+bool limiterTailleFichiers(qint64 octets)
+{
+#ifdef Q_OS_UNIX
+    // SIGXFSZ, which would end the process at the first write past the
+    // limit, is ignored: the write fails with EFBIG instead, as it fails
+    // with ENOSPC on a full disk.
+    if (std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR)
+        return false;
+    rlimit limite{};
+    if (getrlimit(RLIMIT_FSIZE, &limite) != 0)
+        return false;
+    limite.rlim_cur = rlim_t(octets);
+    return setrlimit(RLIMIT_FSIZE, &limite) == 0;
+#else
+    Q_UNUSED(octets);
+    return false;
+#endif
 }
 
 int executerRoutineEnfant()

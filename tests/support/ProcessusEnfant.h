@@ -35,6 +35,11 @@ struct EnregistrementRoutineEnfant {
 // waits there until the parent kills it or closes its standard input.
 void signalerPoint();
 
+// In the child: no file of this process grows past octets bytes from now on,
+// as on a full disk: a write past the limit fails (EFBIG). False when the
+// limit cannot be set.
+bool limiterTailleFichiers(qint64 octets);
+
 // In main(): runs the routine named by TREVAQUIN_ROUTINE_ENFANT with the
 // program's arguments and gives its exit code; -1 when none is named.
 int executerRoutineEnfant();
