@@ -63,9 +63,10 @@ public:
 
     QString derniereErreur() const { return erreur_; }
     void definirErreur(const QString& e) { erreur_ = e; }
-    // The reason of a refused statement as the user reads it: a database
-    // held by another program is said so, naming the file; any other refusal
-    // keeps the database's own text. Every error of the connection and of the
+    // The reason of a refused statement as the user reads it (see
+    // raisonErreurBase): a database held by another program is said so,
+    // naming the file; any other refusal gives the database's own reason.
+    // Every error of the connection, of its prepared statements and of the
     // record sets goes through here.
     QString raison(const QSqlError& erreur) const;
 
