@@ -52,7 +52,7 @@ std::optional<QVariantList> premiereLigne(Connexion& cn, const QString& sql, con
     for (const QVariant& v : valeurs)
         q.addBindValue(v);
     if (!ok || !q.exec()) {
-        *erreur = q.lastError().text();
+        *erreur = cn.raison(q.lastError());
         return std::nullopt;
     }
     if (!q.next())
@@ -272,7 +272,7 @@ ResultatModificationEntete modifierEntete(Connexion& cn, const DescriptionDeclar
         for (const QVariant& v : nouvelleCle + ancienne.valeurs)
             q.addBindValue(v);
         if (!ok || !q.exec())
-            return echec(ResultatModificationEntete::Echec, q.lastError().text());
+            return echec(ResultatModificationEntete::Echec, cn.raison(q.lastError()));
         r.lignesRenommees = q.numRowsAffected();
     }
 
@@ -324,7 +324,7 @@ NumerosExistants numerosExistants(Connexion& cn, const DescriptionDeclaration& d
     for (const QVariant& v : groupe)
         q.addBindValue(v);
     if (!ok || !q.exec()) {
-        r.erreur = q.lastError().text();
+        r.erreur = cn.raison(q.lastError());
         return r;
     }
     while (q.next())

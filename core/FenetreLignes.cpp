@@ -124,13 +124,15 @@ void FenetreLignes::ouvrir(const RequeteLignes& requete)
 {
     cmdend->setEnabled(false);
     SqlLignes = requete;
+    // The lines of another declaration never stand for this one's.
+    lignes_->fermer();
     rouvrir(SqlLignes);
     activerBoutonsLigne(lignes_->nombre() > 0);
 }
 
 bool FenetreLignes::rouvrir(const RequeteLignes& requete)
 {
-    lignes_->fermer();
+    // A read the database refuses leaves the lines as they were shown.
     if (lignes_->ouvrir(requete.sql, requete.valeurs))
         return true;
     BoiteMessage(lignes_->derniereErreur(), IconeExclamation);

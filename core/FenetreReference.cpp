@@ -83,7 +83,7 @@ void FenetreJeu::trier(const QString& champ)
     const QString requete = requeteTriee(requete_, champ, colonnes);
     if (requete.isEmpty())
         return;
-    rs->fermer();
+    // A sort the database refuses leaves the rows as they were shown.
     if (!rs->ouvrir(requete))
         BoiteMessage(rs->derniereErreur(), IconeExclamation);
     DataGrid1->lier(rs);

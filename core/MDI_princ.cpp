@@ -225,6 +225,7 @@ MDI_princ::FinChargement MDI_princ::charger()
     // delivered tables.
     const QString chemin = Chemins::base();
     bool ouverte = false;
+    QString raison;
     if (QFileInfo::exists(chemin)) {
         // A file that cannot serve (read-only, locked by another program, cut
         // short, not a database) is named in one message and left as it was:
@@ -234,6 +235,8 @@ MDI_princ::FinChargement MDI_princ::charger()
             ouverte = cn.ouvrir(chemin);
             if (ouverte)
                 diagnostic = diagnostiquerBase(cn, chemin);
+            else
+                raison = cn.derniereErreur();
         }
         if (diagnostic.defaut != DefautBase::Aucun) {
             cn.fermer();
@@ -241,11 +244,13 @@ MDI_princ::FinChargement MDI_princ::charger()
             return finChargement_;
         }
     } else {
-        ouverte = QDir().mkpath(QFileInfo(chemin).absolutePath()) && cn.ouvrirOuCreer(chemin)
-            && Schema::creerBaseLivree(cn);
+        ouverte = Schema::creerBase(cn, chemin, &raison);
     }
     if (!ouverte) {
-        BoiteMessage(QStringLiteral("Source de données inaccéssible ou introuvable"), IconeExclamation);
+        // The file and the system's reason on a second line.
+        BoiteMessage(QStringLiteral("Source de données inaccéssible ou introuvable\r\n%1 : %2")
+                         .arg(QDir::toNativeSeparators(QFileInfo(chemin).absoluteFilePath()), raison),
+                     IconeExclamation);
         return finChargement_;
     }
 

@@ -1,5 +1,9 @@
 #include "core/Schema.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include "platform/Connexion.h"
 
 namespace Schema {
@@ -90,6 +94,39 @@ bool creerBaseLivree(Connexion& cn)
             return false;
         }
     return cn.validerTransaction();
+}
+
+bool creerBase(Connexion& cn, const QString& chemin, QString* raison)
+{
+    const QString dossier = QFileInfo(chemin).absolutePath();
+    if (!QDir().mkpath(dossier)) {
+        *raison = QStringLiteral("le dossier %1 ne peut pas être créé").arg(QDir::toNativeSeparators(dossier));
+        return false;
+    }
+    // What an earlier creation left, cut short, is removed first.
+    const QString provisoire = chemin + QStringLiteral(".creation");
+    const auto effacer = [&provisoire] {
+        QFile::remove(provisoire);
+        QFile::remove(provisoire + QStringLiteral("-journal"));
+    };
+    effacer();
+    const auto abandonner = [&](const QString& r) {
+        cn.fermer();
+        effacer();
+        *raison = r;
+        return false;
+    };
+    if (!cn.ouvrirOuCreer(provisoire) || !creerBaseLivree(cn))
+        return abandonner(cn.derniereErreur());
+    cn.fermer();
+    QFile fichier(provisoire);
+    if (!fichier.rename(chemin))
+        return abandonner(fichier.errorString());
+    if (!cn.ouvrir(chemin)) {
+        *raison = cn.derniereErreur();
+        return false;
+    }
+    return true;
 }
 
 bool creerBaseComplete(Connexion& cn)

@@ -21,6 +21,14 @@ const QList<Groupe>& groupes();
 // Creates the five delivered tables in an empty database file.
 bool creerBaseLivree(Connexion& cn);
 
+// Creates the database file at chemin with its delivered tables and leaves cn
+// open on it. The file is built under another name in its folder and takes
+// its own name only once its tables exist: a creation that fails (a full
+// disk, a folder that cannot be written) leaves nothing at chemin, and the
+// next start creates it again. False on failure, with *raison the system's
+// reason.
+bool creerBase(Connexion& cn, const QString& chemin, QString* raison);
+
 // Creates all fourteen tables and their indexes at once in an empty database
 // file, as eight starts would (tests and benchmarks start from it).
 bool creerBaseComplete(Connexion& cn);

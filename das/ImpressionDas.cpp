@@ -114,12 +114,12 @@ EmployeurDas lireEmployeurDas(Connexion& cn, const QString& numEmp)
     EmployeurDas e;
     QSqlQuery q(cn.db());
     if (!q.prepare(QStringLiteral("select rais_soc, adresse, tel from employeur where num_emp = ? limit 1"))) {
-        e.erreur = q.lastError().text();
+        e.erreur = cn.raison(q.lastError());
         return e;
     }
     q.addBindValue(numEmp);
     if (!q.exec()) {
-        e.erreur = q.lastError().text();
+        e.erreur = cn.raison(q.lastError());
         return e;
     }
     e.lu = true;

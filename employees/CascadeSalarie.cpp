@@ -154,7 +154,7 @@ LignesDuSalarie lignesNommant(Connexion& cn, const QString& numero, const QVaria
     return LignesDuSalarie::Aucune;
 }
 
-QString messageSuppressionRefusee(LignesDuSalarie lignes)
+QString messageSuppressionRefusee(LignesDuSalarie lignes, const QString& raison)
 {
     QString genre;
     switch (lignes) {
@@ -163,7 +163,8 @@ QString messageSuppressionRefusee(LignesDuSalarie lignes)
     case LignesDuSalarie::Dac: genre = QStringLiteral("DAC"); break;
     case LignesDuSalarie::Ci: genre = QStringLiteral("CI"); break;
     case LignesDuSalarie::Inconnues:
-        return QStringLiteral("Impossible de vérifier les lignes de déclaration de ce salarié, suppression annulée.");
+        return QStringLiteral("Impossible de vérifier les lignes de déclaration de ce salarié, suppression annulée.")
+            + (raison.isEmpty() ? QString() : QStringLiteral("\r\n") + raison);
     }
     return QStringLiteral("Il Existe Une ou Plusieurs Lignes %1 pour ce Salarié, Supprimez Les d'abord").arg(genre);
 }

@@ -62,11 +62,14 @@ ResultatEnregistrement enregistrerSalarie(Connexion& cn, const SalarieCapture& a
 
 // The declaration whose lines still name the employee, checked in the order
 // DAS, DAC, CI over the whole tables; Inconnues when a table could not be
-// read, which must refuse the delete as well.
+// read (cn.derniereErreur() then says why), which must refuse the delete as
+// well.
 enum class LignesDuSalarie { Aucune, Das, Dac, Ci, Inconnues };
 LignesDuSalarie lignesNommant(Connexion& cn, const QString& numero, const QVariant& cptZ);
 // The refusal of a delete for lines of that declaration; empty for Aucune.
-QString messageSuppressionRefusee(LignesDuSalarie lignes);
+// For Inconnues, the reason the tables could not be read follows on a second
+// line.
+QString messageSuppressionRefusee(LignesDuSalarie lignes, const QString& raison = QString());
 
 // A query of salarie with its bound values: the queries of the employee list
 // (frmsalarie) and of the employee picker (frm_ins_num_sal), which search and

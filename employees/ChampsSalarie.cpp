@@ -227,9 +227,10 @@ void ChampsSalarie::remplirCommunes(int index)
 bool ChampsSalarie::remplirListeNationalites()
 {
     CmbNationalite->clear();
+    refusNationalites_ = QStringLiteral("Veuillez importer la table nationalité en premier");
     if (!principale_)
         return false;
-    const auto nationalites = lireNationalites(principale_->cn);
+    const auto nationalites = lireNationalites(principale_->cn, &refusNationalites_);
     for (const auto& [id, libelle] : nationalites)
         CmbNationalite->addItem(libelle, CompleterZeros3(id));
     return !nationalites.isEmpty();

@@ -49,6 +49,11 @@ public:
     SaisieSalarie saisie() const;
     // The code of the chosen nationality (three digits), empty when none.
     QString codeNationaliteChoisie() const;
+    // What the windows say when the nationality list was left empty:
+    // "Veuillez importer la table nationalité en premier" for a table without
+    // rows, the reason for one that cannot be read (another program holds the
+    // database).
+    QString refusNationalites() const { return refusNationalites_; }
 
     // --- Controls ---------------------------------------------------------------
     QCheckBox* blancCheck = nullptr;
@@ -100,7 +105,8 @@ protected:
     // click).
     void remplirCommunes(int index);
     // The nationality list from Nationalite in code order, each entry's ID as
-    // its data; false, the list left empty, when the table holds no row.
+    // its data; false, the list left empty, when the table holds no row or
+    // cannot be read.
     bool remplirListeNationalites();
     void selectionnerNational();
 
@@ -143,4 +149,7 @@ protected:
     // Set while the window closes: the focus leaving a field then is no
     // leaving by the user.
     bool fermeture_ = false;
+
+private:
+    QString refusNationalites_;
 };

@@ -339,13 +339,16 @@ bool compteAffecteAutre(Connexion& cn, ColonneCompte colonne, const QString& com
     return cn.valeur(sql, valeurs).toInt() > 0;
 }
 
-QList<QPair<QString, QString>> lireNationalites(Connexion& cn)
+QList<QPair<QString, QString>> lireNationalites(Connexion& cn, QString* erreur)
 {
     QList<QPair<QString, QString>> liste;
     QSqlQuery q(cn.db());
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("select ID, Libelle from Nationalite order by cast(trim(ID) as integer), ID")))
+    if (!q.exec(QStringLiteral("select ID, Libelle from Nationalite order by cast(trim(ID) as integer), ID"))) {
+        if (erreur)
+            *erreur = cn.raison(q.lastError());
         return liste;
+    }
     while (q.next())
         liste.append({q.value(0).toString().trimmed(), q.value(1).toString().trimmed()});
     return liste;

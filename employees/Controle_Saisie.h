@@ -199,5 +199,6 @@ bool compteAffecteAutre(Connexion& cn, ColonneCompte colonne, const QString& com
 
 // The rows of Nationalite in order of their code: (ID trimmed, Libelle
 // trimmed). A nationality list holds the Libelle of each row with its ID as the
-// item's data (Qt::UserRole); IdNat stores that ID.
-QList<QPair<QString, QString>> lireNationalites(Connexion& cn);
+// item's data (Qt::UserRole); IdNat stores that ID. A table that cannot be
+// read gives no row, and *erreur (when given) says why.
+QList<QPair<QString, QString>> lireNationalites(Connexion& cn, QString* erreur = nullptr);

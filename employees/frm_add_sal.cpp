@@ -96,7 +96,7 @@ void frm_add_sal::preparerLigneDeclaration(const QString& numero, const QString&
 int frm_add_sal::afficherModal()
 {
     if (CmbNationalite->count() == 0 && !remplirNationalites()) {
-        BoiteMessage(QStringLiteral("Veuillez importer la table nationalité en premier"), BoutonOK | IconeExclamation);
+        BoiteMessage(refusNationalites(), BoutonOK | IconeExclamation);
         return QDialog::Rejected;
     }
     enAffichageModal_ = true;
@@ -114,7 +114,7 @@ void frm_add_sal::showEvent(QShowEvent* e)
     // nationalities, or the same refusal when there are none.
     if (CmbNationalite->count() > 0 || remplirNationalites())
         return;
-    BoiteMessage(QStringLiteral("Veuillez importer la table nationalité en premier"), BoutonOK | IconeExclamation);
+    BoiteMessage(refusNationalites(), BoutonOK | IconeExclamation);
     // Queued: a modal loop started by exec() is only running once the show
     // is over, and it is that loop the refusal must end.
     QMetaObject::invokeMethod(
@@ -229,7 +229,7 @@ bool frm_add_sal::enregistrer(const QString& numero, int cptZ, const QString& co
         // A row the table refuses must not be reported as added.
         const QString erreur = rs->derniereErreur();
         rs->annulerModification();
-        BoiteMessage(QStringLiteral("Le salarié n'a pas été ajouté : ") + erreur, BoutonOK | IconeCritique);
+        BoiteMessage(QStringLiteral("Le salarié n'a pas été ajouté :\r\n") + erreur, BoutonOK | IconeCritique);
         return false;
     }
     rs->relire();

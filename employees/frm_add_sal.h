@@ -15,7 +15,7 @@ class QLineEdit;
 //   // The employee list's "Ajouter":
 //   frm_add_sal f(this);
 //   f.preparerAjout();            // fields cleared and preset as the list does
-//   if (!f.remplirNationalites()) { "Veuillez importer ..." ; return; }
+//   if (!f.remplirNationalites()) { f.refusNationalites() ; return; }
 //   f.afficherModal();
 //
 //   // A DAS or CI add-line dialog, for an SS number not in salarie:
@@ -40,7 +40,7 @@ public:
     void preparerAjout();
     // Fills the nationality list from Nationalite in code order, selects the
     // national (code "004") and locks the list. False, the list left empty,
-    // when the table holds no row.
+    // when the table holds no row or cannot be read (refusNationalites()).
     bool remplirNationalites();
     // The declaration-line mode: the typed number (completed with blanks to
     // ten characters) and its key; with `verrouiller` both fields are locked.
@@ -48,8 +48,8 @@ public:
     bool modeLigneDeclaration() const { return modeLigneDeclaration_; }
     // Shows the window modally and returns when it closes. An empty
     // nationality list is filled first; when Nationalite holds no row, the
-    // message "Veuillez importer la table nationalité en premier" is shown and
-    // the window is not.
+    // message "Veuillez importer la table nationalité en premier" is shown
+    // (the reason, when it cannot be read) and the window is not.
     int afficherModal();
 
     // --- Controls of this window only (the shared ones come from ChampsSalarie)

@@ -102,7 +102,7 @@ void frm_ins_num_sal::ouvrir(const RequeteSalaries& requete)
 {
     if (!rs_)
         return;
-    rs_->fermer();
+    // A search the database refuses leaves the employees as they were shown.
     rs_->ouvrir(requete.sql, requete.valeurs);
     lierGrille();
 }

@@ -151,7 +151,7 @@ void frm_mod_sal::selectionnerNaissance(const QString& communeNaiss)
 void frm_mod_sal::remplirNationalites(const JeuEnregistrements& rs)
 {
     if (!remplirListeNationalites()) {
-        BoiteMessage(QStringLiteral("Veuillez importer la table nationalité en premier"), BoutonOK | IconeExclamation);
+        BoiteMessage(refusNationalites(), BoutonOK | IconeExclamation);
         return;
     }
     // Each change of the foreigner's box runs its rule at once, which is why

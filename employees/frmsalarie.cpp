@@ -259,7 +259,6 @@ void frmsalarie::decharger()
         return;
     // A filter or a sort of this window never outlives it.
     SqlSalaries = requeteToutesSalaries();
-    p->rsSalarie->fermer();
     p->rsSalarie->ouvrir(SqlSalaries.sql);
     FenetreJeu::decharger();
 }
@@ -338,7 +337,7 @@ void frmsalarie::trier(const QString& champ)
 void frmsalarie::rouvrir(const RequeteSalaries& requete)
 {
     MDI_princ* p = MDI_princ::instance();
-    p->rsSalarie->fermer();
+    // A read the database refuses leaves the register as it was shown.
     if (!p->rsSalarie->ouvrir(requete.sql, requete.valeurs))
         BoiteMessage(p->rsSalarie->derniereErreur(), BoutonOK | IconeExclamation);
     Lier_Detail();
@@ -380,7 +379,7 @@ void frmsalarie::cmdajt_Click()
     frm_add_sal f(this);
     f.preparerAjout();
     if (!f.remplirNationalites()) {
-        BoiteMessage(QStringLiteral("Veuillez importer la table nationalité en premier"), BoutonOK | IconeExclamation);
+        BoiteMessage(f.refusNationalites(), BoutonOK | IconeExclamation);
         return;
     }
     f.afficherModal();
@@ -425,12 +424,12 @@ void frmsalarie::cmdsup_Click()
     const LignesDuSalarie lignes =
         lignesNommant(p->cn, rs->texte(QStringLiteral("num_salarie")), rs->valeur(QStringLiteral("cpt_z")));
     if (lignes != LignesDuSalarie::Aucune) {
-        BoiteMessage(messageSuppressionRefusee(lignes), BoutonOK | IconeExclamation);
+        BoiteMessage(messageSuppressionRefusee(lignes, p->cn.derniereErreur()), BoutonOK | IconeExclamation);
         return;
     }
     // The set then stands on the row that followed, or on the new last one.
     if (!rs->supprimer()) {
-        BoiteMessage(QStringLiteral("La suppression de ce salarié a échoué : ") + rs->derniereErreur(),
+        BoiteMessage(QStringLiteral("La suppression de ce salarié a échoué :\r\n") + rs->derniereErreur(),
                      BoutonOK | IconeCritique);
         return;
     }

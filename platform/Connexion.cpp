@@ -1,10 +1,20 @@
 #include "platform/Connexion.h"
 
+#include <QCoreApplication>
+#include <QCursor>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
+#include <sqlite3.h>
+
+#include "platform/DiagnosticBase.h"
 
 TypeColonne lireTypeColonne(const QString& declare)
 {
@@ -35,6 +45,45 @@ Connexion::Connexion(const QString& nom) : nom_(nom) {}
 
 Connexion::~Connexion() { fermer(); }
 
+QString Connexion::raison(const QSqlError& erreur) const { return raisonErreurBase(erreur, db().databaseName()); }
+
+int Connexion::attendreVerrou(void* connexion, int fois)
+{
+    auto* cn = static_cast<Connexion*>(connexion);
+    if (fois == 0) {
+        if (cn->attenteEpuisee_)
+            return 0;
+        cn->debutAttente_.start();
+        if (!cn->curseurAttente_ && qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+            cn->curseurAttente_ = true;
+        }
+        if (!cn->finAttentePrevue_ && QCoreApplication::instance()) {
+            QTimer::singleShot(0, cn->contexteAttente_.get(), [cn] { cn->finAttente(); });
+            cn->finAttentePrevue_ = true;
+        }
+    }
+    const qint64 ecoule = cn->debutAttente_.elapsed();
+    if (ecoule >= cn->attenteVerrou_) {
+        // Without an event loop to end the action, each statement waits on
+        // its own.
+        cn->attenteEpuisee_ = cn->finAttentePrevue_;
+        return 0;
+    }
+    QThread::msleep(static_cast<unsigned long>(std::min<qint64>(20, cn->attenteVerrou_ - ecoule)));
+    return 1;
+}
+
+void Connexion::finAttente()
+{
+    if (curseurAttente_) {
+        QGuiApplication::restoreOverrideCursor();
+        curseurAttente_ = false;
+    }
+    attenteEpuisee_ = false;
+    finAttentePrevue_ = false;
+}
+
 bool Connexion::ouvrir(const QString& cheminFichier)
 {
     if (!QFileInfo::exists(cheminFichier)) {
@@ -50,9 +99,16 @@ bool Connexion::ouvrirOuCreer(const QString& cheminFichier)
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nom_);
     db.setDatabaseName(cheminFichier);
     if (!db.open()) {
-        erreur_ = db.lastError().text();
+        erreur_ = raison(db.lastError());
         return false;
     }
+    // The wait for a file held by another program is ours, in place of the
+    // driver's, before any statement runs.
+    const QVariant poignee = db.driver()->handle();
+    if (poignee.isValid() && qstrcmp(poignee.typeName(), "sqlite3*") == 0)
+        if (sqlite3* base = *static_cast<sqlite3* const*>(poignee.constData()))
+            sqlite3_busy_handler(base, &Connexion::attendreVerrou, this);
+    attenteEpuisee_ = false;
     QSqlQuery q(db);
     q.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
     q.exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
@@ -73,6 +129,7 @@ void Connexion::fermer()
     QSqlDatabase::removeDatabase(nom_);
     cacheTypes_.clear();
     transaction_ = false;
+    finAttente();
 }
 
 bool Connexion::estOuverte() const
@@ -133,7 +190,7 @@ bool Connexion::executer(const QString& sql, const QVariantList& valeurs)
         ok = ok && q.exec();
     }
     if (!ok) {
-        erreur_ = q.lastError().text();
+        erreur_ = raison(q.lastError());
         return false;
     }
     // A schema change may alter the declared types.
@@ -155,7 +212,7 @@ QVariant Connexion::valeur(const QString& sql, const QVariantList& valeurs, bool
     if (ok)
         *ok = r;
     if (!r) {
-        erreur_ = q.lastError().text();
+        erreur_ = raison(q.lastError());
         return QVariant();
     }
     return q.next() ? q.value(0) : QVariant();
@@ -164,7 +221,7 @@ QVariant Connexion::valeur(const QString& sql, const QVariantList& valeurs, bool
 bool Connexion::commencerTransaction()
 {
     if (!db().transaction()) {
-        erreur_ = db().lastError().text();
+        erreur_ = raison(db().lastError());
         return false;
     }
     transaction_ = true;
@@ -175,7 +232,7 @@ bool Connexion::validerTransaction()
 {
     const bool ok = db().commit();
     if (!ok)
-        erreur_ = db().lastError().text();
+        erreur_ = raison(db().lastError());
     else
         transaction_ = false;
     return ok;
@@ -185,7 +242,7 @@ bool Connexion::annulerTransaction()
 {
     const bool ok = db().rollback();
     if (!ok)
-        erreur_ = db().lastError().text();
+        erreur_ = raison(db().lastError());
     transaction_ = false;
     return ok;
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHash>
+#include <QObject>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 
 // Declared type of a column, as the record sets need it to store and read
 // values the way the system's tables expect.
@@ -15,6 +19,13 @@ struct TypeColonne {
 };
 
 // The one connection to the SQLite database file.
+//
+// A statement that finds the file held by another program waits for it at
+// most attenteVerrou() milliseconds, under the busy cursor, and is then
+// refused with a reason that says so. One wait serves a whole action: once a
+// wait ran out, the statements that follow are refused at once until the
+// program is back in its event loop, where the cursor is restored, so that a
+// save made of many statements does not wait once for each of them.
 class Connexion {
 public:
     explicit Connexion(const QString& nom = QStringLiteral("cn"));
@@ -52,12 +63,39 @@ public:
 
     QString derniereErreur() const { return erreur_; }
     void definirErreur(const QString& e) { erreur_ = e; }
+    // The reason of a refused statement as the user reads it (see
+    // raisonErreurBase): a database held by another program is said so,
+    // naming the file; any other refusal gives the database's own reason.
+    // Every error of the connection, of its prepared statements and of the
+    // record sets goes through here.
+    QString raison(const QSqlError& erreur) const;
+
+    // A few seconds: long enough for another program's short write, short
+    // enough that the clerk is never left before a frozen window.
+    static constexpr int AttenteVerrouParDefaut = 2000;
+    int attenteVerrou() const { return attenteVerrou_; }
+    void definirAttenteVerrou(int millisecondes) { attenteVerrou_ = millisecondes; }
 
 private:
+    // Called by SQLite each time a statement finds the file locked; non-zero
+    // to try again.
+    static int attendreVerrou(void* connexion, int fois);
+    // Back in the event loop: the busy cursor is restored and the next action
+    // may wait again.
+    void finAttente();
+
     QString nom_;
     QString erreur_;
     bool transaction_ = false;
     mutable QHash<QString, QHash<QString, TypeColonne>> cacheTypes_;
+    int attenteVerrou_ = AttenteVerrouParDefaut;
+    QElapsedTimer debutAttente_;
+    bool attenteEpuisee_ = false;
+    bool curseurAttente_ = false;
+    bool finAttentePrevue_ = false;
+    // What the end of a wait is queued on: gone with the connection, it takes
+    // the queued call with it.
+    std::unique_ptr<QObject> contexteAttente_ = std::make_unique<QObject>();
     void oublierTypes() { cacheTypes_.clear(); }
     friend class JeuEnregistrements;
 };

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <sqlite3.h>
 
 #include "platform/Connexion.h"
 
@@ -18,18 +19,32 @@ quint32 grandBoutiste(const QByteArray& octets, int position, int taille)
     return valeur;
 }
 
-// The primary SQLite result code of a refused statement.
+// The primary SQLite result code of a refused statement. The driver gives
+// none for a transaction it could not begin or end, only the database's text,
+// which is then the library's own text of its code.
+int codeErreur(const QSqlError& erreur)
+{
+    bool ok = false;
+    const int code = erreur.nativeErrorCode().toInt(&ok);
+    if (ok)
+        return code & 0xFF;
+    for (int c : {SQLITE_BUSY, SQLITE_LOCKED})
+        if (erreur.databaseText() == QLatin1String(sqlite3_errstr(c)))
+            return c;
+    return -1;
+}
+
 DefautBase defautDuCode(const QSqlError& erreur)
 {
-    switch (erreur.nativeErrorCode().toInt() & 0xFF) {
-    case 5:    // SQLITE_BUSY
-    case 6:    // SQLITE_LOCKED
+    switch (codeErreur(erreur)) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
         return DefautBase::Verrouillee;
-    case 8:    // SQLITE_READONLY
+    case SQLITE_READONLY:
         return DefautBase::LectureSeule;
-    case 11:   // SQLITE_CORRUPT
+    case SQLITE_CORRUPT:
         return DefautBase::Endommagee;
-    case 26:   // SQLITE_NOTADB
+    case SQLITE_NOTADB:
         return DefautBase::PasUneBase;
     default:
         return DefautBase::Illisible;
@@ -77,6 +92,15 @@ QString messageDefautBase(DefautBase defaut, const QString& chemin, const QStrin
         return QStringLiteral("La base de données %1 ne peut pas être lue (%2).").arg(fichier, cause);
     }
     return QString();
+}
+
+QString raisonErreurBase(const QSqlError& erreur, const QString& chemin)
+{
+    if (defautDuCode(erreur) == DefautBase::Verrouillee)
+        return messageDefautBase(DefautBase::Verrouillee, chemin);
+    // The driver's words only name the step that failed, in another
+    // language: the database's own reason is kept alone when it gives one.
+    return erreur.databaseText().isEmpty() ? erreur.text() : erreur.databaseText();
 }
 
 DiagnosticBase diagnostiquerDroits(const QString& chemin)

@@ -4,6 +4,7 @@
 #include <QString>
 
 class Connexion;
+class QSqlError;
 
 // Whether an existing database file can serve the program, found without
 // writing anything to it, so that a file that cannot is left as it was.
@@ -35,3 +36,9 @@ DiagnosticBase diagnostiquerDroits(const QString& chemin);
 // writes nothing), then the file's header.
 DiagnosticBase diagnostiquerBase(Connexion& cn, const QString& chemin);
 QString messageDefautBase(DefautBase defaut, const QString& chemin, const QString& cause = QString());
+
+// The reason of a statement the database refused, as the user reads it: a
+// database that another program holds (busy or locked) is the sentence of
+// Verrouillee naming the file at chemin; any other refusal gives the
+// database's own text (the driver's alone when the database gives none).
+QString raisonErreurBase(const QSqlError& erreur, const QString& chemin);

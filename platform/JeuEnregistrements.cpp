@@ -79,8 +79,58 @@ QDate dateStockee(const QVariant& v)
 
 JeuEnregistrements::JeuEnregistrements(Connexion* cn, QObject* parent) : QObject(parent), cn_(cn) {}
 
+struct JeuEnregistrements::Etat {
+    QString source, sqlExecute, tableBase, sqlCles, sqlBaseCles, sqlParCles;
+    QVariantList valeurs;
+    bool surTable, ouvert, filtre, compteEnAttente;
+    qint64 cleMax;
+    int nombreLu, clesLues, courant;
+    QStringList champs;
+    QVector<TypeColonne> types;
+    QVector<QVector<QVariant>> lignes;
+    QVector<qint64> rowids;
+    Mode mode;
+    QVector<QVariant> tampon;
+    QVector<bool> modifie;
+};
+
+JeuEnregistrements::Etat JeuEnregistrements::etat() const
+{
+    return {source_, sqlExecute_, tableBase_, sqlCles_, sqlBaseCles_, sqlParCles_, valeurs_, surTable_,
+            ouvert_, filtre_, compteEnAttente_, cleMax_, nombreLu_, clesLues_, courant_, champs_, types_, lignes_,
+            rowids_, mode_, tampon_, modifie_};
+}
+
+void JeuEnregistrements::retablir(const Etat& e)
+{
+    source_ = e.source;
+    sqlExecute_ = e.sqlExecute;
+    tableBase_ = e.tableBase;
+    sqlCles_ = e.sqlCles;
+    sqlBaseCles_ = e.sqlBaseCles;
+    sqlParCles_ = e.sqlParCles;
+    valeurs_ = e.valeurs;
+    surTable_ = e.surTable;
+    ouvert_ = e.ouvert;
+    filtre_ = e.filtre;
+    compteEnAttente_ = e.compteEnAttente;
+    cleMax_ = e.cleMax;
+    nombreLu_ = e.nombreLu;
+    clesLues_ = e.clesLues;
+    courant_ = e.courant;
+    champs_ = e.champs;
+    types_ = e.types;
+    lignes_ = e.lignes;
+    rowids_ = e.rowids;
+    mode_ = e.mode;
+    tampon_ = e.tampon;
+    modifie_ = e.modifie;
+}
+
 bool JeuEnregistrements::ouvrirTable(const QString& table)
 {
+    const Etat avant = etat();
+    const bool bloques = blockSignals(true);
     fermer();
     source_ = table;
     surTable_ = true;
@@ -91,11 +141,13 @@ bool JeuEnregistrements::ouvrirTable(const QString& table)
     sqlBaseCles_ = QStringLiteral("SELECT rowid AS %1 FROM %2").arg(kRowid, quoteIdent(table));
     filtre_ = false;
     sqlParCles_ = sqlExecute_ + QStringLiteral(" WHERE rowid IN (");
-    return executerOuverture();
+    return conclureOuverture(executerOuverture(), avant, bloques);
 }
 
 bool JeuEnregistrements::ouvrir(const QString& sql, const QVariantList& valeurs)
 {
+    const Etat avant = etat();
+    const bool bloques = blockSignals(true);
     fermer();
     source_ = sql;
     surTable_ = false;
@@ -151,7 +203,7 @@ bool JeuEnregistrements::ouvrir(const QString& sql, const QVariantList& valeurs)
                 + liste + from + QStringLiteral(" WHERE ") + cleAlias + QStringLiteral(" IN (");
         }
     }
-    return executerOuverture();
+    return conclureOuverture(executerOuverture(), avant, bloques);
 }
 
 bool JeuEnregistrements::executerOuverture()
@@ -160,21 +212,30 @@ bool JeuEnregistrements::executerOuverture()
     compteEnAttente_ = false;
     if (!cn_ || !cn_->estOuverte()) {
         erreur_ = QStringLiteral("Connexion fermée");
-        emit donneesReinitialisees();
         return false;
     }
     // A statement whose keys cannot be read apart is read whole, which also
     // gives the database's own message when it is wrong.
-    const bool ok = ((!sqlCles_.isEmpty() || !sqlBaseCles_.isEmpty()) && ouvrirParCles()) || lireTout();
-    if (!ok) {
-        emit donneesReinitialisees();
+    if (!((!sqlCles_.isEmpty() || !sqlBaseCles_.isEmpty()) && ouvrirParCles()) && !lireTout())
         return false;
-    }
     ouvert_ = true;
     courant_ = lignes_.isEmpty() ? -1 : 0;
-    emit donneesReinitialisees();
-    emit positionChangee(courant_);
     return true;
+}
+
+bool JeuEnregistrements::conclureOuverture(bool reussie, const Etat& avant, bool bloques)
+{
+    // The signals were held back while the set read: they go out once, for
+    // the set as it now stands, and not at all when it stands as before.
+    blockSignals(bloques);
+    if (!reussie && avant.ouvert) {
+        retablir(avant);
+        return false;
+    }
+    emit donneesReinitialisees();
+    if (reussie)
+        emit positionChangee(courant_);
+    return reussie;
 }
 
 bool JeuEnregistrements::ouvrirParCles()
@@ -291,7 +352,7 @@ bool JeuEnregistrements::lireTout()
         q.addBindValue(v);
     ok = ok && q.exec();
     if (!ok) {
-        erreur_ = q.lastError().text();
+        erreur_ = cn_->raison(q.lastError());
         return false;
     }
     const QSqlRecord rec = q.record();
@@ -329,13 +390,15 @@ bool JeuEnregistrements::lireTout()
 bool JeuEnregistrements::executerSurCles(QSqlQuery& q, const QString& sql, const QVariantList& suite) const
 {
     q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        return false;
+    bool ok = q.prepare(sql);
     for (const QVariant& v : valeurs_)
         q.addBindValue(v);
     for (const QVariant& v : suite)
         q.addBindValue(v);
-    return q.exec();
+    ok = ok && q.exec();
+    if (!ok)
+        erreurLecture_ = cn_->raison(q.lastError());
+    return ok;
 }
 
 bool JeuEnregistrements::lireCles(qint64 apres, int combien, QVector<qint64>* cles) const
@@ -372,6 +435,14 @@ qint64 JeuEnregistrements::compter(std::optional<qint64> jusqua) const
     return q.value(0).toLongLong();
 }
 
+bool JeuEnregistrements::compteComplet()
+{
+    nombre();
+    if (compteEnAttente_)
+        erreur_ = erreurLecture_;
+    return !compteEnAttente_;
+}
+
 int JeuEnregistrements::nombre() const
 {
     if (compteEnAttente_)
@@ -391,6 +462,8 @@ void JeuEnregistrements::completerCompte() const
     if (cn_ && cn_->estOuverte()) {
         bool ok = false;
         const QVariant max = cn_->valeur(QStringLiteral("SELECT max(rowid) FROM %1").arg(quoteIdent(tableBase_)), {}, &ok);
+        if (!ok)
+            erreurLecture_ = cn_->derniereErreur();
         const qint64 tous = !ok ? -1
             : compter(!max.isNull() && max.toLongLong() > cleMax_ ? std::optional<qint64>(cleMax_) : std::nullopt);
         const qint64 lus = tous < 0 ? -1 : compter(derniere);
@@ -398,10 +471,13 @@ void JeuEnregistrements::completerCompte() const
             reste = std::max<qint64>(tous - lus, 0);
     }
     if (reste < 0) {
-        // Without a count, every remaining key is read.
+        // Without a count, every remaining key is read; refused as well, the
+        // count is taken at a later look.
         QVector<qint64> cles;
-        if (cn_ && cn_->estOuverte())
-            lireCles(derniere, std::numeric_limits<int>::max(), &cles);
+        if (cn_ && cn_->estOuverte() && !lireCles(derniere, std::numeric_limits<int>::max(), &cles)) {
+            compteEnAttente_ = true;
+            return;
+        }
         rowids_ << cles;
         clesLues_ += int(cles.size());
         reste = 0;
@@ -419,12 +495,14 @@ void JeuEnregistrements::lireClesJusqua(int index) const
         const qint64 apres = clesLues_ > 0 ? rowids_[clesLues_ - 1] : std::numeric_limits<qint64>::min();
         const int demandees = std::min(std::max(index - clesLues_ + 1, SuiteCles), nombreLu_ - clesLues_);
         QVector<qint64> cles;
-        const bool ok = cn_ && cn_->estOuverte() && lireCles(apres, demandees, &cles);
+        // A refused read leaves the keys to be read at the next look.
+        if (!cn_ || !cn_->estOuverte() || !lireCles(apres, demandees, &cles))
+            return;
         for (qint64 c : cles)
             rowids_[clesLues_++] = c;
         // Rows deleted by another writer since the open: the positions left
         // stand for no row.
-        if (!ok || cles.size() < demandees) {
+        if (cles.size() < demandees) {
             for (int i = clesLues_; i < nombreLu_; ++i)
                 rowids_[i] = CleDisparue;
             clesLues_ = nombreLu_;
@@ -436,6 +514,13 @@ const QVector<QVariant>& JeuEnregistrements::ligne(int index) const
 {
     if (lignes_[index].isEmpty() && !champs_.isEmpty())
         lireBloc(index);
+    if (lignes_[index].isEmpty()) {
+        // Not read (the database refused it): Null for now, read again at
+        // the next look.
+        if (ligneNonLue_.size() != champs_.size())
+            ligneNonLue_ = QVector<QVariant>(champs_.size());
+        return ligneNonLue_;
+    }
     return lignes_[index];
 }
 
@@ -453,28 +538,29 @@ void JeuEnregistrements::lireBloc(int index) const
             parCle.insert(rowids_[i], i);
             marques << QStringLiteral("?");
         }
+    bool lu = true;
     if (!aLire.isEmpty() && cn_ && cn_->estOuverte() && !sqlParCles_.isEmpty()) {
         QSqlQuery q(cn_->db());
         q.setForwardOnly(true);
-        if (q.prepare(sqlParCles_ + marques.join(QLatin1Char(',')) + QLatin1Char(')'))) {
-            for (int i : aLire)
-                q.addBindValue(rowids_[i]);
-            if (q.exec())
-                while (q.next()) {
-                    const auto i = parCle.constFind(q.value(0).toLongLong());
-                    if (i == parCle.constEnd())
-                        continue;
-                    QVector<QVariant> valeurs;
-                    valeurs.reserve(champs_.size());
-                    for (int c = 1; c <= champs_.size(); ++c)
-                        valeurs << q.value(c);
-                    lignes_[*i] = valeurs;
-                }
+        lu = q.prepare(sqlParCles_ + marques.join(QLatin1Char(',')) + QLatin1Char(')'));
+        for (int i : aLire)
+            q.addBindValue(rowids_[i]);
+        lu = lu && q.exec();
+        while (lu && q.next()) {
+            const auto i = parCle.constFind(q.value(0).toLongLong());
+            if (i == parCle.constEnd())
+                continue;
+            QVector<QVariant> valeurs;
+            valeurs.reserve(champs_.size());
+            for (int c = 1; c <= champs_.size(); ++c)
+                valeurs << q.value(c);
+            lignes_[*i] = valeurs;
         }
     }
-    // A row gone from the table reads as Null.
+    // A row gone from the table reads as Null; one whose read was refused,
+    // or whose key is still to read, is not taken for gone.
     for (int i = index; i < fin; ++i)
-        if (lignes_[i].isEmpty())
+        if (lignes_[i].isEmpty() && (rowids_[i] == CleDisparue || (lu && rowids_[i] >= 0)))
             lignes_[i] = QVector<QVariant>(champs_.size());
 }
 
@@ -482,10 +568,12 @@ bool JeuEnregistrements::relire()
 {
     if (sqlExecute_.isEmpty())
         return false;
+    const Etat avant = etat();
+    const bool bloques = blockSignals(true);
     mode_ = Mode::Aucun;
     lignes_.clear();
     rowids_.clear();
-    return executerOuverture();
+    return conclureOuverture(executerOuverture(), avant, bloques);
 }
 
 void JeuEnregistrements::rafraichirChamps()
@@ -794,6 +882,8 @@ bool JeuEnregistrements::mettreAJour()
         erreur_ = QStringLiteral("Jeu d'enregistrements en lecture seule");
         return false;
     }
+    if (mode_ == Mode::Ajout && !compteComplet())
+        return false;
     QStringList colonnes;
     QVariantList valeurs;
     for (int i = 0; i < champs_.size(); ++i)
@@ -819,7 +909,7 @@ bool JeuEnregistrements::mettreAJour()
         for (const QVariant& v : valeurs)
             q.addBindValue(v);
         if (!ok || !q.exec()) {
-            erreur_ = q.lastError().text();
+            erreur_ = cn_->raison(q.lastError());
             return false;
         }
         const qint64 nouvelle = q.lastInsertId().toLongLong();
@@ -845,7 +935,7 @@ bool JeuEnregistrements::mettreAJour()
             q.addBindValue(v);
         q.addBindValue(rowids_[courant_]);
         if (!ok || !q.exec()) {
-            erreur_ = q.lastError().text();
+            erreur_ = cn_->raison(q.lastError());
             return false;
         }
         if (q.numRowsAffected() == 0) {
@@ -879,12 +969,13 @@ bool JeuEnregistrements::supprimer()
         erreur_ = QStringLiteral("Jeu d'enregistrements en lecture seule");
         return false;
     }
-    nombre();
+    if (!compteComplet())
+        return false;
     QSqlQuery q(cn_->db());
     q.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteIdent(tableBase_)));
     q.addBindValue(rowids_[courant_]);
     if (!q.exec()) {
-        erreur_ = q.lastError().text();
+        erreur_ = cn_->raison(q.lastError());
         return false;
     }
     lignes_.remove(courant_);

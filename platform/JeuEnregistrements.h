@@ -38,6 +38,12 @@ QDate dateStockee(const QVariant& v);
 // the count is taken, is not in the set). A read-only set (joins, aggregates)
 // reads every row at open.
 //
+// A read the database refuses (another program holds it) changes nothing
+// that the set already shows: an open set whose new open or re-read fails
+// keeps its query, its rows and its position, and says why in
+// derniereErreur(); a row or key not read yet because of such a refusal is
+// read at the next look, never taken for a row gone from the table.
+//
 // Stored forms: char(n) columns are written without their trailing blanks and
 // refused when longer than n; Date columns hold ISO dates (yyyy-MM-dd) and are
 // read back as QDate; Currency columns are read through Monnaie.
@@ -145,7 +151,15 @@ signals:
 
 private:
     enum class Mode { Aucun, Ajout, Edition };
+    // Everything the set holds but its connection, taken before it reads
+    // again so that a read that fails leaves it as it was.
+    struct Etat;
+    Etat etat() const;
+    void retablir(const Etat& e);
     bool executerOuverture();
+    // Ends an open or a re-read begun with the signals blocked (bloques: as
+    // they were before): a failure puts an open set back as it was.
+    bool conclureOuverture(bool reussie, const Etat& avant, bool bloques);
     bool ouvrirParCles();
     bool lireTout();
     // Reads the keys of a set in table order: up to combien keys after the
@@ -161,8 +175,14 @@ private:
     // The count of the rows of a set in table order, of those up to the key
     // jusqua when given; -1 when it could not be read.
     qint64 compter(std::optional<qint64> jusqua) const;
-    // Takes the count that waits and makes room for the keys still to read.
+    // Takes the count that waits and makes room for the keys still to read;
+    // a count the database refuses waits for a later look.
     void completerCompte() const;
+    // Whether the count is taken (taking it when it waits). A row is added or
+    // deleted only then: a row added comes after every row of the set, and
+    // the keys still to read are placed by the count. False with
+    // derniereErreur() saying why.
+    bool compteComplet();
     // The index of the row with that key; -1 when the set holds none.
     int indexCle(qint64 cle) const;
     // The values of the row at that index (0-based), read with its block
@@ -182,6 +202,8 @@ private:
     bool ouvert_ = false;
     QString tableBase_;
     QString erreur_;
+    // Why the last read of keys or of the count was refused.
+    mutable QString erreurLecture_;
 
     // The query that reads the keys of the rows in the order of a sort of
     // their own, all at once; empty for a set in table order or read whole.
@@ -208,6 +230,8 @@ private:
     // One entry a row; an empty entry is a row whose values are not read yet.
     mutable QVector<QVector<QVariant>> lignes_;
     mutable QVector<qint64> rowids_;
+    // What a row not read yet shows meanwhile: all Null.
+    mutable QVector<QVariant> ligneNonLue_;
     int courant_ = -1;
 
     Mode mode_ = Mode::Aucun;

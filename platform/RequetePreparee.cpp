@@ -4,7 +4,7 @@
 
 #include "platform/Connexion.h"
 
-RequetePreparee::RequetePreparee(Connexion& cn, const QString& sql) : q_(cn.db())
+RequetePreparee::RequetePreparee(Connexion& cn, const QString& sql) : cn_(&cn), q_(cn.db())
 {
     q_.setForwardOnly(true);
     prete_ = q_.prepare(sql);
@@ -33,4 +33,4 @@ QVariant RequetePreparee::premiereValeur()
     return v;
 }
 
-QString RequetePreparee::erreur() const { return q_.lastError().text(); }
+QString RequetePreparee::erreur() const { return cn_->raison(q_.lastError()); }

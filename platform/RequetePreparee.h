@@ -51,6 +51,7 @@ private:
     static const QVariant& enVariant(const QVariant& v) { return v; }
     template <class T> static QVariant enVariant(const T& v) { return QVariant(v); }
 
+    Connexion* cn_;
     QSqlQuery q_;
     bool prete_ = false;
 };

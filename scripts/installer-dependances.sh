@@ -5,7 +5,7 @@ set -euo pipefail
 # Besides the tools and libraries: Qt's French translations of its standard
 # buttons and dialogs, the Tahoma face of the Wine fonts (the application
 # font), and pdftotext, with which the tests read printed PDF files back.
-paquets=(g++ cmake make qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev libgtest-dev libbenchmark-dev
+paquets=(g++ cmake make qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev libgl-dev libgtest-dev libbenchmark-dev
          qt6-translations-l10n fonts-wine poppler-utils "$@")
 manquants=()
 for p in "${paquets[@]}"; do

@@ -8,6 +8,7 @@
 #include "core/Frm_BNQ.h"
 #include "core/add_bnq.h"
 #include "core/mod_bnq.h"
+#include "support/BaseTenue.h"
 
 using namespace reference;
 
@@ -344,6 +345,44 @@ TEST_F(Banques, TriParDesignation)
     rs()->premier();
     EXPECT_EQ(rs()->texte("Code"), "007");
     EXPECT_EQ(grille()->champs(), QStringList({"Code", "Abreviat", "Libelle"}));
+}
+
+// Another program holds the database: an add, a sort and a delete are
+// refused, each in one box that says so and names the file; the list keeps
+// the banks it showed.
+TEST_F(Banques, UneBaseTenueParUnAutreProgramme)
+{
+    liste();
+    const QString base = env.chemin("Data/das.db");
+    const QString verrou = QStringLiteral("La base de données %1 est verrouillée par un autre programme.").arg(base);
+    BaseTenue autre(base);
+    ASSERT_TRUE(autre.tenue());
+    env.principale()->cn.definirAttenteVerrou(50);
+    auto garde = [&](const char* etape) {
+        EXPECT_EQ(env.boites.textes().value(env.boites.textes().size() - 1), verrou) << etape;
+        EXPECT_EQ(rs()->nombre(), 2) << etape;
+        EXPECT_EQ(grille()->model()->rowCount(), 2) << etape;
+        EXPECT_EQ(grille()->model()->index(0, 0).data().toString(), "001") << etape;
+        env.traiterEvenements();
+        env.boites.vider();
+    };
+
+    add_bnq* d = ouvrirAjout();
+    ASSERT_NE(d, nullptr);
+    saisir(d, "010", "CPA", "Crédit Populaire d'Algérie");
+    cliquer(d, "Command1");
+    garde("ajout");
+    grille()->cliquerEntete(2);
+    garde("tri");
+    grille()->cliquerLigne(0);
+    env.boites.repondre(RepOui);
+    cliquer(Frm_BNQ::ouverte(), "suppBtn");
+    garde("suppression");
+
+    autre.liberer();
+    cliquer(d, "Command1");
+    EXPECT_EQ(env.boites.textes(), QStringList({"Banque ajoutée avec succès!"}));
+    EXPECT_EQ(banques().size(), 3);
 }
 
 } // namespace

@@ -1,6 +1,10 @@
+#include <QDir>
 #include <QMdiSubWindow>
 #include <QSqlQuery>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <sys/resource.h>
 
 #include "core/Amorcage.h"
 #include "core/EtatMenu.h"
@@ -9,6 +13,7 @@
 #include "core/Schema.h"
 #include "platform/ParametresRegionaux.h"
 #include "support/Environnement.h"
+#include "support/ProcessusEnfant.h"
 
 namespace {
 EnvironnementTest::Options livree()
@@ -17,6 +22,25 @@ EnvironnementTest::Options livree()
     o.charger = false;
     o.baseComplete = false;
     return o;
+}
+
+// In the child: a start whose writes the system refuses beyond the size given
+// (in bytes), as on a full disk; writes the boxes it showed, one a line, CR
+// LF made visible.
+ROUTINE_ENFANT(demarrerSansPlace)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlim_t taille = arguments.value(0).toULongLong();
+    const rlimit limite{taille, taille};
+    if (setrlimit(RLIMIT_FSIZE, &limite) != 0)
+        return 2;
+    ScriptBoites boites;
+    MDI_princ principale;
+    principale.definirSortie([] {});
+    const MDI_princ::FinChargement fin = principale.charger();
+    for (const QString& t : boites.textes())
+        std::cout << "boite:" << QString(t).replace(QStringLiteral("\r\n"), QStringLiteral("|")).toStdString() << std::endl;
+    return fin == MDI_princ::FinChargement::Arrete ? 0 : 3;
 }
 } // namespace
 
@@ -54,6 +78,36 @@ TEST(Demarrage, UneBaseAbsenteEstCreeeAvecLesTablesLivrees)
         EXPECT_TRUE(cn.tableExiste(t)) << t;
     EXPECT_FALSE(cn.tableExiste("Periode"));
     EXPECT_EQ(cn.colonnes("salarie").size(), 28);
+}
+
+// A first start that cannot write the new database says so, naming the file
+// and the system's reason, and leaves nothing behind: the next start, with
+// room, creates it.
+TEST(Demarrage, UneBaseQuiNePeutEtreCreeeNeLaisseRien)
+{
+    for (const char* taille : {"0", "8192"}) {
+        EnvironnementTest env(livree());
+        const QString base = env.chemin("Data/das.db");
+        QFile::remove(base);
+
+        ProcessusEnfant enfant(QStringLiteral("demarrerSansPlace"), {QString::fromLatin1(taille)});
+        ASSERT_EQ(enfant.terminer(), 0) << taille << enfant.sortie().toStdString();
+        const QString debut = QStringLiteral("boite:Source de données inaccéssible ou introuvable|")
+            + QDir::toNativeSeparators(base) + QStringLiteral(" : ");
+        QStringList boites;
+        for (const QString& l : enfant.sortie().split(QLatin1Char('\n')))
+            if (l.startsWith(QStringLiteral("boite:")))
+                boites << l.trimmed();
+        ASSERT_EQ(boites.size(), 1) << taille << enfant.sortie().toStdString();
+        EXPECT_TRUE(boites[0].startsWith(debut)) << taille << boites[0].toStdString();
+        EXPECT_GT(boites[0].size(), debut.size()) << taille << "no reason given";
+        EXPECT_EQ(QDir(env.chemin("Data")).entryList(QDir::Files), QStringList()) << taille;
+
+        env.boites.vider();
+        EXPECT_EQ(env.redemarrer(), MDI_princ::FinChargement::Redemarrage) << taille;
+        EXPECT_TRUE(env.principale()->cn.tableExiste("salarie")) << taille;
+        EXPECT_EQ(QDir(env.chemin("Data")).entryList(QDir::Files), QStringList{"das.db"}) << taille;
+    }
 }
 
 TEST(Demarrage, LesGroupesManquantsSontCreesUnParDemarrage)

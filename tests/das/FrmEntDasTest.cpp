@@ -1,4 +1,5 @@
 #include "FixtureDas.h"
+#include "support/BaseTenue.h"
 
 namespace {
 
@@ -315,6 +316,41 @@ TEST_F(EntetesDas, ErreurDeLaBaseSansArret)
     // Adding a header does not need the lines.
     saisir(f, "10", "1");
     f->cmdajt->click();
+    EXPECT_EQ(types(), QStringList({"1"}));
+}
+
+// Another program holds the database: a creation and a delete of a header
+// are refused, each with a box that says so and names the file; the headers
+// shown stay.
+TEST_F(EntetesDas, UneBaseTenueParUnAutreProgramme)
+{
+    frmentdas* f = ouvrir();
+    ASSERT_NE(f, nullptr);
+    const QString base = env.chemin("Data/das.db");
+    const QString verrou = QStringLiteral("La base de données %1 est verrouillée par un autre programme.").arg(base);
+    BaseTenue autre(base);
+    ASSERT_TRUE(autre.tenue());
+    p()->cn.definirAttenteVerrou(50);
+
+    saisir(f, "10", "1");
+    f->cmdajt->click();
+    EXPECT_EQ(env.boites.textes(), QStringList({verrou}));
+    EXPECT_EQ(rs()->nombre(), 3);
+    env.traiterEvenements();
+
+    env.boites.vider();
+    selectionner(f, "22222222", 2020, 1);
+    f->cmdDelete->click();
+    EXPECT_EQ(env.boites.textes(), QStringList({"Confirmez la suppression ? ", verrou}));
+    EXPECT_EQ(rs()->nombre(), 3);
+    EXPECT_EQ(f->grille()->model()->rowCount(), 3);
+    env.traiterEvenements();
+
+    autre.liberer();
+    env.boites.vider();
+    saisir(f, "10", "1");
+    f->cmdajt->click();
+    EXPECT_TRUE(env.boites.textes().isEmpty()) << env.boites.textes().join('|').toStdString();
     EXPECT_EQ(types(), QStringList({"1"}));
 }
 

@@ -235,7 +235,9 @@ TEST_F(BaseSalaries, SuppressionRefuseeQuandUneTableEstIllisible)
 {
     ASSERT_TRUE(cn.executer(QStringLiteral("drop table Detail_CI")));
     EXPECT_EQ(lignesNommant(cn, QStringLiteral("1111111111AA"), 1), LignesDuSalarie::Inconnues);
-    EXPECT_FALSE(messageSuppressionRefusee(LignesDuSalarie::Inconnues).isEmpty());
+    EXPECT_EQ(messageSuppressionRefusee(LignesDuSalarie::Inconnues, cn.derniereErreur()),
+              QStringLiteral("Impossible de vérifier les lignes de déclaration de ce salarié, suppression annulée.\r\n"
+                             "no such table: Detail_CI"));
 }
 
 // The criterion is taken as it reads: wildcards are plain characters, letter

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCursor>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -11,6 +12,7 @@
 
 #include "employees/frm_add_sal.h"
 #include "platform/ChampMasque.h"
+#include "support/BaseTenue.h"
 #include "support/Environnement.h"
 
 namespace {
@@ -101,6 +103,42 @@ protected:
 };
 
 } // namespace
+
+// Another program holds the database: the save is refused in one box whose
+// second line says so, under the busy cursor until the program is back in its
+// event loop; the register keeps its rows; once the database is free, the same
+// entry is saved.
+TEST_F(FrmAddSal, UneBaseTenueParUnAutreProgramme)
+{
+    inserer(QStringLiteral("801234567890"), 1, QStringLiteral("ANCIEN"), QStringLiteral("SALARIE"));
+    env.relireJeux();
+    JeuEnregistrements* registre = env.principale()->rsSalarie;
+    ASSERT_EQ(registre->nombre(), 1);
+    remplirNational();
+    BaseTenue autre(env.chemin(QStringLiteral("Data/das.db")));
+    ASSERT_TRUE(autre.tenue());
+
+    f->cmdok->click();
+    EXPECT_EQ(env.boites.textes(),
+              QStringList{QStringLiteral("Le salarié n'a pas été ajouté :\r\nLa base de données %1 est verrouillée par un "
+                                         "autre programme.")
+                              .arg(env.chemin(QStringLiteral("Data/das.db")))});
+    EXPECT_EQ(env.boites.derniere().style, BoutonOK | IconeCritique);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    EnvironnementTest::traiterEvenements();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(registre->nombre(), 1);
+    EXPECT_EQ(registre->texte(QStringLiteral("nom")), QStringLiteral("ANCIEN"));
+    EXPECT_EQ(f->nomedit->text(), QStringLiteral("benali"));
+
+    autre.liberer();
+    env.boites.vider();
+    f->cmdok->click();
+    EXPECT_EQ(env.boites.textes(), QStringList{Succes});
+    EXPECT_EQ(nombreSalaries(), 2);
+    EXPECT_EQ(registre->nombre(), 2);
+}
 
 TEST_F(FrmAddSal, ChargementEtListes)
 {

@@ -9,6 +9,7 @@
 #include "employees/frm_mod_sal.h"
 #include "platform/ChampMasque.h"
 #include "FixtureSalaries.h"
+#include "support/BaseTenue.h"
 
 namespace {
 
@@ -365,6 +366,67 @@ TEST_F(FrmSalarie, ModifierEnregistrePuisRevientALaLigneCliquee)
               QStringLiteral("PLOMBIER"));
     EXPECT_EQ(rs()->position(), 2);
     EXPECT_EQ(l->lab4->text(), QStringLiteral("PLOMBIER"));
+}
+
+// Another program holds the database: a search, the creation window, a delete
+// and a modification are refused, each in one box whose last line says so and
+// names the file; the list keeps the employees it showed.
+TEST_F(FrmSalarie, UneBaseTenueParUnAutreProgramme)
+{
+    registre();
+    frmsalarie* l = ouvrirListe();
+    const QString verrou = QStringLiteral("La base de données %1 est verrouillée par un autre programme.")
+                               .arg(env.chemin(QStringLiteral("Data/das.db")));
+    BaseTenue autre(env.chemin(QStringLiteral("Data/das.db")));
+    ASSERT_TRUE(autre.tenue());
+    p()->cn.definirAttenteVerrou(50);
+    auto garde = [&](const char* etape) {
+        EXPECT_EQ(rs()->nombre(), 5) << etape;
+        EXPECT_EQ(l->DataGrid1->model()->rowCount(), 5) << etape;
+        EXPECT_EQ(l->DataGrid1->model()->index(0, colonne(l, QStringLiteral("nom"))).data().toString(),
+                  QStringLiteral("DUPONT"))
+            << etape;
+        EnvironnementTest::traiterEvenements();
+        env.boites.vider();
+    };
+
+    chercher(l, QStringLiteral("dup"), true);
+    EXPECT_EQ(env.boites.textes(), QStringList{verrou});
+    garde("recherche");
+
+    // The nationalities cannot be read: no creation window, and no request
+    // to import a table that holds rows.
+    l->cmdajt->click();
+    EXPECT_EQ(env.boites.textes(), QStringList{verrou});
+    garde("ajout");
+
+    l->DataGrid1->cliquerLigne(1);
+    l->cmdsup->click();
+    EXPECT_EQ(env.boites.textes(),
+              (QStringList{Confirmation, QStringLiteral("Impossible de vérifier les lignes de déclaration de ce salarié, "
+                                                        "suppression annulée.\r\n")
+                                             + verrou}));
+    garde("suppression");
+
+    // Held again while the modification window is open.
+    autre.liberer();
+    pendantModal([&] { l->cmdmodif->click(); },
+                 [&] {
+                     auto* f = env.fenetre<frm_mod_sal>(QStringLiteral("frm_mod_sal"));
+                     ASSERT_NE(f, nullptr);
+                     BaseTenue encore(env.chemin(QStringLiteral("Data/das.db")));
+                     ASSERT_TRUE(encore.tenue());
+                     f->profesedit->setText(QStringLiteral("plombier"));
+                     f->cmdok->click();
+                 });
+    EXPECT_EQ(env.boites.textes(), QStringList{QStringLiteral("La modification de ce salarié a échoué, rien n'a été "
+                                                              "enregistré (ni le salarié, ni ses lignes DAS, DAC et "
+                                                              "CI) :\r\n")
+                                               + verrou});
+    garde("modification");
+
+    l->cmdsup->click();
+    EXPECT_EQ(rs()->nombre(), 4);
 }
 
 // The tab order follows the window from the search to the buttons, the grid

@@ -1,4 +1,6 @@
 #include <QByteArray>
+#include <QFileInfo>
+#include <QSqlError>
 #include <gtest/gtest.h>
 
 #include "platform/DiagnosticBase.h"
@@ -43,4 +45,35 @@ TEST(DiagnosticBase, EnTeteEtTaille)
     };
     for (const Cas& c : cas)
         EXPECT_EQ(defautEnTete(c.debut, c.taille), c.attendu) << c.nom;
+}
+
+// A refusal because another program holds the database is said in French and
+// names the file, whether the driver gives the database's code (any extended
+// code of busy or locked) or, for a transaction, only its text; any other
+// refusal gives the database's own reason, or the driver's when it has none.
+TEST(DiagnosticBase, RaisonDUneErreur)
+{
+    const QString chemin = QStringLiteral("/tmp/racine/Data/das.db");
+    const QString verrou = QStringLiteral("La base de données /tmp/racine/Data/das.db est verrouillée par un autre programme.");
+    struct Cas {
+        const char* nom;
+        QSqlError erreur;
+        QString attendu;
+    };
+    const Cas cas[] = {
+        {"occupée", QSqlError("Impossible de récupérer la ligne", "database is locked", QSqlError::StatementError, "5"),
+         verrou},
+        {"table verrouillée", QSqlError("", "database table is locked", QSqlError::StatementError, "6"), verrou},
+        {"occupée, code étendu", QSqlError("", "database is locked", QSqlError::StatementError, "261"), verrou},
+        {"transaction sans code", QSqlError("Unable to commit transaction", "database is locked", QSqlError::TransactionError),
+         verrou},
+        {"contrainte", QSqlError("Impossible d'exécuter", "UNIQUE constraint failed: t.a", QSqlError::StatementError, "19"),
+         QStringLiteral("UNIQUE constraint failed: t.a")},
+        {"disque plein", QSqlError("", "database or disk is full", QSqlError::StatementError, "13"),
+         QStringLiteral("database or disk is full")},
+        {"pilote seul", QSqlError("Parameter count mismatch", "", QSqlError::StatementError),
+         QStringLiteral("Parameter count mismatch")},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(raisonErreurBase(c.erreur, chemin), c.attendu) << c.nom;
 }

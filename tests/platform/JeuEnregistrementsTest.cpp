@@ -244,11 +244,20 @@ TEST_F(JeuTest, RelireEtRouvrirAvecParametres)
     ASSERT_TRUE(rs.mettreAJour()) << rs.derniereErreur().toStdString();
     EXPECT_EQ(brut(QStringLiteral("select nom from salarie where N_SecSoc = '3'")).toString(), QStringLiteral("CHAREF"));
 
-    // A failing query says why and leaves the set closed.
+    // A failing query says why and leaves the set as it was.
     EXPECT_FALSE(rs.ouvrir(QStringLiteral("select * from absente")));
     EXPECT_FALSE(rs.derniereErreur().isEmpty());
-    EXPECT_FALSE(rs.estOuvert());
-    EXPECT_EQ(rs.nombre(), 0);
+    EXPECT_TRUE(rs.estOuvert());
+    EXPECT_EQ(rs.nombre(), 1);
+    EXPECT_EQ(rs.texte(QStringLiteral("nom")), QStringLiteral("CHAREF"));
+    EXPECT_EQ(rs.source(), QStringLiteral("select s.nom from salarie s where s.N_SecSoc = ?"));
+
+    // A set that was not open stays closed.
+    JeuEnregistrements ferme(&cn);
+    EXPECT_FALSE(ferme.ouvrir(QStringLiteral("select * from absente")));
+    EXPECT_FALSE(ferme.derniereErreur().isEmpty());
+    EXPECT_FALSE(ferme.estOuvert());
+    EXPECT_EQ(ferme.nombre(), 0);
 }
 
 TEST_F(JeuTest, CharNSansBlancsFinauxEtRefuseTropLong)
