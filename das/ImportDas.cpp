@@ -205,6 +205,18 @@ QString cleNumeroSalarie(const QString& numero)
     return cle;
 }
 
+// Whether a number holds one of the 52 ASCII letters, the only characters
+// whose case the register leaves aside.
+bool aUneLettreAscii(const QString& numero)
+{
+    for (const QChar c : numero) {
+        const char16_t u = c.unicode();
+        if ((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z'))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 EnteteDasLue lireEnteteDas(const QString& ligne) { return lireColonnes(ligne, colonnesEntete); }
@@ -327,9 +339,10 @@ ResultatImportDas importerFichierDas(Connexion& cn, LecteurLignes& lecteur, int 
         // once, at no more cost than the lines themselves and in memory of
         // the same measure as the numbers the file's own check keeps, and
         // each line looks its number up in memory; otherwise each number is
-        // looked up in the register. A line that is stored reaches its
-        // duration (columns 341 to 345) and ends with its line end, so the
-        // file holds no more such lines than its size over 342 bytes.
+        // looked up in the register, which also holds the employees the
+        // import added. A line that is stored reaches its duration (columns
+        // 341 to 345) and ends with its line end, so the file holds no more
+        // such lines than its size over 342 bytes.
         const qint64 lignesPossibles = lecteur.taille() / 342 + 1;
         if (!tailleRegistre.executer({lignesPossibles + 1}))
             return fin(ResultatImportDas::Echec, 0,
@@ -390,7 +403,10 @@ ResultatImportDas importerFichierDas(Connexion& cn, LecteurLignes& lecteur, int 
             qint64 cptZ = 1;
             if (c.numSalarie == NumeroSalarieVide) {
                 cptZ = ++compteur;
-            } else if (registreEnMemoire) {
+            } else if (registreEnMemoire && !aUneLettreAscii(c.numSalarie)) {
+                // Such a number matches in the register only itself, and an
+                // earlier line of the file with it would have been refused:
+                // the numbers read before the import answer for it alone.
                 nouveau = !numerosConnus.contains(cleNumeroSalarie(c.numSalarie));
             } else {
                 if (!salarieExiste.executer({c.numSalarie}))
@@ -409,8 +425,6 @@ ResultatImportDas importerFichierDas(Connexion& cn, LecteurLignes& lecteur, int 
                     return refuser(ResultatImportDas::Echec, numero,
                                    QStringLiteral("ajout du salarié impossible (%1).").arg(ajoutSalarie.erreur()));
                 ++r.salariesAjoutes;
-                if (registreEnMemoire && c.numSalarie != NumeroSalarieVide)
-                    numerosConnus.insert(cleNumeroSalarie(c.numSalarie));
             }
             if (!ajoutLigne.executerAvec(c.numSalarie, e.numEmp, cptZ, e.annee, e.type, ligne.salaire, ligne.duree,
                                          texteStocke(c.typeDure),
