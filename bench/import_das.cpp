@@ -112,10 +112,7 @@ void BM_ImportDas(benchmark::State& state)
 {
     const QString chemin = fichier().chemin;
     bench::surBaseNeuve(state, NombreLignes, [&chemin](Connexion& cn) {
-        const LectureFichierDas lu = lireFichierDas(chemin);
-        if (lu.issue != LectureFichierDas::Lu)
-            return lu.erreurs.value(0).texte();
-        const ResultatImportDas r = importerFichierDas(cn, lu.fichier);
+        const ResultatImportDas r = importerFichierDas(cn, chemin);
         if (r.issue != ResultatImportDas::Importe || r.lignesAjoutees != NombreLignes)
             return QStringLiteral("import incomplet : %1").arg(r.erreur.texte());
         return QString();

@@ -49,14 +49,8 @@ const bench::Fichier& fichierSalaries()
 // statement in one transaction, with no reading, checking or looking up.
 void BM_InsertionsSimples(benchmark::State& state)
 {
-    FichierSalaries fichier;
-    ErreurImport erreur;
-    if (!lireFichierSalaries(fichierSalaries().chemin, &fichier, &erreur)) {
-        state.SkipWithError(erreur.texte().toStdString().c_str());
-        return;
-    }
     QList<QVariantList> lignes;
-    for (const QString& ligne : fichier.lignesSalaries) {
+    for (const QString& ligne : genererFichier(NombreSalaries).mid(2)) {
         const SalarieImporte s = lireSalarie(ligne);
         lignes.append({s.numSalarie, 1, s.nom, s.prenom, s.sf,
                        lireDateNaissance(s.dateNaiss).toString(QStringLiteral("yyyy-MM-dd")), s.lieuNaiss, s.adresse,
@@ -83,11 +77,7 @@ void BM_ImportSalaries(benchmark::State& state)
     const int n = NombreSalaries;
     const bench::Fichier& fichierSalaries = ::fichierSalaries();
     bench::surBaseNeuve(state, n, [&](Connexion& cn) {
-        FichierSalaries fichier;
-        ErreurImport erreur;
-        if (!lireFichierSalaries(fichierSalaries.chemin, &fichier, &erreur))
-            return erreur.texte();
-        const ResultatImportSalaries r = importerSalaries(cn, fichier);
+        const ResultatImportSalaries r = importerFichierSalaries(cn, fichierSalaries.chemin);
         if (!r.reussi || r.ajoutes != n)
             return QStringLiteral("import incomplet : %1").arg(r.erreur.texte());
         return QString();

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <array>
 
-#include "platform/FichierTexte.h"
+#include "platform/LecteurLignes.h"
 #include "platform/JeuEnregistrements.h"
 
 namespace {
@@ -39,29 +39,15 @@ bool estLigneFin(const QString& ligne) { return ligne.startsWith(QLatin1String("
 
 bool estLigneBlanche(const QString& ligne) { return ligne.left(3).trimmed().isEmpty(); }
 
-QList<LigneDonnees> lireLignesDonnees(LecteurTexte& lecteur, bool sauterBlanches)
+bool lireLigneDonnees(LecteurLignes& lecteur)
 {
-    QList<LigneDonnees> lignes;
-    while (!lecteur.finFichier()) {
-        const QString ligne = lecteur.lireLigne();
-        if (estLigneFin(ligne))
-            break;
-        if (sauterBlanches && estLigneBlanche(ligne))
-            continue;
-        lignes.append({lecteur.numeroLigne(), ligne});
+    while (lecteur.lireLigne()) {
+        if (estLigneFin(lecteur.ligne()))
+            return false;
+        if (!estLigneBlanche(lecteur.ligne()))
+            return true;
     }
-    return lignes;
-}
-
-QStringList lireLignesRestantes(LecteurTexte& lecteur)
-{
-    QStringList lignes;
-    lignes.reserve(lecteur.nombreLignes() - lecteur.numeroLigne());
-    while (!lecteur.finFichier())
-        lignes.append(lecteur.lireLigne());
-    while (!lignes.isEmpty() && lignes.last().trimmed().isEmpty())
-        lignes.removeLast();
-    return lignes;
+    return false;
 }
 
 const FichierReference& referenceBanques()
@@ -94,7 +80,7 @@ const FichierReference& referenceWilayas()
 ResultatAmorcage amorcerTable(Connexion& cn, JeuEnregistrements& rs, const FichierReference& ref,
                               const QString& chemin, QString* erreur)
 {
-    LecteurTexte lecteur;
+    LecteurLignes lecteur;
     if (!QFileInfo(chemin).isFile() || !lecteur.ouvrir(chemin) || lecteur.finFichier())
         return ResultatAmorcage::FichierAbsent;
 
@@ -107,25 +93,27 @@ ResultatAmorcage amorcerTable(Connexion& cn, JeuEnregistrements& rs, const Fichi
         *erreur = cn.derniereErreur();
         return ResultatAmorcage::Echec;
     }
-    for (const LigneDonnees& ligne : lireLignesDonnees(lecteur, true)) {
-        rs.ajouter();
-        bool ok = true;
-        for (const ChampFixe& champ : ref.champs)
-            ok = ok && rs.definir(champ.colonne, lireChampFixe(ligne.texte, champ.debut, champ.largeur));
-        ok = ok && rs.mettreAJour();
-        if (!ok) {
-            *erreur = QStringLiteral("%1, ligne %2 : %3").arg(ref.fichier).arg(ligne.numero).arg(rs.derniereErreur());
-            rs.annulerModification();
-            cn.annulerTransaction();
-            rs.ouvrirTable(ref.table);
-            return ResultatAmorcage::Echec;
-        }
-    }
-    if (!cn.validerTransaction()) {
-        *erreur = QStringLiteral("%1 : %2").arg(ref.fichier, cn.derniereErreur());
+    auto echec = [&](const QString& texte) {
+        *erreur = texte;
         cn.annulerTransaction();
         rs.ouvrirTable(ref.table);
         return ResultatAmorcage::Echec;
+    };
+    while (lireLigneDonnees(lecteur)) {
+        rs.ajouter();
+        bool ok = true;
+        for (const ChampFixe& champ : ref.champs)
+            ok = ok && rs.definir(champ.colonne, lireChampFixe(lecteur.ligne(), champ.debut, champ.largeur));
+        ok = ok && rs.mettreAJour();
+        if (!ok) {
+            const QString cause = rs.derniereErreur();
+            rs.annulerModification();
+            return echec(QStringLiteral("%1, ligne %2 : %3").arg(ref.fichier).arg(lecteur.numeroLigne()).arg(cause));
+        }
     }
+    if (lecteur.enFaute())
+        return echec(QStringLiteral("%1, ligne %2 : %3").arg(ref.fichier).arg(lecteur.numeroLigne()).arg(lecteur.cause()));
+    if (!cn.validerTransaction())
+        return echec(QStringLiteral("%1 : %2").arg(ref.fichier, cn.derniereErreur()));
     return ResultatAmorcage::Fait;
 }

@@ -9,7 +9,7 @@
 
 class Connexion;
 class JeuEnregistrements;
-class LecteurTexte;
+class LecteurLignes;
 
 // Reading of fixed-column text files: a field is the text at its columns
 // (counted from 1) with blanks removed at both ends; a line that ends before
@@ -75,25 +75,17 @@ bool estLigneFin(const QString& ligne);
 // Whether a line carries nothing in its first three columns.
 bool estLigneBlanche(const QString& ligne);
 
-// One data line of a fixed-column file with its number in the file (from 1).
-struct LigneDonnees {
-    qsizetype numero;
-    QString texte;
-};
-// The data lines of a reference file, read from where the reader stands: up
-// to the "End" line, or to the end of the file, the last line included.
-// Blank lines are left out when sauterBlanches is true.
-QList<LigneDonnees> lireLignesDonnees(LecteurTexte& lecteur, bool sauterBlanches);
-
-// The lines left to read, to the end of the file, without the blank lines
-// that close it: a file that ends with an empty line (two line ends) has no
-// record on it.
-QStringList lireLignesRestantes(LecteurTexte& lecteur);
+// Reads on to the next data line of a reference file: false at the "End"
+// line, at the end of the file, or at a line that is not text
+// (lecteur.enFaute() then says so). Blank lines are skipped.
+bool lireLigneDonnees(LecteurLignes& lecteur);
 
 enum class ResultatAmorcage { Fait, FichierAbsent, Echec };
 // Fills the table from its file through the record set (re-opened on the
-// whole table) in one transaction. Data lines run up to the "End" line (or to
-// the end of the file); blank lines are skipped. On failure everything is
-// rolled back and *erreur names the line and the cause.
+// whole table) in one transaction, each line stored as it is read. Data lines
+// run up to the "End" line (or to the end of the file, the last line
+// included); blank lines are skipped. On failure (a row refused, a line that
+// is not text) everything is rolled back and *erreur names the file, the line
+// and the cause.
 ResultatAmorcage amorcerTable(Connexion& cn, JeuEnregistrements& rs, const FichierReference& ref,
                               const QString& chemin, QString* erreur);

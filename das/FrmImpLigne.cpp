@@ -1,6 +1,7 @@
 #include "das/FrmImpLigne.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -17,19 +18,6 @@
 
 namespace {
 const QString MessageEchec = QStringLiteral("Fichier incorrect! Importation échouée!!");
-
-// The faults of a file as the failure box lists them: the first ones, and
-// how many more there are.
-QString causes(const QList<ErreurImport>& erreurs)
-{
-    constexpr qsizetype Montrees = 10;
-    QStringList textes;
-    for (qsizetype i = 0; i < erreurs.size() && i < Montrees; ++i)
-        textes << erreurs[i].texte();
-    if (erreurs.size() > Montrees)
-        textes << QStringLiteral("... et %1 autres lignes incorrectes.").arg(erreurs.size() - Montrees);
-    return textes.join(QStringLiteral("\r\n"));
-}
 
 // Every shared record set an import writes to, read again once the import
 // is stored or undone, so that no window shows a row that is not there.
@@ -112,37 +100,33 @@ void FrmImpLigne::CmdImport_Click()
         return;
     }
     CmdImport->setEnabled(false);
-
-    // The whole file is read and checked before anything is written.
-    const LectureFichierDas lu = lireFichierDas(choix.chemin);
-    if (lu.issue == LectureFichierDas::AnneeIncorrecte) {
-        echouer(QStringLiteral("L'année de campagne de cette DAS est incorrecte"),
-                QStringLiteral("Interruption de l'importation"));
-        return;
-    }
-    if (lu.issue != LectureFichierDas::Lu) {
-        echouer(MessageEchec + QStringLiteral("\r\n") + causes(lu.erreurs));
-        return;
-    }
     MDI_princ* p = MDI_princ::instance();
 
+    // The file is read line by line and stored as it is read; its first
+    // wrong line ends the import.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     sablier_ = true;
     ProgressBar1->setValue(1);
     ProgressBar1->show();
-    const ResultatImportDas r = importerFichierDas(p->cn, lu.fichier, [this] { avancerProgression(); });
+    const ResultatImportDas r =
+        importerFichierDas(p->cn, choix.chemin, QDate::currentDate().year(), [this] { avancerProgression(); });
     relireJeux(p);
     switch (r.issue) {
+    case ResultatImportDas::AnneeIncorrecte:
+        echouer(QStringLiteral("L'année de campagne de cette DAS est incorrecte"),
+                QStringLiteral("Interruption de l'importation"));
+        return;
     case ResultatImportDas::EnteteExistante:
         echouer(QStringLiteral("Veuillez supprimer l'entête DAS saisie, avant importation DAS !"));
         return;
+    case ResultatImportDas::Incorrect:
     case ResultatImportDas::Echec: echouer(MessageEchec + QStringLiteral("\r\n") + r.erreur.texte()); return;
     case ResultatImportDas::Importe: break;
     }
 
     finirImport();
     BoiteMessage(QStringLiteral("Importation du fichier DAS effectuée avec succès!"), IconeInformation);
-    BoiteMessage(QStringLiteral("Veuillez complèter les informations de cet employeur SVP  :  ") + lu.fichier.entete.numEmp,
+    BoiteMessage(QStringLiteral("Veuillez complèter les informations de cet employeur SVP  :  ") + r.entete.numEmp,
                  IconeInformation);
     actualiserTraitementDas(p);
     accept();

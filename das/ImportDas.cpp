@@ -1,6 +1,5 @@
 #include "das/ImportDas.h"
 
-#include <QFile>
 #include <QHash>
 #include <QSet>
 #include <limits>
@@ -10,9 +9,8 @@
 #include "core/ReglesReference.h"
 #include "core/Zeros.h"
 #include "platform/Connexion.h"
-#include "platform/FichierTexte.h"
 #include "platform/LectureTexte.h"
-#include "platform/LignesOctets.h"
+#include "platform/LecteurLignes.h"
 #include "platform/RequetePreparee.h"
 
 const QString EnteteDasV1 = QStringLiteral("DAS TREVAQUIN VER 1.0");
@@ -102,40 +100,49 @@ QString causeVide(const QString& libelle, const QString& colonnesChamp)
     return QStringLiteral("%1 %2 est vide.").arg(libelle, colonnesChamp);
 }
 
-// Converts the header; its fault, when it has one, is added.
-LectureFichierDas::Issue convertirEntete(const EnteteDasLue& lue, int anneeCourante, EnteteDasImportee* entete,
-                                        QList<ErreurImport>* erreurs)
+// An employee line, its values converted.
+struct LigneDasImportee {
+    LigneDasLue champs;
+    QDate naissance;
+    double salaire = 0;
+    qint64 duree = 0;
+    QDate dateEs;          // invalid when the field is empty: stored as no value
+};
+
+// Converts the header; Importe, or the issue of its fault with its cause.
+ResultatImportDas::Issue convertirEntete(const EnteteDasLue& lue, int anneeCourante, EnteteDasImportee* entete,
+                                         ErreurImport* erreur)
 {
-    auto faute = [&](const QString& cause) { erreurs->append({2, cause}); };
+    auto faute = [&](const QString& cause) { *erreur = {2, cause}; };
     const auto annee = lireNombreSaisi(lue.annee);
     if (!annee) {
         faute(QStringLiteral("l'année de campagne « %1 » %2 n'est pas un nombre.")
                   .arg(lue.annee, colonnesEnteteDe(&EnteteDasLue::annee)));
-        return LectureFichierDas::Incorrect;
+        return ResultatImportDas::Incorrect;
     }
     if (*annee < 1998 || *annee > anneeCourante) {
         faute(QStringLiteral("l'année de campagne %1 n'est pas comprise entre 1998 et %2.").arg(lue.annee).arg(anneeCourante));
-        return LectureFichierDas::AnneeIncorrecte;
+        return ResultatImportDas::AnneeIncorrecte;
     }
     entete->annee = int(*annee);
     if (!numeroEmployeurValide(lue.numEmp)) {
         faute(QStringLiteral("le numéro d'employeur « %1 » %2 doit compter exactement 8 chiffres.")
                   .arg(lue.numEmp, colonnesEnteteDe(&EnteteDasLue::numEmp)));
-        return LectureFichierDas::Incorrect;
+        return ResultatImportDas::Incorrect;
     }
     entete->numEmp = lue.numEmp;
     const auto type = entierBorne(lue.type, std::numeric_limits<qint16>::max());
     if (!type) {
         faute(QStringLiteral("le numéro de déclaration « %1 » %2 n'est pas un nombre entier.")
                   .arg(lue.type, colonnesEnteteDe(&EnteteDasLue::type)));
-        return LectureFichierDas::Incorrect;
+        return ResultatImportDas::Incorrect;
     }
     entete->type = int(*type);
     const auto somme = valeurNombre(lue.sumAnnuel);
     if (!somme) {
         faute(QStringLiteral("le total des salaires déclaré « %1 » %2 n'est pas un nombre.")
                   .arg(lue.sumAnnuel, colonnesEnteteDe(&EnteteDasLue::sumAnnuel)));
-        return LectureFichierDas::Incorrect;
+        return ResultatImportDas::Incorrect;
     }
     entete->sumAnnuel = *somme;
     const auto total = entierBorne(lue.totalSalarie, NombreSalariesMaximum);
@@ -143,10 +150,10 @@ LectureFichierDas::Issue convertirEntete(const EnteteDasLue& lue, int anneeCoura
         faute(QStringLiteral("le nombre de salariés déclaré « %1 » %2 n'est pas un nombre entier de 0 à %3.")
                   .arg(lue.totalSalarie, colonnesEnteteDe(&EnteteDasLue::totalSalarie))
                   .arg(NombreSalariesMaximum));
-        return LectureFichierDas::Incorrect;
+        return ResultatImportDas::Incorrect;
     }
     entete->totalSalarie = int(*total);
-    return LectureFichierDas::Lu;
+    return ResultatImportDas::Importe;
 }
 
 // Converts an employee line; the cause of its first fault, "" when none.
@@ -171,6 +178,7 @@ QString convertirLigne(LigneDasImportee* ligne)
     if (!duree)
         return QStringLiteral("la durée de travail « %1 » n'est pas un nombre entier.").arg(c.nbjTravail);
     ligne->duree = *duree;
+    ligne->dateEs = QDate();
     if (!c.dateEs.isEmpty()) {
         const auto mouvement = lireDate(c.dateEs);
         if (!mouvement)
@@ -182,8 +190,10 @@ QString convertirLigne(LigneDasImportee* ligne)
 
 // The key under which the register finds an SS number: its text compares
 // without regard to the case of the 26 ASCII letters (COLLATE NOCASE), every
-// other character as it is. A number holding a NUL character compares in a
-// way of its own and is always looked up in the register.
+// other character as it is. A number of the register that holds a NUL
+// character compares in a way of its own, but a file's number holds none
+// (the reader refuses such a line), and matches it neither in memory nor in
+// the register.
 QString cleNumeroSalarie(const QString& numero)
 {
     QString cle = numero;
@@ -193,6 +203,18 @@ QString cleNumeroSalarie(const QString& numero)
             cle[i] = QChar(u + (u'a' - u'A'));
     }
     return cle;
+}
+
+// Whether a number holds one of the 52 ASCII letters, the only characters
+// whose case the register leaves aside.
+bool aUneLettreAscii(const QString& numero)
+{
+    for (const QChar c : numero) {
+        const char16_t u = c.unicode();
+        if ((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z'))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -215,80 +237,37 @@ LigneDasLue lireLigneDas(const QString& ligne, bool deuxiemeFormat)
     return lue;
 }
 
-LectureFichierDas analyserFichierDas(const QByteArray& octets, int anneeCourante)
-{
-    LectureFichierDas r;
-    // The lines are decoded one at a time as they are read.
-    LignesOctets lignes(octets);
-    const QString format = lignes.ligne(0).toString();
-    if (format != EnteteDasV1 && format != EnteteDasV2) {
-        r.erreurs.append({1, QStringLiteral("la première ligne doit être « %1 » ou « %2 ».").arg(EnteteDasV1, EnteteDasV2)});
-        return r;
-    }
-    r.fichier.deuxiemeFormat = format == EnteteDasV2;
-    if (lignes.nombre() < 2) {
-        r.erreurs.append({2, QStringLiteral("la ligne d'entête de la déclaration manque.")});
-        return r;
-    }
-    r.issue = convertirEntete(lireEnteteDas(lignes.ligne(1).toString()), anneeCourante, &r.fichier.entete, &r.erreurs);
-    if (r.issue != LectureFichierDas::Lu)
-        return r;
-
-    // Every line is read, so that every fault is known at once. An employee
-    // with an SS number has one line in a declaration: a number met again
-    // is a fault of the file.
-    const qsizetype fin = lignes.nombreSansBlanchesFinales(2);
-    QHash<QString, qsizetype> premieres;
-    premieres.reserve(fin - 2);
-    r.fichier.lignes.reserve(fin - 2);
-    for (qsizetype i = 2; i < fin; ++i) {
-        // Read in its place in the list; taken out again when it is faulty.
-        LigneDasImportee& ligne = r.fichier.lignes.emplaceBack();
-        ligne.numero = i + 1;
-        lireLigneDas(lignes.ligne(i), r.fichier.deuxiemeFormat, ligne.champs);
-        QString cause = convertirLigne(&ligne);
-        const QString& numero = ligne.champs.numSalarie;
-        if (cause.isEmpty() && numero != NumeroSalarieVide) {
-            const auto premiere = premieres.constFind(numero);
-            if (premiere == premieres.constEnd())
-                premieres.insert(numero, ligne.numero);
-            else
-                cause = QStringLiteral("le numéro de sécurité sociale %1 figure déjà à la ligne %2 ; un salarié n'a "
-                                       "qu'une ligne dans une DAS.")
-                            .arg(numero)
-                            .arg(premiere.value());
-        }
-        if (!cause.isEmpty()) {
-            r.erreurs.append({ligne.numero, cause});
-            r.fichier.lignes.removeLast();
-        }
-    }
-    if (!r.erreurs.isEmpty()) {
-        r.issue = LectureFichierDas::Incorrect;
-        r.fichier.lignes.clear();
-    }
-    return r;
-}
-
-LectureFichierDas lireFichierDas(const QString& chemin, int anneeCourante)
-{
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly)) {
-        LectureFichierDas r;
-        r.erreurs.append({0, QStringLiteral("le fichier « %1 » ne peut pas être lu.").arg(chemin)});
-        return r;
-    }
-    return analyserFichierDas(lireOctetsFichier(fichier), anneeCourante);
-}
-
-ResultatImportDas importerFichierDas(Connexion& cn, const FichierDasImporte& fichier,
+ResultatImportDas importerFichierDas(Connexion& cn, LecteurLignes& lecteur, int anneeCourante,
                                      const std::function<void()>& apresLigne)
 {
     ResultatImportDas r;
+    auto refus = [&](ResultatImportDas::Issue issue, const ErreurImport& erreur) {
+        r.issue = issue;
+        r.erreur = erreur;
+        return r;
+    };
+    // The first line is checked before anything else is read.
+    if (!lecteur.lireLigne() && lecteur.enFaute())
+        return refus(ResultatImportDas::Incorrect, erreurDeLecture(lecteur));
+    if (lecteur.ligne() != EnteteDasV1 && lecteur.ligne() != EnteteDasV2)
+        return refus(ResultatImportDas::Incorrect,
+                     {1, QStringLiteral("la première ligne doit être « %1 » ou « %2 ».").arg(EnteteDasV1, EnteteDasV2)});
+    r.deuxiemeFormat = lecteur.ligne() == EnteteDasV2;
+    if (!lecteur.lireLigne())
+        return refus(ResultatImportDas::Incorrect,
+                     lecteur.enFaute() ? erreurDeLecture(lecteur)
+                                       : ErreurImport{2, QStringLiteral("la ligne d'entête de la déclaration manque.")});
+    ErreurImport fauteEntete;
+    if (const auto issue = convertirEntete(lireEnteteDas(lecteur.ligne()), anneeCourante, &r.entete, &fauteEntete);
+        issue != ResultatImportDas::Importe)
+        return refus(issue, fauteEntete);
+
     auto fin = [&](ResultatImportDas::Issue issue, qsizetype ligne, const QString& cause) {
         cn.annulerTransaction();
         ResultatImportDas echec;
         echec.issue = issue;
+        echec.deuxiemeFormat = r.deuxiemeFormat;
+        echec.entete = r.entete;
         echec.erreur = {ligne, cause};
         return echec;
     };
@@ -297,70 +276,86 @@ ResultatImportDas importerFichierDas(Connexion& cn, const FichierDasImporte& fic
         return r;
     }
 
-    const EnteteDasImportee& e = fichier.entete;
+    // A header of the employer for that campaign refuses the file, but only
+    // once its lines are found right: a wrong file is told as wrong, before
+    // the clerk is asked to delete a declaration for it. Its lines are then
+    // checked and not written.
+    const EnteteDasImportee& e = r.entete;
     RequetePreparee enteteExiste(cn, QStringLiteral("SELECT 1 FROM entete_das WHERE num_emp = ? AND annee = ?"));
     if (!enteteExiste.executer({e.numEmp, e.annee}))
         return fin(ResultatImportDas::Echec, 2,
                    QStringLiteral("recherche de l'entête DAS impossible (%1).").arg(enteteExiste.erreur()));
-    if (enteteExiste.uneLigne())
-        return fin(ResultatImportDas::EnteteExistante, 2, QString());
+    const bool ecrire = !enteteExiste.uneLigne();
 
     RequetePreparee employeurExiste(cn, QStringLiteral("SELECT 1 FROM employeur WHERE num_emp = ?"));
-    if (!employeurExiste.executer({e.numEmp}))
-        return fin(ResultatImportDas::Echec, 2,
-                   QStringLiteral("recherche de l'employeur impossible (%1).").arg(employeurExiste.erreur()));
-    if (!employeurExiste.uneLigne()) {
-        // The clerk completes the employer afterwards in the employer list.
-        RequetePreparee ajout(cn, QStringLiteral("INSERT INTO employeur (num_emp, rais_soc, adresse, tel, Mail) "
-                                                 "VALUES (?, ' ', ' ', ' ', ' ')"));
-        if (!ajout.executer({e.numEmp}))
-            return fin(ResultatImportDas::Echec, 2, QStringLiteral("ajout de l'employeur impossible (%1).").arg(ajout.erreur()));
-        r.employeurAjoute = true;
-    }
-
     RequetePreparee campagneExiste(cn, QStringLiteral("SELECT 1 FROM annee WHERE annee = ?"));
-    if (!campagneExiste.executer({e.annee}))
-        return fin(ResultatImportDas::Echec, 2,
-                   QStringLiteral("recherche de la campagne impossible (%1).").arg(campagneExiste.erreur()));
-    if (!campagneExiste.uneLigne()) {
-        RequetePreparee ajout(cn, QStringLiteral("INSERT INTO annee (annee, compagne) VALUES (?, ?)"));
-        const QString libelle = QStringLiteral("du 01/07/%1  au 30/06/%2").arg(e.annee - 1).arg(e.annee);
-        if (!ajout.executer({e.annee, libelle}))
-            return fin(ResultatImportDas::Echec, 2, QStringLiteral("ajout de la campagne impossible (%1).").arg(ajout.erreur()));
-        r.campagneAjoutee = true;
-    }
-
-    // Employees without SS number are told apart by their counter, numbered
-    // after the highest counter of the register.
     RequetePreparee dernierCompteur(cn, QStringLiteral("SELECT max(cpt_z) FROM salarie"));
-    if (!dernierCompteur.executer())
-        return fin(ResultatImportDas::Echec, 0,
-                   QStringLiteral("lecture des compteurs de salariés impossible (%1).").arg(dernierCompteur.erreur()));
-    qint64 compteur = dernierCompteur.premiereValeur().toLongLong();
-
     RequetePreparee ajoutEntete(cn, QStringLiteral("INSERT INTO entete_das (num_emp, annee, Type, sum_annuel, "
                                                    "total_salarie, sum_calc, total_calc) VALUES (?, ?, ?, ?, ?, 0, 0)"));
-    if (!ajoutEntete.executer({e.numEmp, e.annee, e.type, e.sumAnnuel, e.totalSalarie}))
-        return fin(ResultatImportDas::Echec, 2, QStringLiteral("ajout de l'entête DAS impossible (%1).").arg(ajoutEntete.erreur()));
-
-    // Whether the register holds an SS number. When it has no more employees
-    // than the file has lines, their numbers are read once, at no more cost
-    // than the lines themselves, and each line looks its number up in memory;
-    // otherwise each number is looked up in the register.
     RequetePreparee salarieExiste(cn, QStringLiteral("SELECT 1 FROM salarie WHERE num_salarie = ? LIMIT 1"));
     RequetePreparee tailleRegistre(cn, QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM salarie LIMIT ?)"));
-    if (!tailleRegistre.executer({fichier.lignes.size() + 1}))
-        return fin(ResultatImportDas::Echec, 0,
-                   QStringLiteral("lecture du registre des salariés impossible (%1).").arg(tailleRegistre.erreur()));
-    const bool registreEnMemoire = tailleRegistre.premiereValeur().toLongLong() <= fichier.lignes.size();
+    qint64 compteur = 0;
+    bool registreEnMemoire = false;
     QSet<QString> numerosConnus;
-    if (registreEnMemoire) {
-        RequetePreparee numeros(cn, QStringLiteral("SELECT num_salarie FROM salarie WHERE typeof(num_salarie) = 'text'"));
-        if (!numeros.executer())
+    if (ecrire) {
+        if (!employeurExiste.executer({e.numEmp}))
+            return fin(ResultatImportDas::Echec, 2,
+                       QStringLiteral("recherche de l'employeur impossible (%1).").arg(employeurExiste.erreur()));
+        if (!employeurExiste.uneLigne()) {
+            // The clerk completes the employer afterwards in the employer list.
+            RequetePreparee ajout(cn, QStringLiteral("INSERT INTO employeur (num_emp, rais_soc, adresse, tel, Mail) "
+                                                     "VALUES (?, ' ', ' ', ' ', ' ')"));
+            if (!ajout.executer({e.numEmp}))
+                return fin(ResultatImportDas::Echec, 2,
+                           QStringLiteral("ajout de l'employeur impossible (%1).").arg(ajout.erreur()));
+            r.employeurAjoute = true;
+        }
+
+        if (!campagneExiste.executer({e.annee}))
+            return fin(ResultatImportDas::Echec, 2,
+                       QStringLiteral("recherche de la campagne impossible (%1).").arg(campagneExiste.erreur()));
+        if (!campagneExiste.uneLigne()) {
+            RequetePreparee ajout(cn, QStringLiteral("INSERT INTO annee (annee, compagne) VALUES (?, ?)"));
+            const QString libelle = QStringLiteral("du 01/07/%1  au 30/06/%2").arg(e.annee - 1).arg(e.annee);
+            if (!ajout.executer({e.annee, libelle}))
+                return fin(ResultatImportDas::Echec, 2,
+                           QStringLiteral("ajout de la campagne impossible (%1).").arg(ajout.erreur()));
+            r.campagneAjoutee = true;
+        }
+
+        // Employees without SS number are told apart by their counter,
+        // numbered after the highest counter of the register.
+        if (!dernierCompteur.executer())
             return fin(ResultatImportDas::Echec, 0,
-                       QStringLiteral("lecture du registre des salariés impossible (%1).").arg(numeros.erreur()));
-        while (numeros.suivante())
-            numerosConnus.insert(cleNumeroSalarie(numeros.valeur(0).toString()));
+                       QStringLiteral("lecture des compteurs de salariés impossible (%1).").arg(dernierCompteur.erreur()));
+        compteur = dernierCompteur.premiereValeur().toLongLong();
+
+        if (!ajoutEntete.executer({e.numEmp, e.annee, e.type, e.sumAnnuel, e.totalSalarie}))
+            return fin(ResultatImportDas::Echec, 2,
+                       QStringLiteral("ajout de l'entête DAS impossible (%1).").arg(ajoutEntete.erreur()));
+
+        // Whether the register holds an SS number. When it has no more
+        // employees than the file can have lines, their numbers are read
+        // once, at no more cost than the lines themselves and in memory of
+        // the same measure as the numbers the file's own check keeps, and
+        // each line looks its number up in memory; otherwise each number is
+        // looked up in the register, which also holds the employees the
+        // import added. A line that is stored reaches its duration (columns
+        // 341 to 345) and ends with its line end, so the file holds no more
+        // such lines than its size over 342 bytes.
+        const qint64 lignesPossibles = lecteur.taille() / 342 + 1;
+        if (!tailleRegistre.executer({lignesPossibles + 1}))
+            return fin(ResultatImportDas::Echec, 0,
+                       QStringLiteral("lecture du registre des salariés impossible (%1).").arg(tailleRegistre.erreur()));
+        registreEnMemoire = tailleRegistre.premiereValeur().toLongLong() <= lignesPossibles;
+        if (registreEnMemoire) {
+            RequetePreparee numeros(cn, QStringLiteral("SELECT num_salarie FROM salarie WHERE typeof(num_salarie) = 'text'"));
+            if (!numeros.executer())
+                return fin(ResultatImportDas::Echec, 0,
+                           QStringLiteral("lecture du registre des salariés impossible (%1).").arg(numeros.erreur()));
+            while (numeros.suivante())
+                numerosConnus.insert(cleNumeroSalarie(numeros.valeur(0).toString()));
+        }
     }
 
     RequetePreparee ajoutSalarie(cn, QStringLiteral(
@@ -372,49 +367,102 @@ ResultatImportDas importerFichierDas(Connexion& cn, const FichierDasImporte& fic
                                                   "sal_annuel, nbj_travail, type_dure, date_es, type_date_es) "
                                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     const QVariant texteVide = texteStocke(QString());
-    for (const LigneDasImportee& ligne : fichier.lignes) {
+
+    // An employee with an SS number has one line in a declaration: a number
+    // met again is a fault of the file, named with the line that had it first.
+    QHash<QString, qsizetype> premieres;
+    LigneDasImportee ligne;
+    // One employee line, checked (and stored when the file is written); on a
+    // fault, false with the fault's issue and cause.
+    ResultatImportDas::Issue issue = ResultatImportDas::Importe;
+    ErreurImport faute;
+    auto refuser = [&](ResultatImportDas::Issue laquelle, qsizetype numero, const QString& cause) {
+        issue = laquelle;
+        faute = {numero, cause};
+        return false;
+    };
+    auto importerLigne = [&](const QString& texte, qsizetype numero) {
+        lireLigneDas(texte, r.deuxiemeFormat, ligne.champs);
+        if (const QString cause = convertirLigne(&ligne); !cause.isEmpty())
+            return refuser(ResultatImportDas::Incorrect, numero, cause);
         const LigneDasLue& c = ligne.champs;
-        // An employee with an SS number is taken from the register when it
-        // holds him; one without is always a new employee.
-        bool nouveau = true;
-        qint64 cptZ = 1;
-        if (c.numSalarie == NumeroSalarieVide) {
-            cptZ = ++compteur;
-        } else if (registreEnMemoire && !c.numSalarie.contains(QChar(0))) {
-            nouveau = !numerosConnus.contains(cleNumeroSalarie(c.numSalarie));
-        } else {
-            if (!salarieExiste.executer({c.numSalarie}))
-                return fin(ResultatImportDas::Echec, ligne.numero,
-                           QStringLiteral("recherche du salarié impossible (%1).").arg(salarieExiste.erreur()));
-            nouveau = !salarieExiste.uneLigne();
+        if (c.numSalarie != NumeroSalarieVide) {
+            const auto premiere = premieres.constFind(c.numSalarie);
+            if (premiere != premieres.constEnd())
+                return refuser(ResultatImportDas::Incorrect, numero,
+                               QStringLiteral("le numéro de sécurité sociale %1 figure déjà à la ligne %2 ; un "
+                                              "salarié n'a qu'une ligne dans une DAS.")
+                                   .arg(c.numSalarie)
+                                   .arg(premiere.value()));
+            premieres.insert(c.numSalarie, numero);
         }
-        if (nouveau) {
-            if (!ajoutSalarie.executerAvec(c.numSalarie, cptZ, texteStocke(c.nom), texteStocke(c.prenom),
-                                           texteStocke(c.sf), texteDateStockee(ligne.naissance),
-                                           texteStocke(c.lieuNaiss), texteStocke(c.adresse), texteStocke(c.ville),
-                                           texteStocke(c.cPostal), c.presume, c.etranger, texteStocke(c.numCptCcp),
-                                           texteStocke(c.numCptBanc), texteVide, texteVide, texteStocke(c.profes),
-                                           c.sexe, texteStocke(c.telephone), texteStocke(c.email),
-                                           texteStocke(c.cinNumber), texteStocke(c.idNat)))
-                return fin(ResultatImportDas::Echec, ligne.numero,
-                           QStringLiteral("ajout du salarié impossible (%1).").arg(ajoutSalarie.erreur()));
-            ++r.salariesAjoutes;
-            if (registreEnMemoire && c.numSalarie != NumeroSalarieVide)
-                numerosConnus.insert(cleNumeroSalarie(c.numSalarie));
+        if (ecrire) {
+            // An employee with an SS number is taken from the register when
+            // it holds him; one without is always a new employee.
+            bool nouveau = true;
+            qint64 cptZ = 1;
+            if (c.numSalarie == NumeroSalarieVide) {
+                cptZ = ++compteur;
+            } else if (registreEnMemoire && !aUneLettreAscii(c.numSalarie)) {
+                // Such a number matches in the register only itself, and an
+                // earlier line of the file with it would have been refused:
+                // the numbers read before the import answer for it alone.
+                nouveau = !numerosConnus.contains(cleNumeroSalarie(c.numSalarie));
+            } else {
+                if (!salarieExiste.executer({c.numSalarie}))
+                    return refuser(ResultatImportDas::Echec, numero,
+                                   QStringLiteral("recherche du salarié impossible (%1).").arg(salarieExiste.erreur()));
+                nouveau = !salarieExiste.uneLigne();
+            }
+            if (nouveau) {
+                if (!ajoutSalarie.executerAvec(c.numSalarie, cptZ, texteStocke(c.nom), texteStocke(c.prenom),
+                                               texteStocke(c.sf), texteDateStockee(ligne.naissance),
+                                               texteStocke(c.lieuNaiss), texteStocke(c.adresse), texteStocke(c.ville),
+                                               texteStocke(c.cPostal), c.presume, c.etranger, texteStocke(c.numCptCcp),
+                                               texteStocke(c.numCptBanc), texteVide, texteVide, texteStocke(c.profes),
+                                               c.sexe, texteStocke(c.telephone), texteStocke(c.email),
+                                               texteStocke(c.cinNumber), texteStocke(c.idNat)))
+                    return refuser(ResultatImportDas::Echec, numero,
+                                   QStringLiteral("ajout du salarié impossible (%1).").arg(ajoutSalarie.erreur()));
+                ++r.salariesAjoutes;
+            }
+            if (!ajoutLigne.executerAvec(c.numSalarie, e.numEmp, cptZ, e.annee, e.type, ligne.salaire, ligne.duree,
+                                         texteStocke(c.typeDure),
+                                         ligne.dateEs.isValid() ? QVariant(texteDateStockee(ligne.dateEs)) : QVariant(),
+                                         c.typeDateEs))
+                return refuser(ResultatImportDas::Echec, numero,
+                               QStringLiteral("ajout de la ligne DAS impossible (%1).").arg(ajoutLigne.erreur()));
+            ++r.lignesAjoutees;
         }
-        if (!ajoutLigne.executerAvec(c.numSalarie, e.numEmp, cptZ, e.annee, e.type, ligne.salaire, ligne.duree,
-                                     texteStocke(c.typeDure),
-                                     ligne.dateEs.isValid() ? QVariant(texteDateStockee(ligne.dateEs)) : QVariant(),
-                                     c.typeDateEs))
-            return fin(ResultatImportDas::Echec, ligne.numero,
-                       QStringLiteral("ajout de la ligne DAS impossible (%1).").arg(ajoutLigne.erreur()));
-        ++r.lignesAjoutees;
         if (apresLigne)
             apresLigne();
+        return true;
+    };
+
+    // A blank line reads as the empty line, whose birth date is missing.
+    if (!lireLignesSansBlanchesFinales(lecteur, importerLigne)) {
+        if (lecteur.enFaute())
+            return fin(ResultatImportDas::Incorrect, lecteur.numeroLigne(), erreurDeLecture(lecteur).cause);
+        return fin(issue, faute.ligne, faute.cause);
     }
+    if (!ecrire)
+        return fin(ResultatImportDas::EnteteExistante, 2, QString());
 
     if (!cn.validerTransaction())
         return fin(ResultatImportDas::Echec, 0, QStringLiteral("l'enregistrement final a échoué (%1).").arg(cn.derniereErreur()));
     r.issue = ResultatImportDas::Importe;
     return r;
+}
+
+ResultatImportDas importerFichierDas(Connexion& cn, const QString& chemin, int anneeCourante,
+                                     const std::function<void()>& apresLigne)
+{
+    LecteurLignes lecteur;
+    if (!lecteur.ouvrir(chemin)) {
+        ResultatImportDas r;
+        r.issue = ResultatImportDas::Incorrect;
+        r.erreur = {0, QStringLiteral("le fichier « %1 » ne peut pas être lu.").arg(chemin)};
+        return r;
+    }
+    return importerFichierDas(cn, lecteur, anneeCourante, apresLigne);
 }

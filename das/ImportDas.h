@@ -1,14 +1,13 @@
 #pragma once
 
-#include <QByteArray>
 #include <QDate>
-#include <QList>
 #include <QString>
 #include <functional>
 
 #include "employees/ImportSalaries.h"
 
 class Connexion;
+class LecteurLignes;
 
 // Import of a DAS file of the two older fixed-column formats ("DAS TREVAQUIN
 // VER 1.0" and "VER 2.0"): line 1 names the format, line 2 is the header of
@@ -16,15 +15,15 @@ class Connexion;
 // every later line one employee with his DAS line. The current DAS file
 // ("VER 3.0") is not one of them.
 //
-// As with the employee file, the whole file is read and checked first, with
-// no database (lireFichierDas, analyserFichierDas: bytes in, records and
-// faults out), then written in one transaction (importerFichierDas): the
-// employer and the campaign when they are missing, the header, the employees
-// the register does not hold yet and one line each.
+// The file is read line by line, each line checked and written as it is
+// read, in one transaction: the employer and the campaign when they are
+// missing, the header, the employees the register does not hold yet and one
+// line each. The first wrong line ends the reading and undoes everything, so
+// that a file is stored whole or not at all, and a file of any size takes no
+// more memory than one line and the SS numbers already met.
 //
-//   const LectureFichierDas lu = lireFichierDas(chemin);
-//   if (lu.issue == LectureFichierDas::Lu)
-//       const ResultatImportDas r = importerFichierDas(cn, lu.fichier);
+//   const ResultatImportDas r = importerFichierDas(cn, chemin);
+//   if (r.issue == ResultatImportDas::Importe) ...
 
 extern const QString EnteteDasV1;   // "DAS TREVAQUIN VER 1.0"
 extern const QString EnteteDasV2;   // "DAS TREVAQUIN VER 2.0"
@@ -79,47 +78,17 @@ struct EnteteDasImportee {
     int totalSalarie = 0;
 };
 
-// An employee line, its values converted.
-struct LigneDasImportee {
-    qsizetype numero = 0;  // its line in the file
-    LigneDasLue champs;
-    QDate naissance;
-    double salaire = 0;
-    qint64 duree = 0;
-    QDate dateEs;          // invalid when the field is empty: stored as no value
-};
-
-struct FichierDasImporte {
-    bool deuxiemeFormat = false;
-    EnteteDasImportee entete;
-    QList<LigneDasImportee> lignes;
-};
-
-// A file read and checked. Every fault found is kept with its line; the
-// lines are read on to the end once the first two lines are right.
-struct LectureFichierDas {
-    enum Issue {
-        Lu,                // the file can be imported
-        Incorrect,         // a fault (erreurs says each one)
-        AnneeIncorrecte,   // the campaign year is a number outside 1998 to the current year
-    };
-    Issue issue = Incorrect;
-    FichierDasImporte fichier;
-    QList<ErreurImport> erreurs;
-};
-
-// Reads a file's bytes (Windows-1252, any line end). anneeCourante bounds the
-// campaign year.
-LectureFichierDas analyserFichierDas(const QByteArray& octets, int anneeCourante = QDate::currentDate().year());
-LectureFichierDas lireFichierDas(const QString& chemin, int anneeCourante = QDate::currentDate().year());
-
 struct ResultatImportDas {
     enum Issue {
         Importe,
+        Incorrect,         // a fault of the file (erreur names its line): nothing written
+        AnneeIncorrecte,   // the campaign year is a number outside 1998 to the current year
         EnteteExistante,   // the employer has a DAS of that campaign already: nothing written
         Echec,             // the database refused a row: nothing written (erreur)
     };
     Issue issue = Echec;
+    bool deuxiemeFormat = false;
+    EnteteDasImportee entete;   // line 2, once read
     bool employeurAjoute = false;
     bool campagneAjoutee = false;
     int salariesAjoutes = 0;
@@ -127,7 +96,17 @@ struct ResultatImportDas {
     ErreurImport erreur;
 };
 
-// Writes a file that lireFichierDas accepted, in one transaction; any fault
-// rolls everything back. apresLigne is called after each employee line.
-ResultatImportDas importerFichierDas(Connexion& cn, const FichierDasImporte& fichier,
+// Reads the file (Windows-1252, any line end) and writes it in one
+// transaction. Line 1 is checked before anything else is read, then line 2,
+// whose campaign year lies from 1998 to anneeCourante; the employee lines are
+// then checked and written one by one. A header of the employer for that
+// campaign already there refuses the file once all its lines are found
+// right, so that a wrong file is told as such first. Blank lines at the end
+// of the file are not employee lines. Any fault rolls everything back.
+// apresLigne is called after each employee line.
+ResultatImportDas importerFichierDas(Connexion& cn, LecteurLignes& lecteur,
+                                     int anneeCourante = QDate::currentDate().year(),
+                                     const std::function<void()>& apresLigne = {});
+ResultatImportDas importerFichierDas(Connexion& cn, const QString& chemin,
+                                     int anneeCourante = QDate::currentDate().year(),
                                      const std::function<void()>& apresLigne = {});

@@ -116,26 +116,19 @@ void FrmImpSal::CmdImport_Click()
         return;
     }
     CmdImport->setEnabled(false);
-
-    // The whole file is read and its employer line checked before anything
-    // is written.
-    FichierSalaries fichier;
-    ErreurImport erreur;
-    if (!lireFichierSalaries(choix.chemin, &fichier, &erreur)) {
-        echouer(erreur);
-        return;
-    }
     MDI_princ* p = MDI_princ::instance();
     if (!p) {
         echouer({0, QStringLiteral("la base de données n'est pas ouverte.")});
         return;
     }
 
+    // The file is read line by line and stored as it is read; its first
+    // wrong line ends the import.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     sablier_ = true;
     ProgressBar1->show();
     ProgressBar1->setValue(1);
-    const ResultatImportSalaries r = importerSalaries(p->cn, fichier, [this] { avancerProgression(); });
+    const ResultatImportSalaries r = importerFichierSalaries(p->cn, choix.chemin, [this] { avancerProgression(); });
     if (!r.reussi) {
         echouer(r.erreur);
         return;
@@ -147,8 +140,8 @@ void FrmImpSal::CmdImport_Click()
     if (r.employeurAjoute) {
         if (p->rsEmployeur->estOuvert())
             p->rsEmployeur->relire();
-        BoiteMessage(QStringLiteral("Employeur: ") + fichier.employeur.numEmp + QStringLiteral("\r\n")
-                         + fichier.employeur.raisonSociale.leftJustified(40) + QStringLiteral("\r\n")
+        BoiteMessage(QStringLiteral("Employeur: ") + r.employeur.numEmp + QStringLiteral("\r\n")
+                         + r.employeur.raisonSociale.leftJustified(40) + QStringLiteral("\r\n")
                          + QStringLiteral("ajouté."),
                      IconeInformation);
         actualiserTraitementDas(p);

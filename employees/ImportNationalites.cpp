@@ -6,7 +6,7 @@
 
 #include "core/Amorcage.h"
 #include "platform/Connexion.h"
-#include "platform/FichierTexte.h"
+#include "platform/LecteurLignes.h"
 
 const QString FichierNationalites = QStringLiteral("Country.txt");
 
@@ -15,22 +15,12 @@ NationaliteImportee lireNationalite(const QString& ligne, qsizetype numero)
     return {numero, lireChampFixe(ligne, 1, 3), lireChampFixe(ligne, 4, 43).left(40).trimmed()};
 }
 
-QList<NationaliteImportee> analyserNationalites(LecteurTexte& lecteur)
-{
-    // Blank lines would become rows with an empty code, listed first by the
-    // employee windows and shifting every nationality after them.
-    QList<NationaliteImportee> nationalites;
-    for (const LigneDonnees& l : lireLignesDonnees(lecteur, true))
-        nationalites.append(lireNationalite(l.texte, l.numero));
-    return nationalites;
-}
-
 ResultatImportNationalites importerNationalites(Connexion& cn, const QString& chemin)
 {
     ResultatImportNationalites r;
     // The file is looked at before the table, so that a missing file is
     // reported even when the table is already filled.
-    LecteurTexte lecteur;
+    LecteurLignes lecteur;
     if (!QFileInfo(chemin).isFile() || !lecteur.ouvrir(chemin) || lecteur.finFichier()) {
         r.etat = ResultatImportNationalites::FichierAbsent;
         return r;
@@ -46,7 +36,6 @@ ResultatImportNationalites importerNationalites(Connexion& cn, const QString& ch
         return r;
     }
 
-    const QList<NationaliteImportee> nationalites = analyserNationalites(lecteur);
     auto echec = [&](qsizetype ligne, const QString& cause) {
         cn.annulerTransaction();
         r.etat = ResultatImportNationalites::Echec;
@@ -61,7 +50,10 @@ ResultatImportNationalites importerNationalites(Connexion& cn, const QString& ch
         QSqlQuery ajout(cn.db());
         if (!ajout.prepare(QStringLiteral("INSERT INTO Nationalite (ID, Libelle) VALUES (?, ?)")))
             return echec(0, ajout.lastError().text());
-        for (const NationaliteImportee& n : nationalites) {
+        // Blank lines would become rows with an empty code, listed first by
+        // the employee windows and shifting every nationality after them.
+        while (lireLigneDonnees(lecteur)) {
+            const NationaliteImportee n = lireNationalite(lecteur.ligne(), lecteur.numeroLigne());
             ajout.bindValue(0, n.id);
             ajout.bindValue(1, n.libelle.isEmpty() ? QStringLiteral("") : n.libelle);
             if (!ajout.exec())
@@ -69,6 +61,8 @@ ResultatImportNationalites importerNationalites(Connexion& cn, const QString& ch
             ++r.ajoutees;
         }
     }
+    if (lecteur.enFaute())
+        return echec(lecteur.numeroLigne(), lecteur.cause());
     if (!cn.validerTransaction())
         return echec(0, cn.derniereErreur());
     r.etat = ResultatImportNationalites::Fait;

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 
 class Connexion;
-class LecteurTexte;
 
 // Import of the nationality table from "Country.txt": one nationality a line,
 // its three-character code in columns 1-3 and its name in columns 4-46 (kept
@@ -20,16 +18,12 @@ struct NationaliteImportee {
 };
 NationaliteImportee lireNationalite(const QString& ligne, qsizetype numero = 0);
 
-// The nationalities of the file, read from its first line. Blank lines are
-// skipped; the last data line counts even without the "End" line after it.
-QList<NationaliteImportee> analyserNationalites(LecteurTexte& lecteur);
-
 struct ResultatImportNationalites {
     enum Etat {
         Fait,           // every nationality stored
         FichierAbsent,  // the file is missing, unreadable or empty, or the table cannot be read
         TableRemplie,   // the table already holds rows: nothing is done
-        Echec,          // a row could not be stored: everything rolled back
+        Echec,          // a row could not be stored, or a line is not text: everything rolled back
     };
     Etat etat = Echec;
     int ajoutees = 0;
@@ -37,4 +31,7 @@ struct ResultatImportNationalites {
     QString cause;         // on Echec
 };
 
+// Reads the file line by line and stores each nationality as it is read.
+// Blank lines are skipped; the last data line counts even without the "End"
+// line after it.
 ResultatImportNationalites importerNationalites(Connexion& cn, const QString& chemin);

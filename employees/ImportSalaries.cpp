@@ -5,7 +5,7 @@
 #include "core/ReglesReference.h"
 #include "core/Zeros.h"
 #include "platform/Connexion.h"
-#include "platform/FichierTexte.h"
+#include "platform/LecteurLignes.h"
 #include "platform/LectureTexte.h"
 #include "platform/RequetePreparee.h"
 
@@ -14,6 +14,11 @@ const QString EnteteFichierSalaries = QStringLiteral("TREVAQUIN SALARIE VER 1.0"
 QString ErreurImport::texte() const
 {
     return ligne > 0 ? QStringLiteral("Ligne %1 : %2").arg(ligne).arg(cause) : cause;
+}
+
+ErreurImport erreurDeLecture(const LecteurLignes& lecteur)
+{
+    return {lecteur.numeroLigne(), lecteur.cause() + QLatin1Char('.')};
 }
 
 namespace {
@@ -54,45 +59,27 @@ QDate lireDateNaissance(const QString& texte)
 }
 
 
-bool analyserFichierSalaries(LecteurTexte& lecteur, FichierSalaries* fichier, ErreurImport* erreur)
-{
-    if (lecteur.finFichier()) {
-        *erreur = {1, QStringLiteral("le fichier est vide.")};
-        return false;
-    }
-    const QString entete = lecteur.lireLigne();
-    if (entete != EnteteFichierSalaries) {
-        *erreur = {1, QStringLiteral("la première ligne doit être « %1 ».").arg(EnteteFichierSalaries)};
-        return false;
-    }
-    if (lecteur.finFichier()) {
-        *erreur = {2, QStringLiteral("la ligne de l'employeur manque.")};
-        return false;
-    }
-    fichier->employeur = lireEmployeur(lecteur.lireLigne());
-    if (!numeroEmployeurValide(fichier->employeur.numEmp)) {
-        *erreur = {2, QStringLiteral("le numéro d'employeur « %1 » doit compter exactement 8 chiffres.")
-                          .arg(fichier->employeur.numEmp)};
-        return false;
-    }
-    fichier->lignesSalaries = lireLignesRestantes(lecteur);
-    return true;
-}
-
-bool lireFichierSalaries(const QString& chemin, FichierSalaries* fichier, ErreurImport* erreur)
-{
-    LecteurTexte lecteur;
-    if (!lecteur.ouvrir(chemin)) {
-        *erreur = {0, QStringLiteral("le fichier « %1 » ne peut pas être lu.").arg(chemin)};
-        return false;
-    }
-    return analyserFichierSalaries(lecteur, fichier, erreur);
-}
-
-ResultatImportSalaries importerSalaries(Connexion& cn, const FichierSalaries& fichier,
+ResultatImportSalaries importerSalaries(Connexion& cn, LecteurLignes& lecteur,
                                         const std::function<void()>& apresLigne)
 {
     ResultatImportSalaries r;
+    auto refus = [&](const ErreurImport& erreur) {
+        r.erreur = erreur;
+        return r;
+    };
+    // The first line is checked before anything else is read.
+    if (!lecteur.lireLigne())
+        return refus(lecteur.enFaute() ? erreurDeLecture(lecteur) : ErreurImport{1, QStringLiteral("le fichier est vide.")});
+    if (lecteur.ligne() != EnteteFichierSalaries)
+        return refus({1, QStringLiteral("la première ligne doit être « %1 ».").arg(EnteteFichierSalaries)});
+    if (!lecteur.lireLigne())
+        return refus(lecteur.enFaute() ? erreurDeLecture(lecteur)
+                                       : ErreurImport{2, QStringLiteral("la ligne de l'employeur manque.")});
+    r.employeur = lireEmployeur(lecteur.ligne());
+    if (!numeroEmployeurValide(r.employeur.numEmp))
+        return refus({2, QStringLiteral("le numéro d'employeur « %1 » doit compter exactement 8 chiffres.")
+                             .arg(r.employeur.numEmp)});
+
     auto echec = [&](qsizetype ligne, const QString& cause) {
         cn.annulerTransaction();
         r.reussi = false;
@@ -102,10 +89,8 @@ ResultatImportSalaries importerSalaries(Connexion& cn, const FichierSalaries& fi
         r.erreur = {ligne, cause};
         return r;
     };
-    if (!cn.commencerTransaction()) {
-        r.erreur = {0, QStringLiteral("la base de données refuse la transaction (%1).").arg(cn.derniereErreur())};
-        return r;
-    }
+    if (!cn.commencerTransaction())
+        return refus({0, QStringLiteral("la base de données refuse la transaction (%1).").arg(cn.derniereErreur())});
 
     RequetePreparee employeurExiste(cn, QStringLiteral("SELECT 1 FROM employeur WHERE num_emp = ?"));
     RequetePreparee ajoutEmployeur(cn, QStringLiteral("INSERT INTO employeur (num_emp, rais_soc, adresse, tel, Mail) "
@@ -116,7 +101,7 @@ ResultatImportSalaries importerSalaries(Connexion& cn, const FichierSalaries& fi
                                             "lieu_naiss, adresse, profes, ville, c_postal, presume, etranger) "
                                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
 
-    const EmployeurImporte& e = fichier.employeur;
+    const EmployeurImporte& e = r.employeur;
     if (!employeurExiste.executer({e.numEmp}))
         return echec(2, QStringLiteral("recherche de l'employeur impossible (%1).").arg(employeurExiste.erreur()));
     if (!employeurExiste.uneLigne()) {
@@ -126,28 +111,26 @@ ResultatImportSalaries importerSalaries(Connexion& cn, const FichierSalaries& fi
         r.employeurAjoute = true;
     }
 
-    for (qsizetype i = 0; i < fichier.lignesSalaries.size(); ++i) {
-        const QString& ligne = fichier.lignesSalaries[i];
-        const qsizetype numero = FichierSalaries::numeroLigne(i);
+    // One employee line; the cause of its fault, "" when it is stored or ignored.
+    auto importerLigne = [&](const QString& ligne) -> QString {
         const QString num = lireNumeroSalarie(ligne);
         if (!salarieExiste.executer({texteStocke(num)}))
-            return echec(numero, QStringLiteral("recherche du salarié impossible (%1).").arg(salarieExiste.erreur()));
+            return QStringLiteral("recherche du salarié impossible (%1).").arg(salarieExiste.erreur());
         if (salarieExiste.uneLigne()) {
             ++r.ignores;
         } else {
             const SalarieImporte s = lireSalarie(ligne);
             if (s.dateNaiss.isEmpty())
-                return echec(numero, QStringLiteral("la date de naissance (colonnes 44 à 53) est vide."));
+                return QStringLiteral("la date de naissance (colonnes 44 à 53) est vide.");
             const QDate naissance = lireDateNaissance(s.dateNaiss);
             if (!naissance.isValid())
-                return echec(numero, QStringLiteral("la date de naissance « %1 » n'est pas une date jj/mm/aaaa.")
-                                         .arg(s.dateNaiss));
+                return QStringLiteral("la date de naissance « %1 » n'est pas une date jj/mm/aaaa.").arg(s.dateNaiss);
             // Employees without SS number are told apart by their counter,
             // numbered after the highest one, as the creation window does.
             qint64 compteur = 1;
             if (s.numSalarie == NumeroSalarieVide) {
                 if (!dernierCompteur.executer({NumeroSalarieVide}))
-                    return echec(numero, QStringLiteral("calcul du compteur impossible (%1).").arg(dernierCompteur.erreur()));
+                    return QStringLiteral("calcul du compteur impossible (%1).").arg(dernierCompteur.erreur());
                 compteur = dernierCompteur.premiereValeur().toLongLong() + 1;
             }
             if (!ajoutSalarie.executer({texteStocke(s.numSalarie), compteur, texteStocke(s.nom),
@@ -155,15 +138,40 @@ ResultatImportSalaries importerSalaries(Connexion& cn, const FichierSalaries& fi
                                         naissance.toString(QStringLiteral("yyyy-MM-dd")), texteStocke(s.lieuNaiss),
                                         texteStocke(s.adresse), texteStocke(s.profes), texteStocke(s.ville),
                                         texteStocke(s.cPostal), texteStocke(s.presume), texteStocke(s.etranger)}))
-                return echec(numero, QStringLiteral("ajout du salarié impossible (%1).").arg(ajoutSalarie.erreur()));
+                return QStringLiteral("ajout du salarié impossible (%1).").arg(ajoutSalarie.erreur());
             ++r.ajoutes;
         }
         if (apresLigne)
             apresLigne();
+        return QString();
+    };
+
+    // Every blank line reads as the empty line.
+    ErreurImport faute;
+    const bool lu = lireLignesSansBlanchesFinales(lecteur, [&](const QString& ligne, qsizetype numero) {
+        faute = {numero, importerLigne(ligne)};
+        return faute.cause.isEmpty();
+    });
+    if (!lu) {
+        if (lecteur.enFaute())
+            faute = erreurDeLecture(lecteur);
+        return echec(faute.ligne, faute.cause);
     }
 
     if (!cn.validerTransaction())
         return echec(0, QStringLiteral("l'enregistrement final a échoué (%1).").arg(cn.derniereErreur()));
     r.reussi = true;
     return r;
+}
+
+ResultatImportSalaries importerFichierSalaries(Connexion& cn, const QString& chemin,
+                                               const std::function<void()>& apresLigne)
+{
+    LecteurLignes lecteur;
+    if (!lecteur.ouvrir(chemin)) {
+        ResultatImportSalaries r;
+        r.erreur = {0, QStringLiteral("le fichier « %1 » ne peut pas être lu.").arg(chemin)};
+        return r;
+    }
+    return importerSalaries(cn, lecteur, apresLigne);
 }

@@ -2,16 +2,17 @@
 
 #include <QDate>
 #include <QString>
-#include <QStringList>
 #include <functional>
 
 class Connexion;
-class LecteurTexte;
+class LecteurLignes;
 
 // Import of an employee file (format "TREVAQUIN SALARIE VER 1.0"): line 1 is
 // the format line, line 2 names the employer, every later line is one
-// employee in fixed columns. The file is read whole first, then written in
-// one transaction: it is stored entirely or not at all.
+// employee in fixed columns. The file is read line by line and each line is
+// written as it is read, in one transaction: the first wrong line ends the
+// reading and undoes everything, so that the file is stored entirely or not
+// at all, and a file of any size takes no more memory than one line.
 
 extern const QString EnteteFichierSalaries;   // "TREVAQUIN SALARIE VER 1.0"
 
@@ -23,6 +24,8 @@ struct ErreurImport {
     // "Ligne 5 : cause", or the cause alone.
     QString texte() const;
 };
+// The fault of the line that the reader found not to be text, or could not read.
+ErreurImport erreurDeLecture(const LecteurLignes& lecteur);
 
 struct EmployeurImporte {
     QString numEmp;          // columns 1-8
@@ -53,33 +56,25 @@ SalarieImporte lireSalarie(const QString& ligne);
 // date for anything else.
 QDate lireDateNaissance(const QString& texte);
 
-// The file as read, before anything is written.
-struct FichierSalaries {
-    EmployeurImporte employeur;
-    QStringList lignesSalaries;   // the employee lines, file line 3 onwards
-    // The number in the file of an employee line (index from 0).
-    static qsizetype numeroLigne(qsizetype index) { return index + 3; }
-};
-
-// Checks the format line and the employer line and keeps the employee lines.
-// Blank lines at the end of the file are not employee lines. False with
-// *erreur set when the file cannot be imported at all.
-bool analyserFichierSalaries(LecteurTexte& lecteur, FichierSalaries* fichier, ErreurImport* erreur);
-bool lireFichierSalaries(const QString& chemin, FichierSalaries* fichier, ErreurImport* erreur);
-
 struct ResultatImportSalaries {
     bool reussi = false;
+    EmployeurImporte employeur;   // line 2, once read
     bool employeurAjoute = false;
     int ajoutes = 0;    // employees added
     int ignores = 0;    // employee lines whose SS number was already known
     ErreurImport erreur;
 };
 
-// Writes the file into employeur and salarie in one transaction: the employer
-// when its number is not there yet, each employee whose SS number is not
-// there yet (counting the others as ignored; numbers added earlier in the same
-// file count as known). An added employee gets cpt_z 1, or, without SS
-// number, the highest cpt_z of the employees without number plus 1. Any
-// fault rolls everything back. apresLigne is called after each employee line.
-ResultatImportSalaries importerSalaries(Connexion& cn, const FichierSalaries& fichier,
+// Reads the file and writes it into employeur and salarie in one
+// transaction. Line 1 is checked before anything else is read, then the
+// employer line; the employer is added when its number is not there yet,
+// each employee whose SS number is not there yet (counting the others as
+// ignored; numbers added earlier in the same file count as known). An added
+// employee gets cpt_z 1, or, without SS number, the highest cpt_z of the
+// employees without number plus 1. Blank lines at the end of the file are
+// not employee lines. Any fault rolls everything back. apresLigne is called
+// after each employee line.
+ResultatImportSalaries importerSalaries(Connexion& cn, LecteurLignes& lecteur,
                                         const std::function<void()>& apresLigne = {});
+ResultatImportSalaries importerFichierSalaries(Connexion& cn, const QString& chemin,
+                                               const std::function<void()>& apresLigne = {});

@@ -66,9 +66,9 @@ FichierFuzz::FichierFuzz(const uint8_t* donnees, size_t taille)
     const QByteArray entree = QByteArray::fromRawData(reinterpret_cast<const char*>(donnees), qsizetype(taille));
     const qsizetype fin = entree.indexOf('\n');
     nom_ = nomFichier(fin < 0 ? entree : entree.left(fin));
-    const QByteArray contenu = fin < 0 ? QByteArray() : entree.mid(fin + 1);
+    contenu_ = fin < 0 ? QByteArray() : entree.mid(fin + 1);
     QFile f(QDir(dossierFuzz()).filePath(nom_));
-    if (f.open(QIODevice::WriteOnly) && f.write(contenu) == contenu.size()) {
+    if (f.open(QIODevice::WriteOnly) && f.write(contenu_) == contenu_.size()) {
         f.close();
         chemin_ = f.fileName();
     } else {
@@ -109,6 +109,41 @@ qint64 compterLignes(Connexion& cn, const QString& table)
     if (!ok)
         echecFuzz("table illisible");
     return n;
+}
+
+bool estTexteWindows1252(const QByteArray& octets)
+{
+    qsizetype premierHorsAscii = -1;
+    for (qsizetype i = 0; i < octets.size(); ++i) {
+        const auto b = static_cast<unsigned char>(octets[i]);
+        if ((b < 0x20 && b != '\r' && b != '\n') || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90
+            || b == 0x9D)
+            return false;
+        if (b >= 0x80 && premierHorsAscii < 0)
+            premierHorsAscii = i;
+    }
+    if (premierHorsAscii < 0)
+        return true;
+    qsizetype debut = premierHorsAscii;
+    while (debut > 0 && octets[debut - 1] != '\r' && octets[debut - 1] != '\n')
+        --debut;
+    qsizetype fin = premierHorsAscii;
+    while (fin < octets.size() && octets[fin] != '\r' && octets[fin] != '\n')
+        ++fin;
+    return !QByteArrayView(octets).sliced(debut, fin - debut).isValidUtf8();
+}
+
+QByteArray jusquALigneFin(const QByteArray& octets)
+{
+    for (qsizetype p = 0; p < octets.size(); ++p) {
+        if ((p == 0 || octets[p - 1] == '\r' || octets[p - 1] == '\n') && octets.mid(p, 3) == "End") {
+            qsizetype fin = p;
+            while (fin < octets.size() && octets[fin] != '\r' && octets[fin] != '\n')
+                ++fin;
+            return octets.left(fin);
+        }
+    }
+    return octets;
 }
 
 void echecFuzz(const char* promesse)

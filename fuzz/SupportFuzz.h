@@ -58,11 +58,13 @@ public:
     FichierFuzz& operator=(const FichierFuzz&) = delete;
 
     const QString& nom() const { return nom_; }
+    const QByteArray& contenu() const { return contenu_; }
     // Empty when the file could not be written (the input is then skipped).
     const QString& chemin() const { return chemin_; }
 
 private:
     QString nom_;
+    QByteArray contenu_;
     QString chemin_;
 };
 
@@ -72,6 +74,15 @@ Connexion& baseFuzz();
 // Deletes every row of the tables; the run stops on a failure.
 void viderTables(Connexion& cn, const QStringList& tables);
 qint64 compterLignes(Connexion& cn, const QString& table);
+
+// Whether bytes are a text file in Windows-1252, as the imports must find
+// them before they store one: no control character but the line ends, none
+// of the five bytes Windows-1252 leaves undefined, and a first line beyond
+// ASCII that is not UTF-8. Judged on its own, apart from the imports' reader.
+bool estTexteWindows1252(const QByteArray& octets);
+// The bytes of a reference file that its loader reads: up to the end of its
+// first line that begins with "End", or all of them.
+QByteArray jusquALigneFin(const QByteArray& octets);
 
 // A broken promise of the code under test: says which and aborts, which
 // libFuzzer records as a crash with its input.

@@ -1,5 +1,5 @@
 // The seeding of a reference table from any file: it stores every data line
-// or nothing, and leaves no transaction open. The file's name chooses the
+// or nothing, stores only a file of text, and leaves no transaction open. The file's name chooses the
 // table ("Communes.txt", "Wilayas.txt"; the banks otherwise).
 #include "core/Amorcage.h"
 #include "fuzz/SupportFuzz.h"
@@ -25,5 +25,9 @@ HARNAIS_FUZZ(amorcage)
         echecFuzz("amorçage en échec mais des lignes restent");
     if (r == ResultatAmorcage::Fait && compterLignes(cn, ref.table) != rs.nombre())
         echecFuzz("le jeu ne montre pas la table amorcée");
+    if (r == ResultatAmorcage::Fait && !estTexteWindows1252(jusquALigneFin(fichier.contenu())))
+        echecFuzz("amorçage fait d'un fichier qui n'est pas du texte Windows-1252");
+    if (r == ResultatAmorcage::Echec && erreur.isEmpty())
+        echecFuzz("amorçage en échec sans cause");
     viderTables(cn, {ref.table});
 }

@@ -1,13 +1,9 @@
-// The import of an older DAS file from any file. The reader accepts the file
-// with no fault or refuses it with at least one, each fault on a line of the
-// file, and keeps no line of a refused file; an accepted file's lines are
-// numbered from 3 in the file's order, have their dates, and name an SS
-// number once at most. The import of an accepted file into an empty
-// database stores the employer, the campaign, the header and one employee
-// and one line a file line, or nothing; it leaves no transaction open.
-#include <QSet>
-
-#include "core/Zeros.h"
+// The import of an older DAS file from any file into an empty database: it
+// stores the employer, the campaign, the header and one employee and one DAS
+// line a file line, an SS number once at most, each employee with his birth
+// date, and only a file of text; or it refuses the file with a fault on one
+// of its lines, or the database's, and stores nothing. It leaves no
+// transaction open.
 #include "das/ImportDas.h"
 #include "fuzz/SupportFuzz.h"
 #include "platform/Connexion.h"
@@ -21,39 +17,6 @@ constexpr int AnneeCourante = 2100;
 const QStringList TablesImport = {QStringLiteral("ligne_das"), QStringLiteral("salarie"), QStringLiteral("entete_das"),
                                   QStringLiteral("annee"), QStringLiteral("employeur")};
 
-void verifierLecture(const LectureFichierDas& lu)
-{
-    for (const ErreurImport& e : lu.erreurs)
-        if (e.ligne < 1 || e.cause.isEmpty())
-            echecFuzz("faute sans ligne ou sans cause");
-    if (lu.issue != LectureFichierDas::Lu) {
-        if (lu.erreurs.isEmpty())
-            echecFuzz("fichier refusé sans faute");
-        if (!lu.fichier.lignes.isEmpty())
-            echecFuzz("fichier refusé mais des lignes gardées");
-        return;
-    }
-    if (!lu.erreurs.isEmpty())
-        echecFuzz("fichier accepté avec des fautes");
-    const EnteteDasImportee& e = lu.fichier.entete;
-    if (e.annee < 1998 || e.annee > AnneeCourante || e.numEmp.size() != 8 || e.type < 0 || e.totalSalarie < 0)
-        echecFuzz("entête acceptée hors de ses bornes");
-    qsizetype precedente = 2;
-    QSet<QString> numeros;
-    for (const LigneDasImportee& l : lu.fichier.lignes) {
-        if (l.numero <= precedente)
-            echecFuzz("lignes hors de l'ordre du fichier");
-        precedente = l.numero;
-        if (!l.naissance.isValid() || l.duree < 0)
-            echecFuzz("ligne acceptée sans date de naissance ou de durée négative");
-        if (l.champs.numSalarie != NumeroSalarieVide) {
-            if (numeros.contains(l.champs.numSalarie))
-                echecFuzz("un numéro de sécurité sociale accepté deux fois");
-            numeros.insert(l.champs.numSalarie);
-        }
-    }
-}
-
 } // namespace
 
 HARNAIS_FUZZ(import_das)
@@ -61,27 +24,36 @@ HARNAIS_FUZZ(import_das)
     const FichierFuzz fichier(donnees, taille);
     if (fichier.chemin().isEmpty())
         return;
-    const LectureFichierDas lu = lireFichierDas(fichier.chemin(), AnneeCourante);
-    verifierLecture(lu);
-    if (lu.issue != LectureFichierDas::Lu)
-        return;
-
     Connexion& cn = baseFuzz();
-    const ResultatImportDas r = importerFichierDas(cn, lu.fichier);
+    const ResultatImportDas r = importerFichierDas(cn, fichier.chemin(), AnneeCourante);
     if (cn.enTransaction())
         echecFuzz("transaction laissée ouverte");
-    const qint64 lignes = lu.fichier.lignes.size();
     if (r.issue == ResultatImportDas::Importe) {
-        if (!r.employeurAjoute || !r.campagneAjoutee || r.salariesAjoutes != lignes || r.lignesAjoutees != lignes)
+        const EnteteDasImportee& e = r.entete;
+        if (e.annee < 1998 || e.annee > AnneeCourante || e.numEmp.size() != 8 || e.type < 0 || e.totalSalarie < 0)
+            echecFuzz("entête acceptée hors de ses bornes");
+        const qint64 lignes = r.lignesAjoutees;
+        if (!r.employeurAjoute || !r.campagneAjoutee || r.salariesAjoutes != lignes)
             echecFuzz("import réussi mais ses comptes diffèrent du fichier");
         if (compterLignes(cn, QStringLiteral("employeur")) != 1 || compterLignes(cn, QStringLiteral("annee")) != 1
             || compterLignes(cn, QStringLiteral("entete_das")) != 1
             || compterLignes(cn, QStringLiteral("salarie")) != lignes
             || compterLignes(cn, QStringLiteral("ligne_das")) != lignes)
             echecFuzz("import réussi mais les lignes stockées diffèrent du fichier");
+        if (compterLignes(cn, QStringLiteral("salarie where date_naiss is null")) != 0
+            || compterLignes(cn, QStringLiteral("ligne_das where nbj_travail < 0")) != 0)
+            echecFuzz("ligne acceptée sans date de naissance ou de durée négative");
+        if (compterLignes(cn, QStringLiteral("(select num_salarie from ligne_das where num_salarie <> '000000000000' "
+                                             "group by num_salarie having count(*) > 1)"))
+            != 0)
+            echecFuzz("un numéro de sécurité sociale accepté deux fois");
+        if (!estTexteWindows1252(fichier.contenu()))
+            echecFuzz("import réussi d'un fichier qui n'est pas du texte Windows-1252");
     } else {
         if (r.issue == ResultatImportDas::EnteteExistante)
             echecFuzz("entête existante dans une base vide");
+        if (r.issue == ResultatImportDas::Incorrect && (r.erreur.ligne < 1 || r.erreur.cause.isEmpty()))
+            echecFuzz("fichier refusé sans ligne ou sans cause");
         for (const QString& table : TablesImport)
             if (compterLignes(cn, table) != 0)
                 echecFuzz("import en échec mais des lignes restent");

@@ -1,21 +1,18 @@
 // The import of an employee file from any file: it stores the whole file or
-// nothing, counts every employee line as added or ignored, and leaves no
-// transaction open.
+// nothing, counts every employee line as added or ignored, stores only a file
+// of text, and leaves no transaction open.
 #include "employees/ImportSalaries.h"
 #include "fuzz/SupportFuzz.h"
 #include "platform/Connexion.h"
+#include "platform/FichierTexte.h"
 
 HARNAIS_FUZZ(import_salaries)
 {
     const FichierFuzz fichier(donnees, taille);
     if (fichier.chemin().isEmpty())
         return;
-    FichierSalaries f;
-    ErreurImport erreur;
-    if (!lireFichierSalaries(fichier.chemin(), &f, &erreur))
-        return;
     Connexion& cn = baseFuzz();
-    const ResultatImportSalaries r = importerSalaries(cn, f);
+    const ResultatImportSalaries r = importerFichierSalaries(cn, fichier.chemin());
     if (cn.enTransaction())
         echecFuzz("transaction laissée ouverte");
     const qint64 salaries = compterLignes(cn, QStringLiteral("salarie"));
@@ -23,10 +20,20 @@ HARNAIS_FUZZ(import_salaries)
     if (r.reussi) {
         if (salaries != r.ajoutes || employeurs != 1 || !r.employeurAjoute)
             echecFuzz("import réussi mais les lignes stockées diffèrent des comptes");
-        if (r.ajoutes + r.ignores != f.lignesSalaries.size())
+        // The employee lines as the whole-file reader cuts them, without the
+        // blank lines that close the file.
+        QStringList lignes = decouperLignes(fichier.contenu()).mid(2);
+        while (!lignes.isEmpty() && lignes.last().trimmed().isEmpty())
+            lignes.removeLast();
+        if (r.ajoutes + r.ignores != lignes.size())
             echecFuzz("une ligne ni ajoutée ni ignorée");
-    } else if (salaries != 0 || employeurs != 0) {
-        echecFuzz("import en échec mais des lignes restent");
+        if (!estTexteWindows1252(fichier.contenu()))
+            echecFuzz("import réussi d'un fichier qui n'est pas du texte Windows-1252");
+    } else {
+        if (salaries != 0 || employeurs != 0)
+            echecFuzz("import en échec mais des lignes restent");
+        if (r.erreur.cause.isEmpty())
+            echecFuzz("import en échec sans cause");
     }
     viderTables(cn, {QStringLiteral("salarie"), QStringLiteral("employeur")});
 }

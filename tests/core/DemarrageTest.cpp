@@ -256,6 +256,37 @@ TEST(Amorcage, FichierAbsentOuVide)
     EXPECT_EQ(env.valeur("select count(*) from Commune").toInt(), 0);
 }
 
+// A reference file whose bytes are not text loads nothing: the load stops,
+// naming the file and the line, and the next start tries again.
+TEST(Amorcage, FichierQuiNEstPasDuTexte)
+{
+    struct Cas {
+        const char* nom;
+        QByteArray octets;
+        const char* erreur;
+    };
+    const Cas cas[] = {
+        {"UTF-8", "01Adrar\r\n02Chlef\r\n16Alg\xC3\xA9rie\r\nEnd\r\n",
+         "(Wilayas.txt, ligne 3 : le fichier est enregistré en UTF-8 ; il doit l'être en Windows-1252)."},
+        {"NUL", QByteArray("01Adrar\r\n02\0\0\r\nEnd\r\n", 20),
+         "(Wilayas.txt, ligne 2 : la colonne 3 contient un caractère de contrôle (code 0), qui n'est pas du texte)."},
+        {"octet indéfini", "01Adrar\r\n02Chlef\r\n03La\x8Dghouat\r\nEnd\r\n",
+         "(Wilayas.txt, ligne 3 : la colonne 5 contient l'octet 0x8D, que Windows-1252 ne définit pas)."},
+    };
+    for (const Cas& c : cas) {
+        EnvironnementTest env;
+        env.executer("delete from Wilaya");
+        env.ecrireOctets("Wilayas.txt", c.octets);
+        env.boites.vider();
+        EXPECT_EQ(env.redemarrer(), MDI_princ::FinChargement::Arrete) << c.nom;
+        ASSERT_EQ(env.boites.boites().size(), 1) << c.nom;
+        EXPECT_TRUE(env.boites.derniere().texte.startsWith(
+            QString::fromUtf8("Le chargement de la table Wilaya a échoué et a été annulé ") + QString::fromUtf8(c.erreur)))
+            << env.boites.derniere().texte.toStdString();
+        EXPECT_EQ(env.valeur("select count(*) from Wilaya").toInt(), 0) << c.nom;
+    }
+}
+
 TEST(Amorcage, BanquesColonnesEtLignesBlanches)
 {
     EnvironnementTest env;

@@ -1,5 +1,6 @@
 // An older DAS file's import and a DAS line transfer killed in the middle of
 // their transaction leave the database with exactly the rows it had.
+#include <QDate>
 #include <gtest/gtest.h>
 
 #include "core/TransfertLignes.h"
@@ -26,10 +27,7 @@ ROUTINE_ENFANT(importDasInterrompu)
     Connexion cn(QStringLiteral("enfant"));
     if (!ouvrirBaseEnfant(cn))
         return 2;
-    const LectureFichierDas lu = lireFichierDas(arguments.value(0));
-    if (lu.issue != LectureFichierDas::Lu)
-        return 3;
-    importerFichierDas(cn, lu.fichier, auMilieu(lu.fichier.lignes.size()));
+    importerFichierDas(cn, arguments.value(0), QDate::currentDate().year(), auMilieu(NombreLignes));
     return 0;
 }
 

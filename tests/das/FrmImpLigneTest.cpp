@@ -204,17 +204,28 @@ TEST_F(FenetreImpLigne, UneLigneRefuseeNeLaisseRienNiEnBaseNiALEcran)
     EXPECT_EQ(jeux(), QList<int>({1, 1, 1, 3, 3}));
 }
 
-TEST_F(FenetreImpLigne, UneFauteDeLigneNommeChaqueLigne)
+TEST_F(FenetreImpLigne, LaPremiereLigneFautiveEstNommee)
 {
+    // The file is read no further than its first wrong line.
     Ligne naissance = ligne(QStringLiteral("700000000011"));
     naissance.naissance = QStringLiteral("32/01/1980");
     importer(fichier(false, Entete{},
                      {ligne(QStringLiteral("801234567890")), naissance, ligne(QStringLiteral("801234567890"))}));
     EXPECT_EQ(env.boites.textes(),
               QStringList{MessageEchec + q("\r\nLigne 4 : la date de naissance « 32/01/1980 » n'est pas une date "
-                                           "jj/mm/aaaa.\r\nLigne 5 : le numéro de sécurité sociale 801234567890 "
-                                           "figure déjà à la ligne 3 ; un salarié n'a qu'une ligne dans une DAS.")});
-    EXPECT_TRUE(contenu().isEmpty());
+                                           "jj/mm/aaaa.")});
+    EXPECT_TRUE(contenu().join(QString()).isEmpty());
+
+    // A file saved as UTF-8.
+    env.boites.vider();
+    env.dialogues.choisirFichier(
+        env.ecrireOctets(QStringLiteral("das.txt"), "DAS TREVAQUIN VER 1.0\r\n12345678\xC3\xA9" "2019\r\n"));
+    controleDe<QPushButton>("CmdImport")->click();
+    EXPECT_EQ(env.boites.textes(),
+              QStringList{MessageEchec + q("\r\nLigne 2 : le fichier est enregistré en UTF-8 ; il doit l'être en "
+                                           "Windows-1252.")});
+    EXPECT_TRUE(contenu().join(QString()).isEmpty());
+    verifierFinDImport();
 }
 
 } // namespace

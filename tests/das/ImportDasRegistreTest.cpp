@@ -1,11 +1,12 @@
 // The employees an older DAS file names, found in the register whether its
-// numbers are read into memory (a register no larger than the file) or each
-// looked up in it (a larger register): the same employees either way, found
-// as the register compares its texts.
+// numbers are read into memory (a register no larger than the file can have
+// lines) or each looked up in it (a larger register): the same employees
+// either way, found as the register compares its texts.
 #include <gtest/gtest.h>
 
 #include "das/ImportDas.h"
 #include "platform/FichierTexte.h"
+#include "platform/LecteurLignes.h"
 #include "support/BaseSansFenetre.h"
 #include "LignesDasAnciennes.h"
 
@@ -46,14 +47,13 @@ protected:
     {
         const QList<Ligne> lignes = {ligne(q("ABC123")),       ligne(q("école1")), ligne(q("trail")),
                                      ligne(q("BLOB12")),       ligne(q("801234567890")),
-                                     ligne(q("xyz9")),         ligne(q("XYZ9")), ligne(QString()),
-                                     ligne(avecNul("AB", "C"))};
+                                     ligne(q("xyz9")),         ligne(q("XYZ9")), ligne(QString())};
         QByteArray octets;
         for (const QString& l : fichier(true, Entete{}, lignes))
             octets += encoderWindows1252(l) + "\r\n";
-        const LectureFichierDas lu = analyserFichierDas(octets);
-        EXPECT_EQ(lu.issue, LectureFichierDas::Lu);
-        const ResultatImportDas r = importerFichierDas(cn, lu.fichier);
+        LecteurLignes lecteur;
+        lecteur.ouvrirOctets(octets);
+        const ResultatImportDas r = importerFichierDas(cn, lecteur);
         EXPECT_EQ(r.issue, ResultatImportDas::Importe) << r.erreur.texte().toStdString();
         Issue issue;
         issue.ajoutes = r.salariesAjoutes;
@@ -72,7 +72,8 @@ protected:
 
 TEST_F(ImportDasRegistre, MemesSalariesRegistreEnMemoireOuCherchesUnParUn)
 {
-    // 6 employees for a file of 9 lines: the register is read into memory.
+    // 6 employees for a file that can hold 11 lines: the register is read
+    // into memory.
     remplirRegistre(0);
     const Issue enMemoire = importer();
     // Only the case of the 26 ASCII letters is left aside; a number met a

@@ -1,11 +1,12 @@
-// The reader of the older DAS files (no database) and the import that writes
-// what it read.
+// The older DAS files: their columns, and their import, read and written line
+// by line.
 #include <QDate>
 #include <gtest/gtest.h>
 
 #include "das/ImportDas.h"
 #include "support/BaseSansFenetre.h"
 #include "platform/FichierTexte.h"
+#include "platform/LecteurLignes.h"
 #include "support/Graines.h"
 #include "LignesDasAnciennes.h"
 
@@ -25,17 +26,6 @@ QByteArray octets(const QStringList& lignes)
         b += encoderWindows1252(l) + "\r\n";
     garderGraine(QStringLiteral("das.txt"), b);
     return b;
-}
-
-LectureFichierDas analyser(const QStringList& lignes) { return analyserFichierDas(octets(lignes)); }
-
-// "Ligne 5 : cause" of every fault.
-QStringList fautes(const LectureFichierDas& lu)
-{
-    QStringList t;
-    for (const ErreurImport& e : lu.erreurs)
-        t << e.texte();
-    return t;
 }
 
 // --- Columns -------------------------------------------------------------------
@@ -159,38 +149,70 @@ TEST(ImportDasColonnes, LigneCourteDonneDesChampsCourtsOuVides)
     EXPECT_EQ(c.typeDateEs, q("E"));
 }
 
-// --- Reading the file ----------------------------------------------------------------
+// --- Reading and writing -----------------------------------------------------------------
 
-TEST(ImportDasLecture, FichiersDesDeuxFormats)
+class ImportDasBase : public BaseSansFenetre {
+protected:
+    ImportDasBase() : BaseSansFenetre(QStringLiteral("import_das")) {}
+
+    ResultatImportDas importerOctets(const QByteArray& contenu)
+    {
+        lecteur.ouvrirOctets(contenu);
+        return importerFichierDas(cn, lecteur, AnneeCourante);
+    }
+    ResultatImportDas importer(const QStringList& lignes) { return importerOctets(octets(lignes)); }
+    // Every row of every table the import writes to.
+    QStringList contenu()
+    {
+        QStringList c;
+        for (const char* table : {"employeur", "annee", "entete_das", "salarie", "ligne_das"})
+            c << rangs(QStringLiteral("select * from %1 order by rowid").arg(QLatin1String(table)));
+        return c;
+    }
+    // A refused file: its fault on that line, read no further than the line
+    // lue (the line of the fault unless the file ends before it), nothing stored.
+    void verifierRefus(const ResultatImportDas& r, ResultatImportDas::Issue issue, qsizetype ligne, const char* nom,
+                       qsizetype lue = -1)
+    {
+        EXPECT_EQ(r.issue, issue) << nom << " : " << r.erreur.texte().toStdString();
+        EXPECT_EQ(r.erreur.ligne, ligne) << nom;
+        EXPECT_EQ(lecteur.numeroLigne(), lue < 0 ? ligne : lue) << nom;
+        EXPECT_EQ(r.lignesAjoutees, 0) << nom;
+        EXPECT_TRUE(contenu().join(QString()).isEmpty()) << nom;
+        EXPECT_FALSE(cn.enTransaction()) << nom;
+    }
+
+    LecteurLignes lecteur;
+};
+
+TEST_F(ImportDasBase, FichiersDesDeuxFormats)
 {
     for (bool v2 : {false, true}) {
         Ligne sansMouvement = ligne(QStringLiteral("651111111122"));
         sansMouvement.dateEs = QString();
-        const LectureFichierDas lu =
-            analyser(fichier(v2, Entete{}, {ligne(QStringLiteral("801234567890")), sansMouvement}));
-        ASSERT_EQ(lu.issue, LectureFichierDas::Lu) << fautes(lu).join('\n').toStdString();
-        EXPECT_EQ(lu.fichier.deuxiemeFormat, v2);
-        const EnteteDasImportee& e = lu.fichier.entete;
+        const ResultatImportDas r =
+            importer(fichier(v2, Entete{}, {ligne(QStringLiteral("801234567890")), sansMouvement}));
+        ASSERT_EQ(r.issue, ResultatImportDas::Importe) << r.erreur.texte().toStdString();
+        EXPECT_EQ(r.deuxiemeFormat, v2);
+        const EnteteDasImportee& e = r.entete;
         EXPECT_EQ(e.numEmp, q("12345678"));
         EXPECT_EQ(e.annee, 2019);
         EXPECT_EQ(e.type, 1);
         EXPECT_DOUBLE_EQ(e.sumAnnuel, 480000.5);
         EXPECT_EQ(e.totalSalarie, 2);
-        ASSERT_EQ(lu.fichier.lignes.size(), 2);
-        const LigneDasImportee& p = lu.fichier.lignes[0];
-        EXPECT_EQ(p.numero, 3);
-        EXPECT_EQ(p.naissance, QDate(1980, 2, 1));
-        EXPECT_DOUBLE_EQ(p.salaire, 240000.25);
-        EXPECT_EQ(p.duree, 12);
-        EXPECT_EQ(p.dateEs, QDate(2018, 7, 1));
-        EXPECT_EQ(p.champs.telephone, v2 ? q("0550123456") : QString());
+        EXPECT_EQ(r.lignesAjoutees, 2);
+        EXPECT_EQ(rangs("select num_salarie, date_naiss, Telephone from salarie order by rowid"),
+                  QStringList({q("801234567890|1980-02-01|") + (v2 ? q("0550123456") : QString()),
+                               q("651111111122|1980-02-01|") + (v2 ? q("0550123456") : QString())}));
         // An empty date of entry or exit is no date at all.
-        EXPECT_EQ(lu.fichier.lignes[1].numero, 4);
-        EXPECT_FALSE(lu.fichier.lignes[1].dateEs.isValid());
+        EXPECT_EQ(rangs("select sal_annuel, nbj_travail, date_es from ligne_das order by rowid"),
+                  QStringList({q("240000.25|12|2018-07-01"), q("240000.25|12|<nul>")}));
+        for (const char* table : {"salarie", "ligne_das", "entete_das", "employeur", "annee"})
+            executer(QStringLiteral("delete from %1").arg(QLatin1String(table)));
     }
 }
 
-TEST(ImportDasLecture, PremiereLigneCompareeEnEntier)
+TEST_F(ImportDasBase, PremiereLigneCompareeEnEntier)
 {
     struct Cas {
         const char* nom;
@@ -204,158 +226,162 @@ TEST(ImportDasLecture, PremiereLigneCompareeEnEntier)
         {"fichier de salariés", EnteteFichierSalaries},
         {"ligne vide", QString()},
     };
-    for (const Cas& c : cas) {
-        const LectureFichierDas lu = analyser({c.premiere, Entete{}.ligne(), ligne(QStringLiteral("801234567890")).ligne()});
-        EXPECT_EQ(lu.issue, LectureFichierDas::Incorrect) << c.nom;
-        ASSERT_EQ(lu.erreurs.size(), 1) << c.nom;
-        EXPECT_EQ(lu.erreurs[0].ligne, 1) << c.nom;
-        EXPECT_TRUE(lu.fichier.lignes.isEmpty()) << c.nom;
-    }
-    const LectureFichierDas vide = analyserFichierDas(QByteArray());
-    EXPECT_EQ(vide.issue, LectureFichierDas::Incorrect);
-    EXPECT_EQ(fautes(vide).value(0), q("Ligne 1 : la première ligne doit être « DAS TREVAQUIN VER 1.0 » ou "
-                                       "« DAS TREVAQUIN VER 2.0 »."));
+    for (const Cas& c : cas)
+        verifierRefus(importer({c.premiere, Entete{}.ligne(), ligne(QStringLiteral("801234567890")).ligne()}),
+                      ResultatImportDas::Incorrect, 1, c.nom);
+    const ResultatImportDas vide = importerOctets(QByteArray());
+    verifierRefus(vide, ResultatImportDas::Incorrect, 1, "vide", 0);
+    EXPECT_EQ(vide.erreur.texte(), q("Ligne 1 : la première ligne doit être « DAS TREVAQUIN VER 1.0 » ou "
+                                     "« DAS TREVAQUIN VER 2.0 »."));
 }
 
-TEST(ImportDasLecture, EnteteDeLaDeclaration)
+TEST_F(ImportDasBase, EnteteDeLaDeclaration)
 {
     struct Cas {
         const char* nom;
         Entete entete;
-        LectureFichierDas::Issue issue;
-        const char* faute;   // "" when the file is read
+        ResultatImportDas::Issue issue;
+        const char* faute;   // "" when the file is imported
     };
     const QString courante = QString::number(AnneeCourante);
     const QString suivante = QString::number(AnneeCourante + 1);
     const Cas cas[] = {
-        {"1998", {QStringLiteral("12345678"), QStringLiteral("1998")}, LectureFichierDas::Lu, ""},
-        {"année courante", {QStringLiteral("12345678"), courante}, LectureFichierDas::Lu, ""},
-        {"1997", {QStringLiteral("12345678"), QStringLiteral("1997")}, LectureFichierDas::AnneeIncorrecte,
+        {"1998", {QStringLiteral("12345678"), QStringLiteral("1998")}, ResultatImportDas::Importe, ""},
+        {"année courante", {QStringLiteral("12345678"), courante}, ResultatImportDas::Importe, ""},
+        {"1997", {QStringLiteral("12345678"), QStringLiteral("1997")}, ResultatImportDas::AnneeIncorrecte,
          "l'année de campagne 1997 n'est pas comprise entre 1998 et "},
-        {"année suivante", {QStringLiteral("12345678"), suivante}, LectureFichierDas::AnneeIncorrecte,
+        {"année suivante", {QStringLiteral("12345678"), suivante}, ResultatImportDas::AnneeIncorrecte,
          "n'est pas comprise entre 1998"},
-        {"année non numérique", {QStringLiteral("12345678"), QStringLiteral("20A9")}, LectureFichierDas::Incorrect,
+        {"année non numérique", {QStringLiteral("12345678"), QStringLiteral("20A9")}, ResultatImportDas::Incorrect,
          "l'année de campagne « 20A9 » (colonnes 9 à 12) n'est pas un nombre."},
-        {"année vide", {QStringLiteral("12345678"), QString()}, LectureFichierDas::Incorrect, "n'est pas un nombre"},
-        {"employeur de 7 chiffres", {QStringLiteral("1234567")}, LectureFichierDas::Incorrect,
+        {"année vide", {QStringLiteral("12345678"), QString()}, ResultatImportDas::Incorrect, "n'est pas un nombre"},
+        {"employeur de 7 chiffres", {QStringLiteral("1234567")}, ResultatImportDas::Incorrect,
          "le numéro d'employeur « 1234567 » (colonnes 1 à 8) doit compter exactement 8 chiffres."},
-        {"employeur non numérique", {QStringLiteral("1234567X")}, LectureFichierDas::Incorrect, "8 chiffres"},
+        {"employeur non numérique", {QStringLiteral("1234567X")}, ResultatImportDas::Incorrect, "8 chiffres"},
         {"numéro de déclaration vide",
-         {QStringLiteral("12345678"), QStringLiteral("2019"), QString()}, LectureFichierDas::Incorrect,
+         {QStringLiteral("12345678"), QStringLiteral("2019"), QString()}, ResultatImportDas::Incorrect,
          "le numéro de déclaration «  » (colonnes 13 à 14) n'est pas un nombre entier."},
         {"total non numérique",
          {QStringLiteral("12345678"), QStringLiteral("2019"), QStringLiteral("1"), QStringLiteral("12O.5")},
-         LectureFichierDas::Incorrect, "le total des salaires déclaré « 12O.5 » (colonnes 15 à 29)"},
+         ResultatImportDas::Incorrect, "le total des salaires déclaré « 12O.5 » (colonnes 15 à 29)"},
         {"nombre de salariés trop grand",
          {QStringLiteral("12345678"), QStringLiteral("2019"), QStringLiteral("1"), QStringLiteral("0"),
           QStringLiteral("40000")},
-         LectureFichierDas::Incorrect, "n'est pas un nombre entier de 0 à 32767"},
+         ResultatImportDas::Incorrect, "n'est pas un nombre entier de 0 à 32767"},
     };
     for (const Cas& c : cas) {
-        const LectureFichierDas lu = analyser(fichier(false, c.entete, {ligne(QStringLiteral("801234567890"))}));
-        EXPECT_EQ(lu.issue, c.issue) << c.nom;
-        if (c.issue == LectureFichierDas::Lu) {
-            EXPECT_TRUE(lu.erreurs.isEmpty()) << c.nom;
-            EXPECT_EQ(lu.fichier.lignes.size(), 1) << c.nom;
+        const ResultatImportDas r = importer(fichier(false, c.entete, {ligne(QStringLiteral("801234567890"))}));
+        if (c.issue == ResultatImportDas::Importe) {
+            EXPECT_EQ(r.issue, c.issue) << c.nom << " : " << r.erreur.texte().toStdString();
+            EXPECT_EQ(r.lignesAjoutees, 1) << c.nom;
+            for (const char* table : {"salarie", "ligne_das", "entete_das", "employeur", "annee"})
+                executer(QStringLiteral("delete from %1").arg(QLatin1String(table)));
         } else {
-            ASSERT_EQ(lu.erreurs.size(), 1) << c.nom;
-            EXPECT_EQ(lu.erreurs[0].ligne, 2) << c.nom;
-            EXPECT_TRUE(lu.erreurs[0].cause.contains(q(c.faute))) << c.nom << " : " << lu.erreurs[0].cause.toStdString();
-            // The employee lines are not taken from a file whose header is wrong.
-            EXPECT_TRUE(lu.fichier.lignes.isEmpty()) << c.nom;
+            // The employee lines are not read after a wrong header.
+            verifierRefus(r, c.issue, 2, c.nom);
+            EXPECT_TRUE(r.erreur.cause.contains(q(c.faute))) << c.nom << " : " << r.erreur.cause.toStdString();
         }
     }
-    const LectureFichierDas sansEntete = analyser({EnteteDasV1});
-    EXPECT_EQ(sansEntete.issue, LectureFichierDas::Incorrect);
-    EXPECT_EQ(fautes(sansEntete), QStringList{q("Ligne 2 : la ligne d'entête de la déclaration manque.")});
+    const ResultatImportDas sansEntete = importer({EnteteDasV1});
+    verifierRefus(sansEntete, ResultatImportDas::Incorrect, 2, "sans entête", 1);
+    EXPECT_EQ(sansEntete.erreur.texte(), q("Ligne 2 : la ligne d'entête de la déclaration manque."));
 }
 
-TEST(ImportDasLecture, ChaqueLigneFautiveEstNommee)
+TEST_F(ImportDasBase, LaPremiereLigneFautiveArreteLaLectureEtNeLaisseRien)
 {
     Ligne naissance = ligne(QStringLiteral("700000000011"));
     naissance.naissance = QStringLiteral("31/02/1980");
-    Ligne courte = ligne(QStringLiteral("700000000022"));
+    Ligne sansNaissance = ligne(QStringLiteral("700000000011"));
+    sansNaissance.naissance = QString();
     Ligne salaire = ligne(QStringLiteral("700000000033"));
     salaire.salaire = QStringLiteral("12,50,3");
     Ligne duree = ligne(QStringLiteral("700000000044"));
     duree.duree = QStringLiteral("1.5");
     Ligne mouvement = ligne(QStringLiteral("700000000055"));
     mouvement.dateEs = QStringLiteral("2018-07-01");
-    const QStringList lignes = fichier(true, Entete{}, {ligne(QStringLiteral("801234567890")), naissance}) + QStringList{
-        courte.ligne(true).left(200), salaire.ligne(true), duree.ligne(true), mouvement.ligne(true),
-        ligne(QStringLiteral("651111111122")).ligne(true)};
-
-    const LectureFichierDas lu = analyser(lignes);
-    EXPECT_EQ(lu.issue, LectureFichierDas::Incorrect);
-    EXPECT_EQ(fautes(lu), QStringList({
-                              q("Ligne 4 : la date de naissance « 31/02/1980 » n'est pas une date jj/mm/aaaa."),
-                              q("Ligne 5 : le salaire annuel (colonnes 326 à 340) est vide."),
-                              q("Ligne 6 : le salaire annuel « 12.50.3 » n'est pas un nombre."),
-                              q("Ligne 7 : la durée de travail « 1.5 » n'est pas un nombre entier."),
-                              q("Ligne 8 : la date d'entrée ou de sortie « 2018-07-01 » n'est pas une date "
-                                "jj/mm/aaaa."),
-                          }));
-    // Nothing of a faulty file is to be written.
-    EXPECT_TRUE(lu.fichier.lignes.isEmpty());
-
-    Ligne sansNaissance = ligne(QStringLiteral("801234567890"));
-    sansNaissance.naissance = QString();
-    EXPECT_EQ(fautes(analyser(fichier(false, Entete{}, {sansNaissance}))),
-              QStringList{q("Ligne 3 : la date de naissance (colonnes 74 à 83) est vide.")});
+    struct Cas {
+        QString ligne4;
+        const char* faute;
+        qsizetype lue = 4;   // the last line read
+    };
+    const Cas cas[] = {
+        {naissance.ligne(true), "Ligne 4 : la date de naissance « 31/02/1980 » n'est pas une date jj/mm/aaaa."},
+        {sansNaissance.ligne(true), "Ligne 4 : la date de naissance (colonnes 74 à 83) est vide."},
+        {ligne(QStringLiteral("700000000022")).ligne(true).left(200),
+         "Ligne 4 : le salaire annuel (colonnes 326 à 340) est vide."},
+        {salaire.ligne(true), "Ligne 4 : le salaire annuel « 12.50.3 » n'est pas un nombre."},
+        {duree.ligne(true), "Ligne 4 : la durée de travail « 1.5 » n'est pas un nombre entier."},
+        {mouvement.ligne(true),
+         "Ligne 4 : la date d'entrée ou de sortie « 2018-07-01 » n'est pas une date jj/mm/aaaa."},
+        // A blank line is an employee line once another line follows it.
+        {QString(), "Ligne 4 : la date de naissance (colonnes 74 à 83) est vide.", 5},
+    };
+    for (const Cas& c : cas) {
+        // The line after the wrong one is wrong as well: only the first is told.
+        const QStringList lignes = fichier(true, Entete{}, {ligne(QStringLiteral("801234567890"))})
+            + QStringList{c.ligne4, naissance.ligne(true), ligne(QStringLiteral("651111111122")).ligne(true)};
+        const ResultatImportDas r = importer(lignes);
+        verifierRefus(r, ResultatImportDas::Incorrect, 4, c.faute, c.lue);
+        EXPECT_EQ(r.erreur.texte(), q(c.faute));
+    }
 }
 
-TEST(ImportDasLecture, UnMemeNumeroDeSecuriteSocialeDeuxFoisEstRefuse)
+TEST_F(ImportDasBase, OctetsQuiNeSontPasDuTexte)
 {
-    const LectureFichierDas lu = analyser(fichier(false, Entete{},
-                                                  {ligne(QStringLiteral("801234567890")), ligne(QString()),
-                                                   ligne(QStringLiteral("651111111122")), ligne(QString()),
-                                                   ligne(QStringLiteral("801234567890"))}));
-    EXPECT_EQ(lu.issue, LectureFichierDas::Incorrect);
-    EXPECT_EQ(fautes(lu), QStringList{q("Ligne 7 : le numéro de sécurité sociale 801234567890 figure déjà à la "
-                                        "ligne 3 ; un salarié n'a qu'une ligne dans une DAS.")});
+    const QByteArray debut = octets(fichier(true, Entete{}, {ligne(QStringLiteral("801234567890"))}));
+    QByteArray utf8 = encoderWindows1252(ligne(QStringLiteral("651111111122")).ligne(true));
+    utf8.replace("BENALI", "B\xC3\x89NALI");
+    struct Cas {
+        const char* nom;
+        QByteArray octets;
+        qsizetype ligne;
+        const char* faute;
+    };
+    const Cas cas[] = {
+        {"NUL dans la ligne 1", QByteArray("DAS TREVAQUIN VER 2.0\0", 22), 1,
+         "Ligne 1 : la colonne 22 contient un caractère de contrôle (code 0), qui n'est pas du texte."},
+        {"fichier UTF-8", debut + utf8 + "\r\n", 4,
+         "Ligne 4 : le fichier est enregistré en UTF-8 ; il doit l'être en Windows-1252."},
+        {"octet indéfini", debut + "801234567891B\x8D", 4,
+         "Ligne 4 : la colonne 14 contient l'octet 0x8D, que Windows-1252 ne définit pas."},
+    };
+    for (const Cas& c : cas) {
+        const ResultatImportDas r = importerOctets(c.octets);
+        verifierRefus(r, ResultatImportDas::Incorrect, c.ligne, c.nom);
+        EXPECT_EQ(r.erreur.texte(), q(c.faute)) << c.nom;
+    }
+}
+
+TEST_F(ImportDasBase, UnMemeNumeroDeSecuriteSocialeDeuxFoisEstRefuse)
+{
+    const ResultatImportDas r = importer(fichier(false, Entete{},
+                                                 {ligne(QStringLiteral("801234567890")), ligne(QString()),
+                                                  ligne(QStringLiteral("651111111122")), ligne(QString()),
+                                                  ligne(QStringLiteral("801234567890"))}));
+    verifierRefus(r, ResultatImportDas::Incorrect, 7, "doublon");
+    EXPECT_EQ(r.erreur.texte(), q("Ligne 7 : le numéro de sécurité sociale 801234567890 figure déjà à la "
+                                  "ligne 3 ; un salarié n'a qu'une ligne dans une DAS."));
 
     // Employees without SS number are each an employee of their own.
-    const LectureFichierDas sansNumero =
-        analyser(fichier(false, Entete{}, {ligne(QString()), ligne(QStringLiteral("000000000000")), ligne(QString())}));
-    EXPECT_EQ(sansNumero.issue, LectureFichierDas::Lu);
-    EXPECT_EQ(sansNumero.fichier.lignes.size(), 3);
+    const ResultatImportDas sansNumero =
+        importer(fichier(false, Entete{}, {ligne(QString()), ligne(QStringLiteral("000000000000")), ligne(QString())}));
+    EXPECT_EQ(sansNumero.issue, ResultatImportDas::Importe);
+    EXPECT_EQ(sansNumero.lignesAjoutees, 3);
 }
 
-TEST(ImportDasLecture, LignesBlanchesDeFinEtFichierIntrouvable)
+TEST_F(ImportDasBase, LignesBlanchesDeFinEtFichierIntrouvable)
 {
-    const LectureFichierDas lu = analyser(fichier(false, Entete{}, {ligne(QStringLiteral("801234567890"))})
-                                          + QStringList{QString(), QStringLiteral("   ")});
-    EXPECT_EQ(lu.issue, LectureFichierDas::Lu);
-    EXPECT_EQ(lu.fichier.lignes.size(), 1);
+    const ResultatImportDas r = importer(fichier(false, Entete{}, {ligne(QStringLiteral("801234567890"))})
+                                         + QStringList{QString(), QStringLiteral("   ")});
+    EXPECT_EQ(r.issue, ResultatImportDas::Importe) << r.erreur.texte().toStdString();
+    EXPECT_EQ(r.lignesAjoutees, 1);
 
-    const LectureFichierDas absent = lireFichierDas(QStringLiteral("/nulle/part/das.txt"));
-    EXPECT_EQ(absent.issue, LectureFichierDas::Incorrect);
-    ASSERT_EQ(absent.erreurs.size(), 1);
-    EXPECT_EQ(absent.erreurs[0].ligne, 0);
-    EXPECT_TRUE(absent.erreurs[0].cause.contains(q("ne peut pas être lu")));
+    const ResultatImportDas absent = importerFichierDas(cn, QStringLiteral("/nulle/part/das.txt"));
+    EXPECT_EQ(absent.issue, ResultatImportDas::Incorrect);
+    EXPECT_EQ(absent.erreur.ligne, 0);
+    EXPECT_TRUE(absent.erreur.cause.contains(q("ne peut pas être lu")));
+    EXPECT_FALSE(cn.enTransaction());
 }
-
-// --- Writing -------------------------------------------------------------------------------
-
-class ImportDasBase : public BaseSansFenetre {
-protected:
-    ImportDasBase() : BaseSansFenetre(QStringLiteral("import_das")) {}
-
-    ResultatImportDas importer(const QStringList& lignes)
-    {
-        const LectureFichierDas lu = analyser(lignes);
-        EXPECT_EQ(lu.issue, LectureFichierDas::Lu) << fautes(lu).join('\n').toStdString();
-        return importerFichierDas(cn, lu.fichier);
-    }
-    // Every row of every table the import writes to.
-    QStringList contenu()
-    {
-        QStringList c;
-        for (const char* table : {"employeur", "annee", "entete_das", "salarie", "ligne_das"})
-            c << rangs(QStringLiteral("select * from %1 order by rowid").arg(QLatin1String(table)));
-        return c;
-    }
-};
 
 TEST_F(ImportDasBase, EmployeurCampagneEnteteSalariesEtLignes)
 {
@@ -432,6 +458,16 @@ TEST_F(ImportDasBase, EnteteExistanteRefuseToutLeFichier)
     const QStringList apres = contenu();
     EXPECT_EQ(importer(fichier(false, Entete{}, {ligne(QStringLiteral("801234567890"))})).issue,
               ResultatImportDas::EnteteExistante);
+    EXPECT_EQ(contenu(), apres);
+
+    // A wrong file is told as wrong first, before the clerk is asked to
+    // delete the declaration already there.
+    Ligne naissance = ligne(QStringLiteral("700000000011"));
+    naissance.naissance = QStringLiteral("31/02/1980");
+    const ResultatImportDas fautif =
+        importer(fichier(false, Entete{}, {ligne(QStringLiteral("651111111122")), naissance}));
+    EXPECT_EQ(fautif.issue, ResultatImportDas::Incorrect);
+    EXPECT_EQ(fautif.erreur.ligne, 4);
     EXPECT_EQ(contenu(), apres);
 }
 

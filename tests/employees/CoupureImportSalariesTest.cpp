@@ -25,11 +25,7 @@ ROUTINE_ENFANT(importSalariesInterrompu)
     Connexion cn(QStringLiteral("enfant"));
     if (!ouvrirBaseEnfant(cn))
         return 2;
-    FichierSalaries fichier;
-    ErreurImport erreur;
-    if (!lireFichierSalaries(arguments.value(0), &fichier, &erreur))
-        return 3;
-    importerSalaries(cn, fichier, auMilieu(fichier.lignesSalaries.size()));
+    importerFichierSalaries(cn, arguments.value(0), auMilieu(NombreSalaries));
     return 0;
 }
 

@@ -101,4 +101,31 @@ TEST_F(FenetreImpNat, EchecAnnuleEtDitLaLigne)
     EXPECT_EQ(env.principale()->rsNationalite->nombre(), 0);
 }
 
+// Bytes that are not text: the line named, nothing stored, and no success.
+TEST_F(FenetreImpNat, FichierQuiNEstPasDuTexte)
+{
+    struct Cas {
+        const char* nom;
+        QByteArray octets;
+        const char* ou;
+    };
+    const Cas cas[] = {
+        {"octets au hasard", "001AFGHANE\r\n002\x07\xF3\x1B\x90\r\n",
+         "Country.txt, ligne 2 : la colonne 4 contient un caractère de contrôle (code 7), qui n'est pas du texte"},
+        {"NUL", QByteArray("001AFGHANE\r\n002ALLEM\0NDE\r\nEnd\r\n", 31),
+         "Country.txt, ligne 2 : la colonne 9 contient un caractère de contrôle (code 0), qui n'est pas du texte"},
+        {"UTF-8", "001AFGHANE\r\n003ALG\xC3\x89RIENNE\r\nEnd\r\n",
+         "Country.txt, ligne 2 : le fichier est enregistré en UTF-8 ; il doit l'être en Windows-1252"},
+    };
+    for (const Cas& c : cas) {
+        env.ecrireOctets(q("Country.txt"), c.octets);
+        env.boites.vider();
+        cliquer();
+        EXPECT_EQ(env.boites.textes(),
+                  QStringList{q("Importation de la table nationalité échouée, rien n'a été enregistré.\r\n") + q(c.ou)})
+            << c.nom;
+        EXPECT_TRUE(table().isEmpty()) << c.nom;
+    }
+}
+
 } // namespace

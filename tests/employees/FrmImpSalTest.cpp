@@ -196,6 +196,17 @@ TEST_F(FenetreImpSal, FichiersRefuses)
         EXPECT_TRUE(contenu(QStringLiteral("salarie")).isEmpty()) << c.nom;
         verifierFinDImport();
     }
+
+    // A byte that Windows-1252 leaves undefined: the line and its column are named.
+    env.boites.vider();
+    env.dialogues.choisirFichier(env.ecrireOctets(
+        QStringLiteral("salaries.txt"), "TREVAQUIN SALARIE VER 1.0\r\n12345678SOCI\xC9T\x81\r\n"));
+    controle<QPushButton>("CmdImport")->click();
+    EXPECT_EQ(env.boites.textes(),
+              QStringList{MessageEchec + q("\r\nLigne 2 : la colonne 15 contient l'octet 0x81, que Windows-1252 ne "
+                                           "définit pas.")});
+    EXPECT_TRUE(contenu(QStringLiteral("employeur")).isEmpty());
+    verifierFinDImport();
 }
 
 // The bar only shows activity: set to 1 before the employee lines, then after

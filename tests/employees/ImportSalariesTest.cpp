@@ -4,6 +4,7 @@
 #include "employees/ImportSalaries.h"
 #include "platform/Connexion.h"
 #include "platform/FichierTexte.h"
+#include "platform/LecteurLignes.h"
 #include "support/BaseSansFenetre.h"
 #include "support/Graines.h"
 #include "LignesImport.h"
@@ -132,20 +133,38 @@ TEST(ImportSalariesRegles, NumeroEmployeurDeHuitChiffres)
         EXPECT_EQ(numeroEmployeurValide(q(c.numero)), c.valide) << c.numero;
 }
 
-// --- Reading the file ---------------------------------------------------------
+// --- Reading and writing ---------------------------------------------------------
 
-TEST(ImportSalariesLecture, FichiersRefusesAvantTouteEcriture)
+class ImportSalariesBase : public BaseSansFenetre {
+protected:
+    ImportSalariesBase() : BaseSansFenetre(QStringLiteral("import_salaries")) {}
+
+    ResultatImportSalaries importerOctets(const QByteArray& contenu, const std::function<void()>& apresLigne = {})
+    {
+        lecteur.ouvrirOctets(contenu);
+        return importerSalaries(cn, lecteur, apresLigne);
+    }
+    ResultatImportSalaries importer(const QStringList& lignes) { return importerOctets(octets(lignes)); }
+
+    qint64 compter(const QString& table) { return cn.valeur(QStringLiteral("select count(*) from ") + table).toLongLong(); }
+
+    LecteurLignes lecteur;
+};
+
+TEST_F(ImportSalariesBase, FichiersRefusesSansRienEcrire)
 {
     struct Cas {
         const char* nom;
         QByteArray contenu;
         qsizetype ligne;
         const char* mot;   // a word of the cause
+        qsizetype lue = -1;   // the last line read when the file ends before the line of the fault
     };
     const QString emp = employeur(QStringLiteral("12345678"));
+    const QString bon = salarie(QStringLiteral("801234567890")).ligne();
     const Cas cas[] = {
-        {"fichier vide", QByteArray(), 1, "vide"},
-        {"ligne 1 seule", octets({EnteteFichierSalaries}), 2, "employeur"},
+        {"fichier vide", QByteArray(), 1, "vide", 0},
+        {"ligne 1 seule", octets({EnteteFichierSalaries}), 2, "employeur", 1},
         {"blanc après la ligne 1", octets({EnteteFichierSalaries + QLatin1Char(' '), emp}), 1, "TREVAQUIN"},
         {"blanc avant la ligne 1", octets({QLatin1Char(' ') + EnteteFichierSalaries, emp}), 1, "TREVAQUIN"},
         {"ligne 1 en minuscules", octets({EnteteFichierSalaries.toLower(), emp}), 1, "TREVAQUIN"},
@@ -153,25 +172,37 @@ TEST(ImportSalariesLecture, FichiersRefusesAvantTouteEcriture)
         {"numéro d'employeur non numérique",
          octets({EnteteFichierSalaries, employeur(QStringLiteral("1234567X"))}), 2, "8 chiffres"},
         {"ligne employeur vide", octets({EnteteFichierSalaries, QString()}), 2, "8 chiffres"},
+        // Bytes that are not text, wherever they stand.
+        {"NUL dans la ligne 1", EnteteFichierSalaries.toLatin1() + QByteArray("\0\r\n", 3) + emp.toLatin1(), 1,
+         "caractère de contrôle (code 0)"},
+        {"tabulation dans la ligne de l'employeur", octets({EnteteFichierSalaries, QStringLiteral("12345678\tSOCIETE")}), 2,
+         "colonne 9 contient un caractère de contrôle (code 9)"},
+        {"octet indéfini après une ligne écrite", octets({EnteteFichierSalaries, emp, bon}) + "801234567891 Ben\x90li\r\n",
+         4, "colonne 17 contient l'octet 0x90, que Windows-1252 ne définit pas."},
+        {"fichier UTF-8", octets({EnteteFichierSalaries, emp, bon}) + "651111111122Benali         \xC3\x89lodie\r\n", 4,
+         "le fichier est enregistré en UTF-8 ; il doit l'être en Windows-1252."},
     };
     for (const Cas& c : cas) {
-        LecteurTexte lecteur;
-        lecteur.ouvrirOctets(c.contenu);
-        FichierSalaries f;
-        ErreurImport e;
-        EXPECT_FALSE(analyserFichierSalaries(lecteur, &f, &e)) << c.nom;
-        EXPECT_EQ(e.ligne, c.ligne) << c.nom;
-        EXPECT_TRUE(e.texte().contains(q(c.mot))) << c.nom << " : " << e.texte().toStdString();
-        EXPECT_TRUE(e.texte().startsWith(QStringLiteral("Ligne %1 : ").arg(c.ligne))) << c.nom;
+        const ResultatImportSalaries r = importerOctets(c.contenu);
+        EXPECT_FALSE(r.reussi) << c.nom;
+        EXPECT_EQ(r.erreur.ligne, c.ligne) << c.nom;
+        EXPECT_TRUE(r.erreur.texte().contains(q(c.mot))) << c.nom << " : " << r.erreur.texte().toStdString();
+        EXPECT_TRUE(r.erreur.texte().startsWith(QStringLiteral("Ligne %1 : ").arg(c.ligne))) << c.nom;
+        // The wrong line ends the reading.
+        EXPECT_EQ(lecteur.numeroLigne(), c.lue < 0 ? c.ligne : c.lue) << c.nom;
+        EXPECT_EQ(r.ajoutes, 0) << c.nom;
+        EXPECT_EQ(compter(QStringLiteral("employeur")), 0) << c.nom;
+        EXPECT_EQ(compter(QStringLiteral("salarie")), 0) << c.nom;
+        EXPECT_FALSE(cn.enTransaction()) << c.nom;
     }
 }
 
-TEST(ImportSalariesLecture, LignesBlanchesDeFinNeSontPasDesSalaries)
+TEST_F(ImportSalariesBase, LignesBlanchesDeFinNeSontPasDesSalaries)
 {
     struct Cas {
         const char* nom;
         QByteArray contenu;
-        qsizetype salaries;
+        int salaries;
     };
     const QString s = salarie(QStringLiteral("801234567890")).ligne();
     const QString emp = employeur(QStringLiteral("12345678"));
@@ -180,48 +211,31 @@ TEST(ImportSalariesLecture, LignesBlanchesDeFinNeSontPasDesSalaries)
         {"sans fin de ligne finale", octets({EnteteFichierSalaries, emp, s}, false), 1},
         {"une ligne vide à la fin", octets({EnteteFichierSalaries, emp, s, QString()}), 1},
         {"des blancs à la fin", octets({EnteteFichierSalaries, emp, s, QStringLiteral("   "), QString()}), 1},
+        // A blank line between two others is an employee line, here one
+        // whose empty SS number the register knows already.
         {"une ligne blanche au milieu", octets({EnteteFichierSalaries, emp, s, QString(), s}), 3},
     };
+    executer(QStringLiteral("insert into salarie (num_salarie, cpt_z, nom) values ('', 1, 'SANS NUMERO')"));
     for (const Cas& c : cas) {
-        LecteurTexte lecteur;
-        lecteur.ouvrirOctets(c.contenu);
-        FichierSalaries f;
-        ErreurImport e;
-        ASSERT_TRUE(analyserFichierSalaries(lecteur, &f, &e)) << c.nom << e.texte().toStdString();
-        EXPECT_EQ(f.lignesSalaries.size(), c.salaries) << c.nom;
-        EXPECT_EQ(f.employeur.numEmp, q("12345678"));
-        EXPECT_EQ(f.employeur.raisonSociale, q("SOCIETE BATIMENT"));
-        EXPECT_EQ(f.employeur.adresse, q("12 RUE DES FRERES"));
+        executer(QStringLiteral("delete from salarie where nom <> 'SANS NUMERO'"));
+        executer(QStringLiteral("delete from employeur"));
+        const ResultatImportSalaries r = importerOctets(c.contenu);
+        ASSERT_TRUE(r.reussi) << c.nom << r.erreur.texte().toStdString();
+        EXPECT_EQ(r.ajoutes + r.ignores, c.salaries) << c.nom;
+        EXPECT_EQ(r.employeur.numEmp, q("12345678"));
+        EXPECT_EQ(r.employeur.raisonSociale, q("SOCIETE BATIMENT"));
+        EXPECT_EQ(r.employeur.adresse, q("12 RUE DES FRERES"));
     }
 }
 
-TEST(ImportSalariesLecture, FichierIntrouvable)
+TEST_F(ImportSalariesBase, FichierIntrouvable)
 {
-    FichierSalaries f;
-    ErreurImport e;
-    EXPECT_FALSE(lireFichierSalaries(QStringLiteral("/nulle/part/salaries.txt"), &f, &e));
-    EXPECT_EQ(e.ligne, 0);
-    EXPECT_TRUE(e.texte().contains(q("ne peut pas être lu")));
+    const ResultatImportSalaries r = importerFichierSalaries(cn, QStringLiteral("/nulle/part/salaries.txt"));
+    EXPECT_FALSE(r.reussi);
+    EXPECT_EQ(r.erreur.ligne, 0);
+    EXPECT_TRUE(r.erreur.texte().contains(q("ne peut pas être lu")));
+    EXPECT_FALSE(cn.enTransaction());
 }
-
-// --- Writing ---------------------------------------------------------------------
-
-class ImportSalariesBase : public BaseSansFenetre {
-protected:
-    ImportSalariesBase() : BaseSansFenetre(QStringLiteral("import_salaries")) {}
-
-    ResultatImportSalaries importer(const QStringList& lignes)
-    {
-        LecteurTexte lecteur;
-        lecteur.ouvrirOctets(octets(lignes));
-        FichierSalaries f;
-        ErreurImport e;
-        EXPECT_TRUE(analyserFichierSalaries(lecteur, &f, &e)) << e.texte().toStdString();
-        return importerSalaries(cn, f);
-    }
-
-    qint64 compter(const QString& table) { return cn.valeur(QStringLiteral("select count(*) from ") + table).toLongLong(); }
-};
 
 TEST_F(ImportSalariesBase, EmployeurEtSalariesStockesChampParChamp)
 {
@@ -342,13 +356,11 @@ TEST_F(ImportSalariesBase, UneLigneFautiveAnnuleToutLeFichier)
 TEST_F(ImportSalariesBase, AppelApresChaqueLigne)
 {
     int appels = 0;
-    LecteurTexte lecteur;
-    lecteur.ouvrirOctets(octets(fichier(QStringLiteral("12345678"), {salarie(QStringLiteral("801234567890")).ligne(),
-                                                                      salarie(QStringLiteral("801234567890")).ligne()})));
-    FichierSalaries f;
-    ErreurImport e;
-    ASSERT_TRUE(analyserFichierSalaries(lecteur, &f, &e));
-    ASSERT_TRUE(importerSalaries(cn, f, [&] { ++appels; }).reussi);
+    const ResultatImportSalaries r = importerOctets(
+        octets(fichier(QStringLiteral("12345678"), {salarie(QStringLiteral("801234567890")).ligne(),
+                                                    salarie(QStringLiteral("801234567890")).ligne()})),
+        [&] { ++appels; });
+    ASSERT_TRUE(r.reussi);
     EXPECT_EQ(appels, 2);
 }
 

@@ -171,6 +171,17 @@ QString EnvironnementTest::ecrireFichier(const QString& relatif, const QStringLi
     return c;
 }
 
+QString EnvironnementTest::ecrireOctets(const QString& relatif, const QByteArray& octets)
+{
+    const QString c = chemin(relatif);
+    QDir().mkpath(QFileInfo(c).absolutePath());
+    QFile f(c);
+    if (!f.open(QIODevice::WriteOnly) || f.write(octets) != octets.size())
+        ADD_FAILURE() << "écriture impossible : " << c.toStdString();
+    garderGraine(QFileInfo(c).fileName(), octets);
+    return c;
+}
+
 QWidget* EnvironnementTest::trouverFenetre(const QString& nom) const
 {
     QWidget* trouve = nullptr;

@@ -56,6 +56,9 @@ public:
 
     // Writes a text file (Windows-1252, CR LF after each line) in the root folder.
     QString ecrireFichier(const QString& relatif, const QStringList& lignesFichier);
+    // Writes these bytes as a file of the root folder (a file that is not
+    // Windows-1252 text, for instance).
+    QString ecrireOctets(const QString& relatif, const QByteArray& octets);
 
     // A window by object name among the top-level widgets and the child
     // windows of the main window; nullptr when none is shown.

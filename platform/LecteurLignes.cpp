@@ -1,0 +1,293 @@
+#include "platform/LecteurLignes.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/FichierTexte.h"
+
+namespace {
+
+// What the reader does with each byte. Most bytes are plain text and are
+// only copied; the others stop the quick scan of the line.
+enum Classe : unsigned char { Texte, FinDeLigne, Controle, HorsAscii };
+constexpr std::array<unsigned char, 256> classes = [] {
+    std::array<unsigned char, 256> t{};
+    for (int b = 0; b < 256; ++b)
+        t[size_t(b)] = b == '\r' || b == '\n' ? FinDeLigne
+            : b < 0x20 || b == 0x7F           ? Controle
+            : b >= 0x80                       ? HorsAscii
+                                              : Texte;
+    return t;
+}();
+
+constexpr bool indefini(unsigned char b) { return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D; }
+
+} // namespace
+
+void LecteurLignes::recommencer()
+{
+    fichier_.close();
+    depuisFichier_ = false;
+    pos_ = fin_ = 0;
+    finDonnees_ = true;
+    erreurLecture_ = false;
+    taille_ = 0;
+    octetsLigne_.clear();
+    longueur_ = 0;
+    resteNonBlanc_ = false;
+    ligne_.clear();
+    numero_ = 0;
+    encodage_ = Encodage::Indecis;
+    faute_ = Faute::Aucune;
+    colonneFaute_ = 0;
+    octetFaute_ = 0;
+    erreurSysteme_.clear();
+}
+
+bool LecteurLignes::ouvrir(const QString& chemin)
+{
+    recommencer();
+    fichier_.setFileName(chemin);
+    if (!fichier_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
+    depuisFichier_ = true;
+    taille_ = fichier_.size();
+    bloc_ = QByteArray(TailleBloc, Qt::Uninitialized);
+    finDonnees_ = false;
+    // The first block is read at once: a file that cannot be read is told at
+    // its opening, and an empty one is at its end.
+    remplir();
+    return !erreurLecture_;
+}
+
+void LecteurLignes::ouvrirOctets(const QByteArray& octets)
+{
+    recommencer();
+    bloc_ = octets;
+    fin_ = octets.size();
+    taille_ = octets.size();
+}
+
+bool LecteurLignes::finFichier()
+{
+    // A block read to its end may be the file's last one: the next is read to know.
+    if (pos_ == fin_)
+        remplir();
+    return enFaute() || (pos_ == fin_ && !erreurLecture_);
+}
+
+bool LecteurLignes::remplir()
+{
+    pos_ = fin_ = 0;
+    if (!depuisFichier_ || finDonnees_ || erreurLecture_)
+        return false;
+    const qint64 lus = fichier_.read(bloc_.data(), bloc_.size());
+    if (lus < 0) {
+        erreurLecture_ = true;
+        erreurSysteme_ = fichier_.errorString();
+        return false;
+    }
+    if (lus == 0) {
+        finDonnees_ = true;
+        return false;
+    }
+    fin_ = qsizetype(lus);
+    return true;
+}
+
+bool LecteurLignes::fauter(Faute faute, qsizetype colonne, int octet)
+{
+    faute_ = faute;
+    colonneFaute_ = colonne;
+    octetFaute_ = octet;
+    ligne_.clear();
+    return false;
+}
+
+void LecteurLignes::garder(const char* debut, qsizetype n)
+{
+    const qsizetype gardes = std::min(n, std::max<qsizetype>(0, LongueurGardee - octetsLigne_.size()));
+    octetsLigne_.append(debut, gardes);
+    // Past the characters kept, only whether the line is blank still counts.
+    for (qsizetype k = gardes; k < n && !resteNonBlanc_; ++k) {
+        const auto b = static_cast<unsigned char>(debut[k]);
+        resteNonBlanc_ = b != ' ' && b != 0xA0;
+    }
+    longueur_ += n;
+}
+
+void LecteurLignes::validerUtf8(unsigned char b)
+{
+    if (suiteUtf8_ > 0) {
+        if (b < basUtf8_ || b > hautUtf8_) {
+            utf8Valide_ = false;
+            suiteUtf8_ = 0;
+            return;
+        }
+        --suiteUtf8_;
+        basUtf8_ = 0x80;
+        hautUtf8_ = 0xBF;
+        return;
+    }
+    // The first byte of a sequence says how many follow it, and bounds the
+    // second one where a shorter sequence, a surrogate or a character past
+    // U+10FFFF would otherwise be written.
+    if (b >= 0xC2 && b <= 0xDF) {
+        suiteUtf8_ = 1;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        suiteUtf8_ = 2;
+        if (b == 0xE0)
+            basUtf8_ = 0xA0;
+        else if (b == 0xED)
+            hautUtf8_ = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        suiteUtf8_ = 3;
+        if (b == 0xF0)
+            basUtf8_ = 0x90;
+        else if (b == 0xF4)
+            hautUtf8_ = 0x8F;
+    } else {
+        utf8Valide_ = false;
+    }
+}
+
+bool LecteurLignes::jugerEncodage()
+{
+    // The first line beyond ASCII is not UTF-8: the file is Windows-1252, and
+    // an undefined byte already met on that line is its fault.
+    encodage_ = Encodage::Windows1252;
+    return colonneIndefini_ == 0 || fauter(Faute::OctetIndefini, colonneIndefini_, octetIndefini_);
+}
+
+bool LecteurLignes::octetHorsAscii(unsigned char b)
+{
+    const qsizetype colonne = longueur_ + 1;
+    garder(reinterpret_cast<const char*>(&b), 1);
+    if (encodage_ == Encodage::Windows1252)
+        return !indefini(b) || fauter(Faute::OctetIndefini, colonne, b);
+    // On the line that judges the encoding, an undefined byte is a fault
+    // only once the line is known not to be UTF-8, whose sequences hold such
+    // bytes ("Á" is C3 81).
+    horsAscii_ = true;
+    if (indefini(b) && colonneIndefini_ == 0) {
+        colonneIndefini_ = colonne;
+        octetIndefini_ = b;
+    }
+    validerUtf8(b);
+    return utf8Valide_ || jugerEncodage();
+}
+
+bool LecteurLignes::finirLigne()
+{
+    if (encodage_ == Encodage::Indecis && horsAscii_) {
+        // A sequence cut by the line end is not UTF-8.
+        if (utf8Valide_ && suiteUtf8_ == 0)
+            return fauter(Faute::Utf8);
+        if (!jugerEncodage())
+            return false;
+    }
+    decoderWindows1252(QByteArrayView(octetsLigne_), ligne_);
+    return true;
+}
+
+bool LecteurLignes::lireLigne()
+{
+    if (enFaute())
+        return false;
+    if (pos_ == fin_ && !remplir()) {
+        if (!erreurLecture_)
+            return false;
+        ++numero_;
+        return fauter(Faute::Lecture);
+    }
+    ++numero_;
+    octetsLigne_.resize(0);
+    longueur_ = 0;
+    resteNonBlanc_ = false;
+    horsAscii_ = false;
+    suiteUtf8_ = 0;
+    basUtf8_ = 0x80;
+    hautUtf8_ = 0xBF;
+    utf8Valide_ = true;
+    colonneIndefini_ = 0;
+    for (;;) {
+        if (pos_ == fin_ && !remplir())
+            return erreurLecture_ ? fauter(Faute::Lecture) : finirLigne();
+        const auto* d = reinterpret_cast<const unsigned char*>(bloc_.constData());
+        qsizetype i = pos_;
+        while (i < fin_ && classes[d[i]] == Texte)
+            ++i;
+        if (i > pos_) {
+            // An ASCII byte where a UTF-8 sequence wanted more of it.
+            if (suiteUtf8_ > 0) {
+                validerUtf8(d[pos_]);
+                if (!jugerEncodage())
+                    return false;
+            }
+            garder(bloc_.constData() + pos_, i - pos_);
+            pos_ = i;
+            if (i == fin_)
+                continue;
+        }
+        const unsigned char b = d[pos_++];
+        switch (classes[b]) {
+        case FinDeLigne:
+            // CR LF is one line end, the LF perhaps in the next block.
+            if (b == '\r' && (pos_ < fin_ || remplir()) && bloc_.at(pos_) == '\n')
+                ++pos_;
+            return finirLigne();
+        case Controle: return fauter(Faute::Controle, longueur_ + 1, b);
+        default:
+            if (!octetHorsAscii(b))
+                return false;
+        }
+    }
+}
+
+bool LecteurLignes::ligneBlanche() const
+{
+    if (resteNonBlanc_)
+        return false;
+    for (const QChar c : ligne_)
+        if (!c.isSpace())
+            return false;
+    return true;
+}
+
+QString LecteurLignes::cause() const
+{
+    switch (faute_) {
+    case Faute::Aucune: break;
+    case Faute::Controle:
+        return QStringLiteral("la colonne %1 contient un caractère de contrôle (code %2), qui n'est pas du texte")
+            .arg(colonneFaute_)
+            .arg(octetFaute_);
+    case Faute::OctetIndefini:
+        return QStringLiteral("la colonne %1 contient l'octet 0x%2, que Windows-1252 ne définit pas")
+            .arg(colonneFaute_)
+            .arg(QString::number(octetFaute_, 16).toUpper());
+    case Faute::Utf8: return QStringLiteral("le fichier est enregistré en UTF-8 ; il doit l'être en Windows-1252");
+    case Faute::Lecture: return QStringLiteral("la lecture du fichier a échoué (%1)").arg(erreurSysteme_);
+    }
+    return QString();
+}
+
+bool lireLignesSansBlanchesFinales(LecteurLignes& lecteur,
+                                   const std::function<bool(const QString& ligne, qsizetype numero)>& traiter)
+{
+    const QString vide;
+    qsizetype blanches = 0;
+    while (lecteur.lireLigne()) {
+        const qsizetype numero = lecteur.numeroLigne();
+        if (lecteur.ligneBlanche()) {
+            ++blanches;
+            continue;
+        }
+        for (; blanches > 0; --blanches)
+            if (!traiter(vide, numero - blanches))
+                return false;
+        if (!traiter(lecteur.ligne(), numero))
+            return false;
+    }
+    return !lecteur.enFaute();
+}

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <functional>
+
+// The reading of an input file of the system (Windows-1252; a line ends at
+// CR LF, at a lone LF or at a lone CR, and no empty line follows a final line
+// end) one line at a time: whatever the file's size, the reader holds one
+// block of the file and one line, so that a wrong line is found without the
+// rest of the file being read.
+//
+// Each line is checked as it is read, and the reading stops at the first line
+// that is not text:
+// - a control character other than the line end (NUL, tab, ...), or a byte
+//   that Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D);
+// - a file saved as UTF-8. The file's encoding is judged at its first line
+//   that holds a byte beyond ASCII: when that line's bytes beyond ASCII all
+//   form whole UTF-8 sequences, the file is UTF-8. Otherwise it is
+//   Windows-1252, whose accented letters are single bytes (0xE9 for "é")
+//   that UTF-8 never writes alone, and every later line is read as such.
+//
+//   LecteurLignes lecteur;
+//   if (!lecteur.ouvrir(chemin)) ...
+//   while (lecteur.lireLigne())
+//       ... lecteur.ligne() ...
+//   if (lecteur.enFaute())
+//       ... lecteur.numeroLigne(), lecteur.cause() ...
+class LecteurLignes {
+public:
+    enum class Faute {
+        Aucune,
+        Controle,       // a control character
+        OctetIndefini,  // a byte Windows-1252 leaves undefined
+        Utf8,           // the file is UTF-8
+        Lecture,        // the system could not read on
+    };
+
+    LecteurLignes() = default;
+    LecteurLignes(const LecteurLignes&) = delete;
+    LecteurLignes& operator=(const LecteurLignes&) = delete;
+
+    // Opens the file and reads its first block; false when it cannot be
+    // opened or read.
+    bool ouvrir(const QString& chemin);
+    // Reads from bytes already in memory (tests, benchmarks).
+    void ouvrirOctets(const QByteArray& octets);
+
+    // True when no line is left to read (an empty file is at its end at once).
+    bool finFichier();
+    // Reads the next line. False at the end of the file, or at a line that
+    // is not text or cannot be read: enFaute() then says so, and every later
+    // call returns false.
+    bool lireLigne();
+
+    // The line read, held until the next call. A line keeps its first
+    // LongueurGardee characters: no field of the system's files lies that
+    // far, and a file of one endless line then takes no more memory than
+    // that; the rest of the line is still checked.
+    const QString& ligne() const { return ligne_; }
+    static constexpr qsizetype LongueurGardee = 65536;
+    // Whether the whole line holds blanks only (or nothing), its characters
+    // past LongueurGardee included.
+    bool ligneBlanche() const;
+    // The line read, or the line that is not text (from 1; 0 before the first).
+    qsizetype numeroLigne() const { return numero_; }
+
+    bool enFaute() const { return faute_ != Faute::Aucune; }
+    Faute faute() const { return faute_; }
+    // Why the line is not text, as a clause without its final stop ("la
+    // colonne 7 contient un caractère de contrôle (code 9), qui n'est pas du
+    // texte"), so that each loader closes it as its own messages do.
+    QString cause() const;
+    // The byte's column in the line (from 1) and its code, for Controle and
+    // OctetIndefini.
+    qsizetype colonneFaute() const { return colonneFaute_; }
+    int octetFaute() const { return octetFaute_; }
+
+    // The size of the file in bytes, as its opening found it.
+    qint64 taille() const { return taille_; }
+    // The file is read by blocks of this many bytes (256 KiB: the system
+    // calls cost nothing next to the lines, and a block stays in the
+    // processor's cache).
+    static constexpr qsizetype TailleBloc = qsizetype(1) << 18;
+
+private:
+    enum class Encodage { Indecis, Windows1252 };
+    void recommencer();
+    bool remplir();
+    bool fauter(Faute faute, qsizetype colonne = 0, int octet = 0);
+    void garder(const char* debut, qsizetype n);
+    bool octetHorsAscii(unsigned char octet);
+    void validerUtf8(unsigned char octet);
+    bool jugerEncodage();
+    bool finirLigne();
+
+    QFile fichier_;
+    bool depuisFichier_ = false;
+    QByteArray bloc_;
+    qsizetype pos_ = 0;
+    qsizetype fin_ = 0;
+    bool finDonnees_ = true;
+    bool erreurLecture_ = false;
+    qint64 taille_ = 0;
+
+    QByteArray octetsLigne_;    // the kept bytes of the line being read
+    qsizetype longueur_ = 0;    // its length in bytes, kept or not
+    bool resteNonBlanc_ = false;
+    QString ligne_;
+    qsizetype numero_ = 0;
+
+    Encodage encodage_ = Encodage::Indecis;
+    bool horsAscii_ = false;    // the line holds a byte beyond ASCII
+    int suiteUtf8_ = 0;         // continuation bytes still expected
+    unsigned char basUtf8_ = 0x80;
+    unsigned char hautUtf8_ = 0xBF;
+    bool utf8Valide_ = true;
+    qsizetype colonneIndefini_ = 0;   // the first undefined byte of a line not judged yet
+    int octetIndefini_ = 0;
+
+    Faute faute_ = Faute::Aucune;
+    qsizetype colonneFaute_ = 0;
+    int octetFaute_ = 0;
+    QString erreurSysteme_;
+};
+
+// Reads the lines from where the reader stands to the end of the file and
+// hands each to traiter with its number, except the blank lines that close
+// the file (a file that ends with an empty line has no record on it): a
+// blank line is held back, and handed as the empty line only once a line
+// that is not blank follows it. False as soon as traiter returns false, or at
+// a line that is not text (lecteur.enFaute() then says so).
+bool lireLignesSansBlanchesFinales(LecteurLignes& lecteur,
+                                   const std::function<bool(const QString& ligne, qsizetype numero)>& traiter);
