@@ -1,12 +1,11 @@
 #include "employees/ImportNationalites.h"
 
 #include <QFileInfo>
-#include <QSqlError>
-#include <QSqlQuery>
 
 #include "core/Amorcage.h"
 #include "platform/Connexion.h"
 #include "platform/LecteurLignes.h"
+#include "platform/RequetePreparee.h"
 
 const QString FichierNationalites = QStringLiteral("Country.txt");
 
@@ -46,20 +45,14 @@ ResultatImportNationalites importerNationalites(Connexion& cn, const QString& ch
     };
     if (!cn.commencerTransaction())
         return echec(0, cn.derniereErreur());
-    {
-        QSqlQuery ajout(cn.db());
-        if (!ajout.prepare(QStringLiteral("INSERT INTO Nationalite (ID, Libelle) VALUES (?, ?)")))
-            return echec(0, ajout.lastError().text());
-        // Blank lines would become rows with an empty code, listed first by
-        // the employee windows and shifting every nationality after them.
-        while (lireLigneDonnees(lecteur)) {
-            const NationaliteImportee n = lireNationalite(lecteur.ligne(), lecteur.numeroLigne());
-            ajout.bindValue(0, n.id);
-            ajout.bindValue(1, n.libelle.isEmpty() ? QStringLiteral("") : n.libelle);
-            if (!ajout.exec())
-                return echec(n.ligne, ajout.lastError().text());
-            ++r.ajoutees;
-        }
+    RequetePreparee ajout(cn, QStringLiteral("INSERT INTO Nationalite (ID, Libelle) VALUES (?, ?)"));
+    // Blank lines would become rows with an empty code, listed first by the
+    // employee windows and shifting every nationality after them.
+    while (lireLigneDonnees(lecteur)) {
+        const NationaliteImportee n = lireNationalite(lecteur.ligne(), lecteur.numeroLigne());
+        if (!ajout.executer({n.id, texteStocke(n.libelle)}))
+            return echec(n.ligne, ajout.erreur());
+        ++r.ajoutees;
     }
     if (lecteur.enFaute())
         return echec(lecteur.numeroLigne(), lecteur.cause());
