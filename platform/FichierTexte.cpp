@@ -1,10 +1,9 @@
 #include "platform/FichierTexte.h"
 
-#include "platform/LignesOctets.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cstring>
 
 namespace {
 // Windows-1252 is Latin-1 except for bytes 0x80 to 0x9F. The five bytes it
@@ -92,12 +91,41 @@ QByteArray encoderWindows1252(const QString& texte)
 
 QStringList decouperLignes(const QByteArray& octets)
 {
-    const LignesOctets lignes(octets);
-    QStringList resultat;
-    resultat.reserve(lignes.nombre());
-    for (qsizetype i = 0; i < lignes.nombre(); ++i)
-        resultat.append(lignes.texte(i));
-    return resultat;
+    // CR and LF are the same bytes in Windows-1252 as in the text it decodes
+    // to, and no other byte decodes to either: the lines are cut on the
+    // bytes, from one LF to the next, each stretch cut again at its CRs.
+    const char* const d = octets.constData();
+    const qsizetype n = octets.size();
+    auto chercher = [d](char c, qsizetype de, qsizetype a) {
+        const void* p = std::memchr(d + de, c, size_t(a - de));
+        return p ? static_cast<const char*>(p) - d : a;
+    };
+    QStringList lignes;
+    auto ajouter = [&](qsizetype debut, qsizetype longueur) {
+        lignes.append(decoderWindows1252(QByteArray::fromRawData(d + debut, longueur)));
+    };
+    qsizetype debut = 0;
+    while (debut < n) {
+        const qsizetype lf = chercher('\n', debut, n);
+        qsizetype cr = chercher('\r', debut, lf);
+        while (cr < lf) {
+            ajouter(debut, cr - debut);
+            debut = cr + 1;
+            if (debut == lf && lf < n) {
+                // CR LF: one line end.
+                ++debut;
+                break;
+            }
+            cr = chercher('\r', debut, lf);
+        }
+        if (debut > lf)
+            continue;
+        // The line that the LF ends, or the last line when no LF follows it.
+        if (lf < n || debut < n)
+            ajouter(debut, lf - debut);
+        debut = lf + 1;
+    }
+    return lignes;
 }
 
 QByteArray lireOctetsFichier(QFile& fichier)
