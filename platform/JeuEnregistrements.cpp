@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <limits>
+#include <tuple>
 #include <QSqlError>
 #include <QSqlRecord>
 
@@ -79,53 +80,26 @@ QDate dateStockee(const QVariant& v)
 
 JeuEnregistrements::JeuEnregistrements(Connexion* cn, QObject* parent) : QObject(parent), cn_(cn) {}
 
+auto JeuEnregistrements::membresEtat()
+{
+    return std::tie(source_, sqlExecute_, tableBase_, sqlCles_, sqlBaseCles_, sqlParCles_, valeurs_, surTable_, ouvert_,
+                    filtre_, compteEnAttente_, cleMax_, nombreLu_, clesLues_, courant_, champs_, types_, lignes_,
+                    rowids_, mode_, tampon_, modifie_);
+}
+
+namespace {
+// The values of a tuple of references.
+template <class... T> std::tuple<std::remove_cvref_t<T>...> valeursDe(const std::tuple<T&...>&);
+} // namespace
+
 struct JeuEnregistrements::Etat {
-    QString source, sqlExecute, tableBase, sqlCles, sqlBaseCles, sqlParCles;
-    QVariantList valeurs;
-    bool surTable, ouvert, filtre, compteEnAttente;
-    qint64 cleMax;
-    int nombreLu, clesLues, courant;
-    QStringList champs;
-    QVector<TypeColonne> types;
-    QVector<QVector<QVariant>> lignes;
-    QVector<qint64> rowids;
-    Mode mode;
-    QVector<QVariant> tampon;
-    QVector<bool> modifie;
+    bool ouvert;
+    decltype(valeursDe(std::declval<JeuEnregistrements&>().membresEtat())) membres;
 };
 
-JeuEnregistrements::Etat JeuEnregistrements::etat() const
-{
-    return {source_, sqlExecute_, tableBase_, sqlCles_, sqlBaseCles_, sqlParCles_, valeurs_, surTable_,
-            ouvert_, filtre_, compteEnAttente_, cleMax_, nombreLu_, clesLues_, courant_, champs_, types_, lignes_,
-            rowids_, mode_, tampon_, modifie_};
-}
+JeuEnregistrements::Etat JeuEnregistrements::etat() { return Etat{ouvert_, membresEtat()}; }
 
-void JeuEnregistrements::retablir(const Etat& e)
-{
-    source_ = e.source;
-    sqlExecute_ = e.sqlExecute;
-    tableBase_ = e.tableBase;
-    sqlCles_ = e.sqlCles;
-    sqlBaseCles_ = e.sqlBaseCles;
-    sqlParCles_ = e.sqlParCles;
-    valeurs_ = e.valeurs;
-    surTable_ = e.surTable;
-    ouvert_ = e.ouvert;
-    filtre_ = e.filtre;
-    compteEnAttente_ = e.compteEnAttente;
-    cleMax_ = e.cleMax;
-    nombreLu_ = e.nombreLu;
-    clesLues_ = e.clesLues;
-    courant_ = e.courant;
-    champs_ = e.champs;
-    types_ = e.types;
-    lignes_ = e.lignes;
-    rowids_ = e.rowids;
-    mode_ = e.mode;
-    tampon_ = e.tampon;
-    modifie_ = e.modifie;
-}
+void JeuEnregistrements::retablir(const Etat& e) { membresEtat() = e.membres; }
 
 bool JeuEnregistrements::ouvrirTable(const QString& table)
 {

@@ -153,8 +153,10 @@ private:
     enum class Mode { Aucun, Ajout, Edition };
     // Everything the set holds but its connection, taken before it reads
     // again so that a read that fails leaves it as it was.
+    // The members it is made of, in one list.
+    auto membresEtat();
     struct Etat;
-    Etat etat() const;
+    Etat etat();
     void retablir(const Etat& e);
     bool executerOuverture();
     // Ends an open or a re-read begun with the signals blocked (bloques: as
