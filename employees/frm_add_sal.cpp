@@ -87,8 +87,10 @@ void frm_add_sal::preparerLigneDeclaration(const QString& numero, const QString&
     num_salmask->definirTexte(CompleterBlancs(n));
     if (verrouiller || !cle.isEmpty())
         clemask->definirTexte(cle);
-    num_salmask->setReadOnly(verrouiller);
-    clemask->setReadOnly(verrouiller);
+    // The number and key the line sent are shown disabled, so that they
+    // read as fields the clerk cannot change.
+    num_salmask->setEnabled(!verrouiller);
+    clemask->setEnabled(!verrouiller);
     // Unticking the box would blank and unlock the number the dialog sent.
     blancCheck->setEnabled(!verrouiller);
 }
@@ -242,8 +244,8 @@ void frm_add_sal::viderPourSuivant()
     clemask->vider();
     // The number a declaration line sent has been created: the fields serve
     // the next employee.
-    num_salmask->setReadOnly(false);
-    clemask->setReadOnly(false);
+    num_salmask->setEnabled(true);
+    clemask->setEnabled(true);
     blancCheck->setEnabled(true);
     nomedit->clear();
     prenomedit->clear();

@@ -43,7 +43,7 @@ public:
     // when the table holds no row or cannot be read (refusNationalites()).
     bool remplirNationalites();
     // The declaration-line mode: the typed number (completed with blanks to
-    // ten characters) and its key; with `verrouiller` both fields are locked.
+    // ten characters) and its key; with `verrouiller` both fields are disabled.
     void preparerLigneDeclaration(const QString& numero, const QString& cle, bool verrouiller = true);
     bool modeLigneDeclaration() const { return modeLigneDeclaration_; }
     // Shows the window modally and returns when it closes. An empty

@@ -336,8 +336,8 @@ TEST_F(DialoguesCi, SalarieInconnuProposeALaCreation)
         EXPECT_TRUE(creation->modeLigneDeclaration());
         EXPECT_EQ(creation->num_salmask->texte(), dix);
         EXPECT_EQ(creation->clemask->texte(), cle);
-        EXPECT_TRUE(creation->num_salmask->isReadOnly());
-        EXPECT_TRUE(creation->clemask->isReadOnly());
+        EXPECT_FALSE(creation->num_salmask->isEnabled());
+        EXPECT_FALSE(creation->clemask->isEnabled());
         creation->cmdanul->click();
     });
     d.cmdok->click();
@@ -355,7 +355,7 @@ TEST_F(DialoguesCi, SalarieInconnuProposeALaCreation)
         ASSERT_NE(creation, nullptr);
         montree = true;
         EXPECT_EQ(creation->num_salmask->texte(), dix);
-        EXPECT_FALSE(creation->num_salmask->isReadOnly());
+        EXPECT_TRUE(creation->num_salmask->isEnabled());
         EXPECT_EQ(creation->clemask->texte().trimmed(), "");
         creation->cmdanul->click();
     });

@@ -321,8 +321,8 @@ TEST_F(AjoutLigneDas, SalarieInconnuProposeALaCreation)
         EXPECT_TRUE(c->modeLigneDeclaration());
         EXPECT_EQ(c->num_salmask->texte(), "1300000000");
         EXPECT_EQ(c->clemask->texte(), "94");
-        EXPECT_TRUE(c->num_salmask->isReadOnly());
-        EXPECT_TRUE(c->clemask->isReadOnly());
+        EXPECT_FALSE(c->num_salmask->isEnabled());
+        EXPECT_FALSE(c->clemask->isEnabled());
         c->cmdanul->click();
     });
     d->cmdok->click();

@@ -521,8 +521,9 @@ TEST_F(FrmAddSal, ModeLigneDeDeclaration)
     EXPECT_TRUE(f->modeLigneDeclaration());
     EXPECT_EQ(f->num_salmask->texte(), QStringLiteral("8512345678"));
     EXPECT_EQ(f->clemask->texte(), QStringLiteral("26"));
-    EXPECT_TRUE(f->num_salmask->isReadOnly());
-    EXPECT_TRUE(f->clemask->isReadOnly());
+    // Locked and shown so: disabled, not merely read-only.
+    EXPECT_FALSE(f->num_salmask->isEnabled());
+    EXPECT_FALSE(f->clemask->isEnabled());
     // The box would blank the number sent by the declaration line.
     EXPECT_FALSE(f->blancCheck->isEnabled());
 
@@ -531,7 +532,8 @@ TEST_F(FrmAddSal, ModeLigneDeDeclaration)
     EXPECT_EQ(env.boites.textes(), QStringList{Succes});
     EXPECT_EQ(env.valeur(QStringLiteral("select num_salarie from salarie")).toString(), QStringLiteral("851234567826"));
     // The next employee gets free fields.
-    EXPECT_FALSE(f->num_salmask->isReadOnly());
+    EXPECT_TRUE(f->num_salmask->isEnabled());
+    EXPECT_TRUE(f->clemask->isEnabled());
     EXPECT_TRUE(f->blancCheck->isEnabled());
 }
 
@@ -540,8 +542,8 @@ TEST_F(FrmAddSal, ModeLigneDeDeclarationSansCle)
     // With an empty register the number comes alone, completed with blanks.
     f->preparerLigneDeclaration(QStringLiteral("85123"), QString(), false);
     EXPECT_EQ(f->num_salmask->texte(), QStringLiteral("85123     "));
-    EXPECT_FALSE(f->num_salmask->isReadOnly());
-    EXPECT_FALSE(f->clemask->isReadOnly());
+    EXPECT_TRUE(f->num_salmask->isEnabled());
+    EXPECT_TRUE(f->clemask->isEnabled());
     remplirNational();
     f->num_salmask->definirTexte(QStringLiteral("85123"));
     f->cmdok->click();
