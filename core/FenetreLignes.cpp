@@ -102,6 +102,8 @@ void FenetreLignes::construire(const QString& legendeRecherche)
     colonne->addLayout(bas);
 
     connect(Cmdchr, &QPushButton::clicked, this, &FenetreLignes::Cmdchr_Click);
+    // Enter in the search box is the box's own key: it runs the search.
+    connect(num_salarieedit, &QLineEdit::returnPressed, this, &FenetreLignes::Cmdchr_Click);
     connect(cmdend, &QPushButton::clicked, this, &FenetreLignes::cmdend_Click);
     connect(cmdajt, &QPushButton::clicked, this, &FenetreLignes::cmdajt_Click);
     connect(cmdmod, &QPushButton::clicked, this, &FenetreLignes::cmdmod_Click);

@@ -7,9 +7,14 @@
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QString>
+#include <QTextEdit>
 #include <QTranslator>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 const QString FamilleConception = QStringLiteral("Tahoma");
@@ -18,10 +23,55 @@ constexpr double TaillePoints = 8.0;
 // folders.
 const char* const FichiersWine[] = {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"};
 
-// Qt lets a focused push button take Enter only within a dialog; in a window
-// shown inside the main window the key is lost and only Space presses it.
-// The filter presses the button there, and stays out of every dialog, so
-// that a dialog's default button keeps its role.
+// The dialogs Qt itself builds: they choose and show their default button
+// (the one a message box is given, "Ouvrir" or "Enregistrer" in the file
+// dialogs, "Imprimer" in the print dialog, "OK" in an input dialog), and Enter
+// keeps pressing it there.
+bool dialogueStandard(const QObject* dialogue)
+{
+    static const char* const classes[] = {"QMessageBox",  "QFileDialog",     "QAbstractPrintDialog",
+                                          "QPrintPreviewDialog", "QPageSetupDialog", "QInputDialog",
+                                          "QProgressDialog",     "QColorDialog",     "QFontDialog",
+                                          "QErrorMessage",       "QWizard"};
+    return std::any_of(std::begin(classes), std::end(classes),
+                       [dialogue](const char* classe) { return dialogue->inherits(classe); });
+}
+
+// A key pressed alone: the keypad's own marker aside, no modifier.
+bool toucheSeule(const QKeyEvent& touche)
+{
+    return (touche.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// A multi-line text being typed, where each Enter starts a line, also when
+// the key is held.
+bool prendLesRetoursALaLigne(const QObject* objet)
+{
+    if (const auto* zone = qobject_cast<const QPlainTextEdit*>(objet))
+        return !zone->isReadOnly();
+    if (const auto* zone = qobject_cast<const QTextEdit*>(objet))
+        return !zone->isReadOnly();
+    return false;
+}
+
+// Enter presses the button that has the focus, in every window, and nothing
+// else that the user did not choose.
+//
+// A key press reaches the widget with the focus first, then each of its
+// parents up to its window while none takes it; the filter sees each step.
+// Qt lets a focused push button take Enter only within a dialog, and there
+// only when the button is auto-default, which the program's dialogs mostly
+// turn off: the filter presses the focused button itself, everywhere. A key
+// that no widget took reaches its dialog, which presses its default button.
+// Showing a dialog that has none, Qt makes its first auto-default button the
+// default (a search, for instance), and an auto-default button is the default
+// while it has the focus: so each time a dialog of the program is shown, its
+// buttons but a default one the program set are made not auto-default before
+// Qt looks for one, and the dialog shows and presses no default button but
+// the one the program set. Qt's own dialogs keep theirs. A held key repeats
+// its presses: they press nothing, so that the first press alone acts and no
+// repeat answers the box that the first press opened; a multi-line text
+// takes them as new lines.
 class ToucheEntree : public QObject {
 public:
     using QObject::QObject;
@@ -29,27 +79,49 @@ public:
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override
     {
-        if (evenement->type() != QEvent::KeyPress)
+        if (evenement->type() == QEvent::Show)
+            retirerLesDefautsDeQt(objet);
+        if (evenement->type() != QEvent::KeyPress && evenement->type() != QEvent::KeyRelease)
             return false;
+        const auto& touche = *static_cast<QKeyEvent*>(evenement);
+        if (touche.key() != Qt::Key_Return && touche.key() != Qt::Key_Enter)
+            return false;
+        if (evenement->type() == QEvent::KeyRelease) {
+            dernierRelachement_ = touche.timestamp();
+            return false;
+        }
+        if (repetition(touche))
+            return !prendLesRetoursALaLigne(objet);
         auto* bouton = qobject_cast<QPushButton*>(objet);
-        if (!bouton || dansUnDialogue(bouton))
-            return false;
-        const auto* touche = static_cast<QKeyEvent*>(evenement);
-        const Qt::KeyboardModifiers modificateurs = touche->modifiers() & ~Qt::KeypadModifier;
-        if ((touche->key() != Qt::Key_Return && touche->key() != Qt::Key_Enter) || modificateurs != Qt::NoModifier)
+        if (!bouton || !toucheSeule(touche))
             return false;
         bouton->click();
         return true;
     }
 
 private:
-    static bool dansUnDialogue(const QWidget* w)
+    // X11 repeats a held key as a release and a press at the same instant,
+    // and Qt marks the pair as repeated only when it has read both at once:
+    // a press at the very time of the last release is the key held, not
+    // pressed again. Events made by the program carry no time.
+    bool repetition(const QKeyEvent& touche) const
     {
-        for (; w; w = w->isWindow() ? nullptr : w->parentWidget())
-            if (qobject_cast<const QDialog*>(w))
-                return true;
-        return false;
+        return touche.isAutoRepeat() || (touche.timestamp() != 0 && touche.timestamp() == dernierRelachement_);
     }
+
+    // The Show event of a dialog comes before Qt looks for a default button.
+    static void retirerLesDefautsDeQt(QObject* objet)
+    {
+        auto* dialogue = qobject_cast<QDialog*>(objet);
+        if (!dialogue || dialogueStandard(dialogue))
+            return;
+        for (QPushButton* bouton : dialogue->findChildren<QPushButton*>())
+            if (bouton->window() == dialogue && !bouton->isDefault())
+                bouton->setAutoDefault(false);
+    }
+
+    // The time of the last release of Enter.
+    quint64 dernierRelachement_ = 0;
 };
 
 bool familleDisponible()

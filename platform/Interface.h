@@ -17,9 +17,23 @@ QString installerPolice();
 // installs. False when they are not there: those texts then stay in English.
 bool installerTraductionsQt();
 
-// Enter, and the keypad's Enter, press the focused push button in every
-// window, as they do in a dialog. A dialog keeps its own handling: there the
-// key presses the focused button or the default one as Qt decides.
+// The Enter key, the same in every window of the program and the tests:
+// - Enter, and the keypad's Enter, with no other modifier, press the push
+//   button that has the focus, in every window, dialogs included, whether or
+//   not the button is auto-default;
+// - with no push button focused, Enter in a dialog of the program presses
+//   only a default button the program set (setDefault), never one that Qt
+//   would choose by itself: each time such a dialog is shown, its other push
+//   buttons are made not auto-default, so that Qt neither makes one the
+//   default on showing the dialog nor while it has the focus. The key stays
+//   a field's own (a multi-line text starts a line, a line edit emits
+//   returnPressed). Qt's own dialogs (message boxes, file, print, print
+//   preview, page setup, input and progress dialogs) keep their default
+//   buttons;
+// - a held Enter acts once: its repeated presses (marked as repeated, or, as
+//   X11 often sends them, each at the very time of a release) press no
+//   button, neither the focused one nor a default one, nor that of the box
+//   its first press opened; a multi-line text takes them as new lines.
 void installerToucheEntree();
 
 // All three.

@@ -1,5 +1,6 @@
 #include "FixtureCi.h"
 #include "ci/BranchementCi.h"
+#include "support/Clavier.h"
 
 namespace {
 
@@ -162,6 +163,26 @@ TEST_F(LignesCi, DialoguesDesLignesBranches)
     EXPECT_FALSE(l->cmdmod->isEnabled());
     EXPECT_FALSE(l->cmdsup->isEnabled());
     EXPECT_EQ(totauxEnBase("1234567800002"), "0|0");
+}
+
+// Enter with the grid focused presses no button, though a search is typed;
+// the keypad's Enter on the focused "Fermer" closes the window.
+TEST_F(LignesCi, EntreeAppuieSurLeBoutonQuiALeFocus)
+{
+    frmlnCi* l = ouvrirSansAttente("1234567800001");
+    QApplication::setActiveWindow(l);
+    l->num_salarieedit->setText("79");
+    l->DataGrid1->setFocus();
+    appuyerEntree();
+    EXPECT_EQ(numeros(l), QStringList({"120000000012", "121111111111", "300000000030"}));
+    EXPECT_FALSE(l->cmdend->isEnabled());
+
+    QPointer<frmlnCi> garde(l);
+    l->cmdclose->setFocus();
+    appuyerEntree(Entree::Pave);
+    EnvironnementTest::traiterEvenements();
+    EXPECT_TRUE(garde.isNull());
+    EXPECT_EQ(f->lignesCi(), nullptr);
 }
 
 } // namespace

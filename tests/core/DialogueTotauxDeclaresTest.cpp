@@ -34,14 +34,18 @@ TEST(DialogueTotauxDeclares, EnregistrerRefuseSansQueLeMontantSoitQuitte)
         d->sumedit->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(d->sumedit->hasFocus()) << nom;
 
-        // "Enregistrer" by Enter in the amount, then clicked while the
-        // amount still has the focus.
+        // Enter in the amount presses no button: "Enregistrer" is no
+        // default of the dialog. Clicked while the amount still has the
+        // focus, it refuses, twice alike.
         QTest::keyClick(d->sumedit, Qt::Key_Return);
-        EXPECT_EQ(env.boites.textes(), QStringList{"Valeurs incorrectes!"}) << nom;
-        ASSERT_TRUE(d->sumedit->hasFocus()) << nom;
-        env.boites.vider();
-        d->cmdok->click();
-        EXPECT_EQ(env.boites.textes(), QStringList{"Valeurs incorrectes!"}) << nom;
+        EXPECT_TRUE(env.boites.textes().isEmpty()) << nom;
+        EXPECT_TRUE(d->isVisible()) << nom;
+        for (int fois = 0; fois < 2; ++fois) {
+            d->cmdok->click();
+            EXPECT_EQ(env.boites.textes(), QStringList{"Valeurs incorrectes!"}) << nom;
+            ASSERT_TRUE(d->sumedit->hasFocus()) << nom;
+            env.boites.vider();
+        }
 
         // Left for the count: the amount is no number.
         env.boites.vider();

@@ -8,6 +8,7 @@
 #include "das/frm_add_lndas.h"
 #include "employees/frm_add_sal.h"
 #include "platform/CtrlDuree.h"
+#include "support/Clavier.h"
 
 namespace {
 
@@ -448,6 +449,18 @@ TEST_F(AjoutLigneDas, DateEtCalendrier)
     EXPECT_EQ(d->mskdate->texte(), "01/09/2019");
     d->Command1->click();
     EXPECT_TRUE(d->frmcal->isHidden());
+}
+
+// Enter on the focused "Fermer" closes the dialog, none of whose buttons
+// takes Enter by itself.
+TEST_F(AjoutLigneDas, EntreeSurFermerFermeLeDialogue)
+{
+    d->show();
+    QApplication::setActiveWindow(d.get());
+    d->cmdanul->setFocus();
+    appuyerEntree();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_TRUE(env.boites.textes().isEmpty());
 }
 
 } // namespace

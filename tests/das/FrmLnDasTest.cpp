@@ -1,6 +1,9 @@
 #include "FixtureDas.h"
 
+#include <QSignalSpy>
+
 #include "das/BranchementDas.h"
+#include "support/Clavier.h"
 
 namespace {
 
@@ -317,6 +320,74 @@ TEST_F(LignesDas, FermetureDeLaFenetreDesEntetes)
     EXPECT_TRUE(l.isNull());
     EXPECT_EQ(totauxEnBase(1), "3000.3|2");
     EXPECT_TRUE(actif(env, "wdas"));
+}
+
+// Enter presses the button that has the focus and no other, while a search
+// is typed and not run: with the grid focused nothing is pressed, the
+// keypad's Enter on "Ajouter" opens the add dialog, Enter on "Fermer" closes
+// the window.
+TEST_F(LignesDas, EntreeAppuieSurLeBoutonQuiALeFocusEtSurAucunAutre)
+{
+    frmlndas* l = ouvrirSansAttente(1);
+    QApplication::setActiveWindow(l);
+    l->DataGrid1->cliquerLigne(0);
+    l->num_salarieedit->setText("79");
+    QSignalSpy recherches(l->Cmdchr, &QPushButton::clicked);
+
+    l->DataGrid1->setFocus();
+    appuyerEntree();
+    EXPECT_EQ(numeros(l), QStringList({"120000000012", "121111111111", "300000000030"}));
+    EXPECT_FALSE(l->cmdend->isEnabled());
+    EXPECT_EQ(l->lignes()->position(), 1);
+    EXPECT_EQ(l->LabNom->text(), "Nom      :DUPONT");
+
+    QString ouvert;
+    pendantLeDialogue([&](QDialog* d) { ouvert = d->objectName(); });
+    l->cmdajt->setFocus();
+    appuyerEntree(Entree::Pave);
+    EXPECT_EQ(ouvert, "frm_add_lndas");
+
+    QPointer<frmlndas> garde(l);
+    QApplication::setActiveWindow(l);
+    l->cmdclose->setFocus();
+    appuyerEntree();
+    ASSERT_FALSE(garde.isNull());
+    EXPECT_FALSE(l->isVisible());
+    EXPECT_EQ(recherches.count(), 0);
+    EXPECT_FALSE(l->cmdend->isEnabled());
+    EnvironnementTest::traiterEvenements();
+    EXPECT_TRUE(garde.isNull());
+    EXPECT_TRUE(env.boites.textes().isEmpty());
+}
+
+// Enter in the search box runs the search.
+TEST_F(LignesDas, EntreeDansLaRechercheLaLance)
+{
+    frmlndas* l = ouvrirSansAttente(1);
+    QApplication::setActiveWindow(l);
+    l->num_salarieedit->setFocus();
+    QTest::keyClicks(l->num_salarieedit, "121");
+    appuyerEntree();
+    EXPECT_EQ(numeros(l), QStringList({"121111111111"}));
+    EXPECT_TRUE(l->cmdend->isEnabled());
+    EXPECT_TRUE(l->isVisible());
+}
+
+// A held Enter on "Supprimer" deletes one line: the presses the key repeats
+// neither press the button again nor answer the question its first press
+// asked.
+TEST_F(LignesDas, EntreeTenueSurSupprimerNeSupprimeQuUneLigne)
+{
+    frmlndas* l = ouvrirSansAttente(1);
+    QApplication::setActiveWindow(l);
+    l->DataGrid1->cliquerLigne(0);
+    l->cmdsup->setFocus();
+    appuyerEntree();
+    repeterEntree(2, Repetition::Marquee);
+    repeterEntree(2, Repetition::MemeInstant);
+    EXPECT_EQ(env.boites.textes(), QStringList({kSuppression}));
+    EXPECT_EQ(numeros(l), QStringList({"121111111111", "300000000030"}));
+    EXPECT_EQ(totauxEnBase(1), "5000.5|2");
 }
 
 } // namespace

@@ -1,8 +1,18 @@
 #include <QApplication>
 #include <QDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+
+#include "platform/BoiteMessage.h"
+#include "support/Clavier.h"
 
 namespace {
 
@@ -20,55 +30,200 @@ void activer(QWidget* fenetre, QWidget* focus)
     fenetre->show();
     QApplication::setActiveWindow(fenetre);
     focus->setFocus();
+    ASSERT_TRUE(focus->hasFocus());
+}
+
+// A plain window, or a dialog, whose push buttons are auto-default unless
+// told otherwise.
+std::unique_ptr<QWidget> fenetre(bool dialogue)
+{
+    if (dialogue)
+        return std::make_unique<QDialog>();
+    return std::make_unique<QWidget>();
 }
 
 } // namespace
 
-// The test program prepares the interface as the program does: outside a
-// dialog, Enter and the keypad's Enter press the focused button, alone and
-// with no other modifier.
-TEST(ToucheEntree, AppuieSurLeBoutonQuiALeFocusHorsDesDialogues)
+// The test program prepares the interface as the program does: Enter and the
+// keypad's Enter press the focused button, alone and with no other modifier,
+// in every window; in a dialog, whether or not the button is auto-default,
+// and never another auto-default button, which Qt would make the dialog's
+// default.
+TEST(ToucheEntree, AppuieSurLeBoutonQuiALeFocus)
 {
-    QWidget fenetre;
-    auto* bouton = new QPushButton(QStringLiteral("Fermer"), &fenetre);
-    auto* autre = new QPushButton(QStringLiteral("Ajouter"), &fenetre);
-    Compteur clics(bouton);
-    Compteur autres(autre);
-    activer(&fenetre, bouton);
+    for (const bool dialogue : {false, true}) {
+        std::unique_ptr<QWidget> f = fenetre(dialogue);
+        auto* chercher = new QPushButton(QStringLiteral("Chercher"), f.get());
+        auto* fermer = new QPushButton(QStringLiteral("Fermer"), f.get());
+        fermer->setAutoDefault(false);
+        auto* disposition = new QVBoxLayout(f.get());
+        disposition->addWidget(chercher);
+        disposition->addWidget(fermer);
+        Compteur clics(fermer);
+        Compteur autres(chercher);
+        activer(f.get(), fermer);
+        EXPECT_FALSE(chercher->isDefault()) << dialogue;
 
-    const struct {
-        Qt::Key touche;
-        Qt::KeyboardModifiers modificateurs;
-        int clics;
-    } cas[] = {
-        {Qt::Key_Return, Qt::NoModifier, 1},
-        {Qt::Key_Enter, Qt::KeypadModifier, 1},
-        {Qt::Key_Return, Qt::ShiftModifier, 0},
-        {Qt::Key_Enter, Qt::KeypadModifier | Qt::ControlModifier, 0},
-        {Qt::Key_A, Qt::NoModifier, 0},
-    };
-    for (const auto& c : cas) {
-        const int avant = clics.clics;
-        QTest::keyClick(bouton, c.touche, c.modificateurs);
-        EXPECT_EQ(clics.clics - avant, c.clics) << c.touche << " " << c.modificateurs;
+        const struct {
+            Qt::Key touche;
+            Qt::KeyboardModifiers modificateurs;
+            int clics;
+        } cas[] = {
+            {Qt::Key_Return, Qt::NoModifier, 1},
+            {Qt::Key_Enter, Qt::KeypadModifier, 1},
+            {Qt::Key_Return, Qt::ShiftModifier, 0},
+            {Qt::Key_Enter, Qt::KeypadModifier | Qt::ControlModifier, 0},
+            {Qt::Key_A, Qt::NoModifier, 0},
+        };
+        for (const auto& c : cas) {
+            const int avant = clics.clics;
+            QTest::keyClick(fermer, c.touche, c.modificateurs);
+            EXPECT_EQ(clics.clics - avant, c.clics) << dialogue << " " << c.touche << " " << c.modificateurs;
+        }
+        EXPECT_EQ(autres.clics, 0) << dialogue;
     }
-    EXPECT_EQ(autres.clics, 0);
 }
 
-// In a dialog Qt keeps deciding: a focused button that does not take Enter
-// leaves it to the default button.
-TEST(ToucheEntree, LeBoutonParDefautDUnDialogueGardeSonRole)
+// With no button focused, Enter in a dialog of the program presses its
+// default button only when the program set one; Qt chooses none by itself,
+// on the first showing or a later one.
+TEST(ToucheEntree, SansBoutonAuFocusSeulUnDefautVouluEstAppuye)
 {
-    QDialog dialogue;
-    auto* ok = new QPushButton(QStringLiteral("OK"), &dialogue);
-    auto* autre = new QPushButton(QStringLiteral("Autre"), &dialogue);
-    ok->setDefault(true);
-    autre->setAutoDefault(false);
-    Compteur clicsOk(ok);
-    Compteur clicsAutre(autre);
-    activer(&dialogue, autre);
+    const struct {
+        const char* cas;
+        bool defautVoulu;
+        bool montreDeuxFois;
+        int clics;
+    } cas[] = {
+        {"aucun défaut voulu", false, false, 0},
+        {"aucun défaut voulu, dialogue montré de nouveau", false, true, 0},
+        {"voulu", true, false, 1},
+        {"voulu, dialogue montré de nouveau", true, true, 1},
+    };
+    for (const auto& c : cas) {
+        QDialog dialogue;
+        auto* champ = new QLineEdit(&dialogue);
+        auto* chercher = new QPushButton(QStringLiteral("Chercher"), &dialogue);
+        auto* valider = new QPushButton(QStringLiteral("Valider"), &dialogue);
+        auto* disposition = new QVBoxLayout(&dialogue);
+        disposition->addWidget(champ);
+        disposition->addWidget(chercher);
+        disposition->addWidget(valider);
+        if (c.defautVoulu)
+            valider->setDefault(true);
+        Compteur clicsChercher(chercher);
+        Compteur clicsValider(valider);
+        if (c.montreDeuxFois) {
+            dialogue.show();
+            dialogue.hide();
+        }
+        activer(&dialogue, champ);
 
-    QTest::keyClick(autre, Qt::Key_Return);
-    EXPECT_EQ(clicsOk.clics, 1);
-    EXPECT_EQ(clicsAutre.clics, 0);
+        EXPECT_FALSE(chercher->isDefault()) << c.cas;
+        appuyerEntree();
+        appuyerEntree(Entree::Pave);
+        EXPECT_EQ(clicsChercher.clics, 0) << c.cas;
+        EXPECT_EQ(clicsValider.clics, 2 * c.clics) << c.cas;
+    }
+}
+
+// Qt's own dialogs keep the default button Qt gives them: Enter in the text
+// of an input dialog presses its "OK".
+TEST(ToucheEntree, LesDialoguesDeQtGardentLeurBoutonParDefaut)
+{
+    QInputDialog saisie;
+    saisie.setTextValue(QStringLiteral("texte"));
+    saisie.show();
+    QApplication::setActiveWindow(&saisie);
+    ASSERT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+    appuyerEntree();
+    EXPECT_EQ(saisie.result(), QDialog::Accepted);
+    EXPECT_FALSE(saisie.isVisible());
+}
+
+// A held Enter presses once: its repeated presses, marked or not, press
+// neither the focused button nor a default button; a multi-line text takes
+// each as a new line.
+TEST(ToucheEntree, UneToucheTenueAppuieUneFois)
+{
+    for (const Repetition forme : {Repetition::Marquee, Repetition::MemeInstant}) {
+        const int f = int(forme);
+        for (const bool dialogue : {false, true}) {
+            std::unique_ptr<QWidget> w = fenetre(dialogue);
+            auto* bouton = new QPushButton(QStringLiteral("Supprimer"), w.get());
+            Compteur clics(bouton);
+            activer(w.get(), bouton);
+            appuyerEntree();
+            repeterEntree(3, forme);
+            appuyerEntree();
+            EXPECT_EQ(clics.clics, 2) << f << " " << dialogue;
+        }
+
+        QDialog dialogue;
+        auto* champ = new QLineEdit(&dialogue);
+        auto* adresse = new QPlainTextEdit(&dialogue);
+        auto* valider = new QPushButton(QStringLiteral("Valider"), &dialogue);
+        auto* disposition = new QVBoxLayout(&dialogue);
+        disposition->addWidget(champ);
+        disposition->addWidget(adresse);
+        disposition->addWidget(valider);
+        valider->setDefault(true);
+        Compteur clics(valider);
+        activer(&dialogue, champ);
+        appuyerEntree();
+        repeterEntree(3, forme);
+        EXPECT_EQ(clics.clics, 1) << f;
+
+        adresse->setFocus();
+        appuyerEntree();
+        repeterEntree(2, forme);
+        EXPECT_EQ(adresse->toPlainText(), QStringLiteral("\n\n\n")) << f;
+        EXPECT_EQ(clics.clics, 1) << f;
+    }
+}
+
+// The first press of a held Enter on a button that asks a question opens the
+// box on screen with its default button focused: the presses the key repeats
+// then reach that button and do not answer the box. A new press does.
+TEST(ToucheEntree, LaRepetitionNeRepondPasALaBoiteOuverte)
+{
+    const struct {
+        const char* cas;
+        std::optional<Repetition> repetition;
+        int reponse;
+    } cas[] = {
+        {"répétition marquée", Repetition::Marquee, RepAnnuler},
+        {"répétition au même instant", Repetition::MemeInstant, RepAnnuler},
+        {"nouvel appui", std::nullopt, RepOK},
+    };
+    for (const auto& c : cas) {
+        QWidget fenetre;
+        auto* supprimer = new QPushButton(QStringLiteral("Supprimer"), &fenetre);
+        int reponse = 0;
+        QObject::connect(supprimer, &QPushButton::clicked, supprimer, [&reponse] {
+            reponse = BoiteMessage(QStringLiteral("Confirmez la suppression ?"), BoutonsOKAnnuler, QStringLiteral("Suppression"));
+        });
+        activer(&fenetre, supprimer);
+
+        bool ouverteApres = false;
+        QMetaObject::invokeMethod(
+            qApp,
+            [&] {
+                auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                ASSERT_NE(boite, nullptr);
+                QApplication::setActiveWindow(boite);
+                EXPECT_EQ(QApplication::focusWidget(), boite->defaultButton()) << c.cas;
+                if (c.repetition)
+                    repeterEntree(3, *c.repetition);
+                else
+                    appuyerEntree();
+                ouverteApres = boite->isVisible();
+                if (ouverteApres)
+                    QTest::keyClick(boite, Qt::Key_Escape);
+            },
+            Qt::QueuedConnection);
+        appuyerEntree();
+        EXPECT_EQ(ouverteApres, c.repetition.has_value()) << c.cas;
+        EXPECT_EQ(reponse, c.reponse) << c.cas;
+    }
 }
