@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QStringList>
+#include <cerrno>
 #include <sqlite3.h>
 
 #include "platform/Connexion.h"
@@ -141,7 +142,12 @@ QString raisonErreurBase(const QSqlError& erreur, const QString& chemin, int cod
         return messageDefautBase(defaut, chemin);
     switch (codeErreur(erreur)) {
     case SQLITE_FULL:
-        return QStringLiteral("La base de données %1 ne peut plus grandir : le disque est plein.").arg(fichier);
+        // The database says so as well of a write stopped short by a limit
+        // on the size of files.
+        return QStringLiteral("La base de données %1 ne peut plus grandir : %2.")
+            .arg(fichier, tailleFichiersLimitee() ? QStringLiteral("le disque est plein ou le fichier dépasserait la "
+                                                                   "taille permise")
+                                                  : raisonSysteme(ENOSPC));
     case SQLITE_CANTOPEN:
         return QStringLiteral("La base de données %1 ne peut pas être ouverte%2.").arg(fichier, systeme);
     case SQLITE_IOERR:

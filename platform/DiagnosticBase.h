@@ -41,8 +41,9 @@ QString messageDefautBase(DefautBase defaut, const QString& chemin, const QStrin
 // French whatever the machine's language: a database that another program
 // holds (busy or locked), that cannot be written, is damaged or is not a
 // database is the sentence of its DefautBase naming the file at chemin; a
-// full disk, a file that cannot be opened and a failing disk are said with
-// the file, followed by the system's reason of codeSysteme (an errno; 0: none
+// full disk (or a limit on the size of files, when the process has one), a
+// file that cannot be opened and a failing disk are said with the file, the
+// last two followed by the system's reason of codeSysteme (an errno; 0: none
 // known); a constraint a row breaks names its column and table. Any other
 // refusal gives the database's own text (the driver's alone when the
 // database gives none).

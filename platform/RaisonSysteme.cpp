@@ -4,6 +4,10 @@
 #include <cerrno>
 #include <cstring>
 
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
+
 namespace {
 struct Raison {
     int code;
@@ -56,4 +60,14 @@ QString enPhrase(const QString& clause)
     if (!phrase.endsWith(QLatin1Char('.')))
         phrase += QLatin1Char('.');
     return phrase;
+}
+
+bool tailleFichiersLimitee()
+{
+#ifdef Q_OS_UNIX
+    rlimit limite{};
+    return getrlimit(RLIMIT_FSIZE, &limite) == 0 && limite.rlim_cur != RLIM_INFINITY;
+#else
+    return false;
+#endif
 }

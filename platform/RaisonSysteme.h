@@ -22,3 +22,7 @@ QString raisonSysteme(const QString& texteSysteme);
 QString raisonFichier(const QFileDevice& fichier);
 // A clause as a sentence of its own: a capital first letter and a final stop.
 QString enPhrase(const QString& clause);
+// Whether this process may not write files past a certain size (ulimit -f):
+// a write that finds no room may then have met that limit as well as a full
+// disk.
+bool tailleFichiersLimitee();

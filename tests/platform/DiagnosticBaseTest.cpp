@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "platform/Connexion.h"
 #include "platform/DiagnosticBase.h"
@@ -147,4 +148,20 @@ TEST(DiagnosticBase, RaisonsDeLaBaseElleMeme)
     const QString absente = dossier.filePath(QStringLiteral("absent/das.db"));
     EXPECT_FALSE(cn.ouvrirOuCreer(absente));
     EXPECT_EQ(cn.derniereErreur(), QStringLiteral("La base de données %1 ne peut pas être ouverte.").arg(absente));
+}
+
+// Under a limit on the size of files, a database that cannot grow may have
+// met that limit as well as a full disk, and says so.
+TEST(DiagnosticBase, PleineSousUneLimiteDeTaille)
+{
+    rlimit avant{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &avant), 0);
+    rlimit limite = avant;
+    limite.rlim_cur = avant.rlim_max == RLIM_INFINITY ? rlim_t(1) << 40 : avant.rlim_max;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+    const QString raison = raisonErreurBase(QSqlError("", "database or disk is full", QSqlError::StatementError, "13"),
+                                            QStringLiteral("/tmp/racine/Data/das.db"));
+    setrlimit(RLIMIT_FSIZE, &avant);
+    EXPECT_EQ(raison, QStringLiteral("La base de données /tmp/racine/Data/das.db ne peut plus grandir : le disque est "
+                                     "plein ou le fichier dépasserait la taille permise."));
 }
