@@ -2,10 +2,9 @@
 
 #include <QCoreApplication>
 #include <QMap>
+#include <QTimer>
 #include <cstdio>
 #include <iostream>
-
-#include <QTimer>
 
 #include "app/fenetres/Fenetres.h"
 #include "core/MDI_princ.h"
