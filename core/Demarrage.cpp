@@ -3,6 +3,7 @@
 #include <QMdiSubWindow>
 #include <QStringList>
 #include <algorithm>
+#include <csignal>
 
 #include "core/MDI_princ.h"
 #include "core/Main1.h"
@@ -71,8 +72,20 @@ QPoint positionCentree(QSize clientTwips, QSize fenetreTwips, bool enfant)
     return QPoint(int(gauche), int(haut));
 }
 
+void preparerProcessus()
+{
+#ifdef Q_OS_UNIX
+    // The system sends SIGXFSZ to a process that writes past the limit, and
+    // its default action ends the process; ignored, the write fails with
+    // EFBIG, which every writer reports.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
+
 int Main(int argc, char* argv[])
 {
+    // First of all: making the application may already write files (caches).
+    preparerProcessus();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("DAS TREVAQUIN"));
     preparerInterface();

@@ -14,7 +14,14 @@ extern MDI_princ* FenetreMdi;     // the main window, set during its load
 extern QString SepDecimalLocal;   // "." or ",": the separator the regional settings accept
 extern QString SepDecimalAutre;   // the other one
 
+// The program: prepares its process, makes the application, loads the main
+// window and runs it; its exit code.
 int Main(int argc, char* argv[]);
+// What the program sets on its own process before anything else: a write
+// past a limit on the size of files (ulimit -f, a quota on a file's size)
+// fails and gives its reason, as a write on a full disk does, instead of
+// ending the program at once with nothing shown and its files half written.
+void preparerProcessus();
 void DetecterSeparateur();
 // Centres a window in the main window's client area (1015 twips lower for a
 // window that is not a child of the main window), once grown to what its

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "platform/Connexion.h"
+#include "platform/RaisonSysteme.h"
 
 namespace Schema {
 
@@ -116,12 +117,14 @@ bool creerBase(Connexion& cn, const QString& chemin, QString* raison)
         *raison = r;
         return false;
     };
+    // The box names the database already: a refusal of the system is said
+    // by its reason alone.
     if (!cn.ouvrirOuCreer(provisoire) || !creerBaseLivree(cn))
-        return abandonner(cn.derniereErreur());
+        return abandonner(cn.codeSysteme() != 0 ? raisonSysteme(cn.codeSysteme()) : cn.derniereErreur());
     cn.fermer();
     QFile fichier(provisoire);
     if (!fichier.rename(chemin))
-        return abandonner(fichier.errorString());
+        return abandonner(raisonFichier(fichier));
     if (!cn.ouvrir(chemin)) {
         *raison = cn.derniereErreur();
         return false;

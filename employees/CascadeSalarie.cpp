@@ -190,6 +190,15 @@ RequeteSalaries requeteRechercheSalaries(const QString& critere, bool surNom)
             {c, *fin, c, c}};
 }
 
+QString refusLectureSalaries(bool recherche, const QString& raison)
+{
+    return (recherche ? QStringLiteral("La recherche n'a pas pu être faite : la liste montre encore les salariés "
+                                       "affichés avant.\r\n")
+                      : QStringLiteral("La liste n'a pas pu être relue : elle montre encore les salariés affichés "
+                                       "avant.\r\n"))
+        + raison;
+}
+
 RequeteSalaries requeteSalariesTriee(const RequeteSalaries& requete, const QString& champ, const QStringList& champsGrille)
 {
     QString nom = colonneAutorisee(champ, champsGrille);

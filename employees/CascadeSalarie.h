@@ -87,6 +87,11 @@ RequeteSalaries requeteRechercheSalaries(const QString& critere, bool surNom);
 // The same query sorted on one of the grid's fields; a field that is not one
 // of them, or none, sorts on num_salarie.
 RequeteSalaries requeteSalariesTriee(const RequeteSalaries& requete, const QString& champ, const QStringList& champsGrille);
+// What the employee list and the picker say when the database refuses the
+// read of a search (recherche) or of a refresh or a sort: the list still
+// shows the employees it showed before, which are not the answer; the
+// database's reason on a second line.
+QString refusLectureSalaries(bool recherche, const QString& raison);
 
 // The address as stored: every line break (CR, LF or CR LF) one blank,
 // upper-cased, trimmed, at most 50 characters, the width of its column.

@@ -230,7 +230,12 @@ bool ChampsSalarie::remplirListeNationalites()
     refusNationalites_ = QStringLiteral("Veuillez importer la table nationalité en premier");
     if (!principale_)
         return false;
-    const auto nationalites = lireNationalites(principale_->cn, &refusNationalites_);
+    // A table that cannot be read is said with the database's reason under
+    // a first line of its own, not as a table to import.
+    QString raison;
+    const auto nationalites = lireNationalites(principale_->cn, &raison);
+    if (!raison.isEmpty())
+        refusNationalites_ = QStringLiteral("La liste des nationalités n'a pas pu être lue :\r\n") + raison;
     for (const auto& [id, libelle] : nationalites)
         CmbNationalite->addItem(libelle, CompleterZeros3(id));
     return !nationalites.isEmpty();

@@ -51,8 +51,9 @@ public:
     QString codeNationaliteChoisie() const;
     // What the windows say when the nationality list was left empty:
     // "Veuillez importer la table nationalité en premier" for a table without
-    // rows, the reason for one that cannot be read (another program holds the
-    // database).
+    // rows; for one that cannot be read (another program holds the
+    // database), "La liste des nationalités n'a pas pu être lue :" and the
+    // reason on a second line.
     QString refusNationalites() const { return refusNationalites_; }
 
     // --- Controls ---------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "core/MDI_princ.h"
 #include "core/Main1.h"
+#include "platform/BoiteMessage.h"
 #include "platform/GrilleDonnees.h"
 #include "platform/JeuEnregistrements.h"
 
@@ -84,7 +85,9 @@ void frm_ins_num_sal::init()
     liberer();
     MDI_princ* p = MDI_princ::instance();
     rs_ = new JeuEnregistrements(p ? &p->cn : nullptr, this);
-    rs_->ouvrirTable(QStringLiteral("salarie"));
+    if (!rs_->ouvrirTable(QStringLiteral("salarie")))
+        BoiteMessage(QStringLiteral("La liste des salariés n'a pas pu être lue :\r\n") + rs_->derniereErreur(),
+                     BoutonOK | IconeExclamation);
     lierGrille();
     Valide = false;
     NumSal.clear();
@@ -98,34 +101,41 @@ void frm_ins_num_sal::lierGrille()
     DataGrid1->viewport()->update();
 }
 
-void frm_ins_num_sal::ouvrir(const RequeteSalaries& requete)
+bool frm_ins_num_sal::ouvrir(const RequeteSalaries& requete, bool recherche)
 {
     if (!rs_)
-        return;
-    // A search the database refuses leaves the employees as they were shown.
-    rs_->ouvrir(requete.sql, requete.valeurs);
+        return false;
+    // A read the database refuses leaves the employees as they were shown,
+    // which are not its answer: the picker says so, and its query stays the
+    // one those employees answer.
+    if (!rs_->ouvrir(requete.sql, requete.valeurs)) {
+        BoiteMessage(refusLectureSalaries(recherche, rs_->derniereErreur()), BoutonOK | IconeExclamation);
+        return false;
+    }
+    requete_ = requete;
     lierGrille();
+    return true;
 }
 
 void frm_ins_num_sal::Command1_Click()
 {
     // A blank criterion shows the whole register again.
     const QString critere = cherchedit->text().trimmed();
-    requete_ = critere.isEmpty() ? requeteToutesSalaries() : requeteRechercheSalaries(critere, Optionnom->isChecked());
-    ouvrir(requete_);
+    ouvrir(critere.isEmpty() ? requeteToutesSalaries() : requeteRechercheSalaries(critere, Optionnom->isChecked()),
+           !critere.isEmpty());
 }
 
-void frm_ins_num_sal::cmdend_Click()
-{
-    requete_ = requeteToutesSalaries();
-    ouvrir(requete_);
-}
+void frm_ins_num_sal::cmdend_Click() { ouvrir(requeteToutesSalaries(), false); }
 
 void frm_ins_num_sal::DataGrid1_HeadClick(const QString& champ)
 {
-    // Only a column of the list itself can name the sort.
-    if (rs_)
-        ouvrir(requeteSalariesTriee(requete_, champ, rs_->nomsChamps()));
+    // Only a column of the list itself can name the sort; the sorted query
+    // keeps the search's criterion.
+    if (!rs_)
+        return;
+    const RequeteSalaries recherche = requete_;
+    if (ouvrir(requeteSalariesTriee(recherche, champ, rs_->nomsChamps()), false))
+        requete_ = recherche;
 }
 
 void frm_ins_num_sal::cmdok_Click()

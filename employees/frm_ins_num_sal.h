@@ -62,7 +62,9 @@ private slots:
     void DataGrid1_DblClick();
 
 private:
-    void ouvrir(const RequeteSalaries& requete);
+    // Shows the employees of the query (recherche: a search of the clerk's);
+    // false when the database refused it.
+    bool ouvrir(const RequeteSalaries& requete, bool recherche);
     void lierGrille();
     void liberer();
 

@@ -67,8 +67,15 @@ frmsalarie* frmsalarie::afficher(MDI_princ* principale, bool depuisMenu)
 
 frmsalarie* frmsalarie::recharger(MDI_princ* principale)
 {
-    if (frmsalarie* liste = ouverte())
+    if (frmsalarie* liste = ouverte()) {
+        // The whole register is read before the list closes: a read the
+        // database refuses (another program holds it) leaves the open list
+        // as it was, its search and its rows, where a list opened afresh
+        // would show those rows as the whole register.
+        if (!principale->rsSalarie->ouvrir(requeteToutesSalaries().sql))
+            return liste;
         liste->fermer();
+    }
     return afficher(principale, true);
 }
 
@@ -331,17 +338,20 @@ void frmsalarie::trier(const QString& champ)
 {
     // The sort column comes from the grid's own fields; the query keeps its
     // criterion as a bound value.
-    rouvrir(requeteSalariesTriee(SqlSalaries, champ, DataGrid1->champs()));
+    rouvrir(requeteSalariesTriee(SqlSalaries, champ, DataGrid1->champs()), false);
 }
 
-void frmsalarie::rouvrir(const RequeteSalaries& requete)
+bool frmsalarie::rouvrir(const RequeteSalaries& requete, bool recherche)
 {
     MDI_princ* p = MDI_princ::instance();
-    // A read the database refuses leaves the register as it was shown.
-    if (!p->rsSalarie->ouvrir(requete.sql, requete.valeurs))
-        BoiteMessage(p->rsSalarie->derniereErreur(), BoutonOK | IconeExclamation);
+    // A read the database refuses leaves the register as it was shown, and
+    // says that what the list shows is not its answer.
+    const bool lu = p->rsSalarie->ouvrir(requete.sql, requete.valeurs);
+    if (!lu)
+        BoiteMessage(refusLectureSalaries(recherche, p->rsSalarie->derniereErreur()), BoutonOK | IconeExclamation);
     Lier_Detail();
     DataGrid1->viewport()->update();
+    return lu;
 }
 
 // --- Search ----------------------------------------------------------------------------------
@@ -362,14 +372,17 @@ void frmsalarie::Cmdchr_Click()
         Lier_Detail();
         return;
     }
-    SqlSalaries = requeteRechercheSalaries(critere, Optionnom->isChecked());
-    rouvrir(SqlSalaries);
+    // The search the list answers changes only with the rows it shows.
+    const RequeteSalaries recherche = requeteRechercheSalaries(critere, Optionnom->isChecked());
+    if (rouvrir(recherche, true))
+        SqlSalaries = recherche;
 }
 
 void frmsalarie::cmdend_Click()
 {
-    SqlSalaries = requeteToutesSalaries();
-    rouvrir(SqlSalaries);
+    const RequeteSalaries toutes = requeteToutesSalaries();
+    if (rouvrir(toutes, false))
+        SqlSalaries = toutes;
 }
 
 // --- Buttons -----------------------------------------------------------------------------------

@@ -40,7 +40,8 @@ public:
     // child of the main window and centres it. From the menu, "Modifier" and
     // "Supprimer" are greyed on an empty register and "Raffraichir" always.
     static frmsalarie* afficher(MDI_princ* principale, bool depuisMenu);
-    // Closes the open list, if any, and opens it afresh as the menu does.
+    // Closes the open list, if any, and opens it afresh as the menu does; an
+    // open list stays as it is when the register cannot be read again.
     static frmsalarie* recharger(MDI_princ* principale);
 
     // The modification window opened without waiting by a double click and
@@ -108,7 +109,9 @@ private:
     void Lier_Detail();
     void afficherDetail();
     void Charger_Modif(frm_mod_sal* fenetre);
-    void rouvrir(const RequeteSalaries& requete);
+    // Shows the employees of the query (recherche: a search of the
+    // clerk's); false when the database refused it.
+    bool rouvrir(const RequeteSalaries& requete, bool recherche);
 
     RequeteSalaries SqlSalaries;
     int PositionCourante = 0;

@@ -45,7 +45,27 @@ Connexion::Connexion(const QString& nom) : nom_(nom) {}
 
 Connexion::~Connexion() { fermer(); }
 
-QString Connexion::raison(const QSqlError& erreur) const { return raisonErreurBase(erreur, db().databaseName()); }
+QString Connexion::raison(const QSqlError& erreur) const
+{
+    return raisonErreurBase(erreur, db().databaseName(), codeSysteme());
+}
+
+int Connexion::codeSysteme() const
+{
+    sqlite3* base = poignee();
+    return base ? sqlite3_system_errno(base) : 0;
+}
+
+sqlite3* Connexion::poignee() const
+{
+    const QSqlDatabase base = db();
+    if (!base.isOpen() || !base.driver())
+        return nullptr;
+    const QVariant poignee = base.driver()->handle();
+    if (!poignee.isValid() || qstrcmp(poignee.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(poignee.constData());
+}
 
 int Connexion::attendreVerrou(void* connexion, int fois)
 {
@@ -104,10 +124,8 @@ bool Connexion::ouvrirOuCreer(const QString& cheminFichier)
     }
     // The wait for a file held by another program is ours, in place of the
     // driver's, before any statement runs.
-    const QVariant poignee = db.driver()->handle();
-    if (poignee.isValid() && qstrcmp(poignee.typeName(), "sqlite3*") == 0)
-        if (sqlite3* base = *static_cast<sqlite3* const*>(poignee.constData()))
-            sqlite3_busy_handler(base, &Connexion::attendreVerrou, this);
+    if (sqlite3* base = poignee())
+        sqlite3_busy_handler(base, &Connexion::attendreVerrou, this);
     attenteEpuisee_ = false;
     QSqlQuery q(db);
     q.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));

@@ -10,6 +10,8 @@
 #include <QVariant>
 #include <memory>
 
+struct sqlite3;
+
 // Declared type of a column, as the record sets need it to store and read
 // values the way the system's tables expect.
 struct TypeColonne {
@@ -63,12 +65,14 @@ public:
 
     QString derniereErreur() const { return erreur_; }
     void definirErreur(const QString& e) { erreur_ = e; }
-    // The reason of a refused statement as the user reads it (see
-    // raisonErreurBase): a database held by another program is said so,
-    // naming the file; any other refusal gives the database's own reason.
-    // Every error of the connection, of its prepared statements and of the
-    // record sets goes through here.
+    // The reason of a refused statement as the user reads it, in French (see
+    // raisonErreurBase), with the system's reason of a file the database
+    // could not open, read or write. Every error of the connection, of its
+    // prepared statements and of the record sets goes through here.
     QString raison(const QSqlError& erreur) const;
+    // The errno of the system call the database saw fail last (why the file
+    // could not be opened, read or written); 0 when none failed.
+    int codeSysteme() const;
 
     // A few seconds: long enough for another program's short write, short
     // enough that the clerk is never left before a frozen window.
@@ -77,6 +81,8 @@ public:
     void definirAttenteVerrou(int millisecondes) { attenteVerrou_ = millisecondes; }
 
 private:
+    // The database's own handle; null when the connection is not open.
+    sqlite3* poignee() const;
     // Called by SQLite each time a statement finds the file locked; non-zero
     // to try again.
     static int attendreVerrou(void* connexion, int fois);

@@ -3,10 +3,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
+#include <QRegularExpression>
 #include <QSqlQuery>
+#include <QStringList>
+#include <cerrno>
 #include <sqlite3.h>
 
 #include "platform/Connexion.h"
+#include "platform/RaisonSysteme.h"
 
 namespace {
 const QByteArray Signature("SQLite format 3\0", 16);
@@ -28,7 +32,8 @@ int codeErreur(const QSqlError& erreur)
     const int code = erreur.nativeErrorCode().toInt(&ok);
     if (ok)
         return code & 0xFF;
-    for (int c : {SQLITE_BUSY, SQLITE_LOCKED})
+    for (int c : {SQLITE_BUSY, SQLITE_LOCKED, SQLITE_FULL, SQLITE_CANTOPEN, SQLITE_READONLY, SQLITE_CORRUPT,
+                  SQLITE_NOTADB, SQLITE_IOERR, SQLITE_CONSTRAINT})
         if (erreur.databaseText() == QLatin1String(sqlite3_errstr(c)))
             return c;
     return -1;
@@ -94,12 +99,67 @@ QString messageDefautBase(DefautBase defaut, const QString& chemin, const QStrin
     return QString();
 }
 
-QString raisonErreurBase(const QSqlError& erreur, const QString& chemin)
+QString raisonContrainte(const QString& texte)
 {
-    if (defautDuCode(erreur) == DefautBase::Verrouillee)
-        return messageDefautBase(DefautBase::Verrouillee, chemin);
-    // The driver's words only name the step that failed, in another
-    // language: the database's own reason is kept alone when it gives one.
+    // SQLite names the columns of the constraint a row broke as
+    // "table.column", several of them joined by ", ".
+    static const QRegularExpression forme(QStringLiteral("^(UNIQUE|NOT NULL|CHECK|FOREIGN KEY) constraint failed(?:: (.*))?$"));
+    const QRegularExpressionMatch m = forme.match(texte.trimmed());
+    if (!m.hasMatch())
+        return QStringLiteral("La base de données refuse cette valeur : %1").arg(texte);
+    const QString genre = m.captured(1);
+    const QString objet = m.captured(2).trimmed();
+    if (genre == QLatin1String("CHECK"))
+        return objet.isEmpty() ? QStringLiteral("Une valeur est refusée par une règle de la base de données.")
+                               : QStringLiteral("Une valeur est refusée par la règle %1 de la base de données.").arg(objet);
+    if (genre == QLatin1String("FOREIGN KEY"))
+        return QStringLiteral("La ligne renvoie à une ligne qui n'existe pas dans une autre table.");
+    QString table;
+    QStringList colonnes;
+    for (const QString& nom : objet.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+        const qsizetype point = nom.indexOf(QLatin1Char('.'));
+        table = point < 0 ? table : nom.left(point);
+        colonnes << (point < 0 ? nom : nom.mid(point + 1));
+    }
+    if (colonnes.isEmpty() || table.isEmpty())
+        return QStringLiteral("La base de données refuse cette valeur : %1").arg(texte);
+    if (genre == QLatin1String("NOT NULL"))
+        return QStringLiteral("La colonne %1 de la table %2 ne peut pas rester vide.").arg(colonnes.first(), table);
+    if (colonnes.size() == 1)
+        return QStringLiteral("La valeur existe déjà dans la colonne %1 de la table %2.").arg(colonnes.first(), table);
+    return QStringLiteral("Ces valeurs existent déjà ensemble dans les colonnes %1 de la table %2.")
+        .arg(colonnes.join(QStringLiteral(", ")), table);
+}
+
+QString raisonErreurBase(const QSqlError& erreur, const QString& chemin, int codeSysteme)
+{
+    const QString fichier = QFileInfo(chemin).absoluteFilePath();
+    // The system's reason of a refused read or write of the file, when the
+    // database kept it.
+    const QString systeme = codeSysteme != 0 ? QStringLiteral(" : ") + raisonSysteme(codeSysteme) : QString();
+    // Held, read-only, damaged, not a database: the sentence the start gives.
+    if (const DefautBase defaut = defautDuCode(erreur); defaut != DefautBase::Illisible)
+        return messageDefautBase(defaut, chemin);
+    switch (codeErreur(erreur)) {
+    case SQLITE_FULL:
+        // The database says so as well of a write stopped short by a limit
+        // on the size of files.
+        return QStringLiteral("La base de données %1 ne peut plus grandir : %2.")
+            .arg(fichier, tailleFichiersLimitee() ? QStringLiteral("le disque est plein ou le fichier dépasserait la "
+                                                                   "taille permise")
+                                                  : raisonSysteme(ENOSPC));
+    case SQLITE_CANTOPEN:
+        return QStringLiteral("La base de données %1 ne peut pas être ouverte%2.").arg(fichier, systeme);
+    case SQLITE_IOERR:
+        return QStringLiteral("La base de données %1 n'a pas pu être lue ou écrite sur le disque%2.").arg(fichier, systeme);
+    case SQLITE_CONSTRAINT:
+        return raisonContrainte(erreur.databaseText());
+    default:
+        break;
+    }
+    // Any other refusal keeps the database's own words: the driver's only
+    // name the step that failed. The driver's alone serve when the database
+    // gives none.
     return erreur.databaseText().isEmpty() ? erreur.text() : erreur.databaseText();
 }
 
@@ -122,8 +182,15 @@ DiagnosticBase diagnostiquerBase(Connexion& cn, const QString& chemin)
     {
         QSqlQuery q(cn.db());
         if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-            const DefautBase defaut = defautDuCode(q.lastError());
-            return {defaut, messageDefautBase(defaut, chemin, q.lastError().text())};
+            const QSqlError erreur = q.lastError();
+            const DefautBase defaut = defautDuCode(erreur);
+            if (defaut != DefautBase::Illisible)
+                return {defaut, messageDefautBase(defaut, chemin)};
+            // A reason the database gives in French names the file itself;
+            // its own words are given as the cause of the refusal.
+            const QString raison = cn.raison(erreur);
+            const bool propre = raison == erreur.databaseText() || raison == erreur.text();
+            return {defaut, propre ? messageDefautBase(defaut, chemin, raison) : raison};
         }
         q.exec(QStringLiteral("ROLLBACK"));
     }
@@ -131,7 +198,7 @@ DiagnosticBase diagnostiquerBase(Connexion& cn, const QString& chemin)
     // program left in the journal.
     QFile f(chemin);
     if (!f.open(QIODevice::ReadOnly)) {
-        return {DefautBase::Illisible, messageDefautBase(DefautBase::Illisible, chemin, f.errorString())};
+        return {DefautBase::Illisible, messageDefautBase(DefautBase::Illisible, chemin, raisonFichier(f))};
     }
     const DefautBase defaut = defautEnTete(f.read(100), f.size());
     return {defaut, messageDefautBase(defaut, chemin)};

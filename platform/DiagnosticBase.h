@@ -37,8 +37,20 @@ DiagnosticBase diagnostiquerDroits(const QString& chemin);
 DiagnosticBase diagnostiquerBase(Connexion& cn, const QString& chemin);
 QString messageDefautBase(DefautBase defaut, const QString& chemin, const QString& cause = QString());
 
-// The reason of a statement the database refused, as the user reads it: a
-// database that another program holds (busy or locked) is the sentence of
-// Verrouillee naming the file at chemin; any other refusal gives the
-// database's own text (the driver's alone when the database gives none).
-QString raisonErreurBase(const QSqlError& erreur, const QString& chemin);
+// The reason of a statement the database refused, as the user reads it, in
+// French whatever the machine's language: a database that another program
+// holds (busy or locked), that cannot be written, is damaged or is not a
+// database is the sentence of its DefautBase naming the file at chemin; a
+// full disk (or a limit on the size of files, when the process has one), a
+// file that cannot be opened and a failing disk are said with the file, the
+// last two followed by the system's reason of codeSysteme (an errno; 0: none
+// known); a constraint a row breaks names its column and table. Any other
+// refusal gives the database's own text (the driver's alone when the
+// database gives none).
+QString raisonErreurBase(const QSqlError& erreur, const QString& chemin, int codeSysteme = 0);
+// The French sentence of a constraint's refusal, from the database's text
+// ("UNIQUE constraint failed: Commune.Code"): the value that already exists
+// in a column of a table, the column that cannot stay empty, the rule that
+// refuses the value; French words followed by the database's text when it
+// names none of them.
+QString raisonContrainte(const QString& texte);

@@ -124,14 +124,17 @@ ChoixFichier DialogueEnregistrer(QWidget* parent, const QString& titre, const QS
     return choixDe(QFileDialog::getSaveFileName(parent, titre, nomPropose, convertirFiltre(filtre)));
 }
 
-ChoixImpression DialogueImprimer(QWidget* parent)
+ChoixImpression DialogueImprimer(QWidget* parent, const QString& document)
 {
     if (scriptCourant)
         return scriptCourant
-            ->prochaineImpression({QStringLiteral("imprimer"), QString(), QString(), QString(), QString()})
+            ->prochaineImpression({QStringLiteral("imprimer"), document, QString(),
+                                   Impression::fichierPdfPropose(document), QString()})
             .value_or(ChoixImpression{});
     // With no printer installed the dialog offers the PDF file alone.
     QPrinter imprimante(QPrinter::HighResolution);
+    imprimante.setDocName(document);
+    Impression::proposerFichierPdf(imprimante, document);
     QPrintDialog dialogue(&imprimante, parent);
     // The whole document is always printed: a page range would be ignored.
     dialogue.setOption(QAbstractPrintDialog::PrintPageRange, false);

@@ -34,13 +34,14 @@ ChoixFichier DialogueEnregistrer(QWidget* parent, const QString& titre, const QS
                                  const QString& nomPropose = QString());
 
 // The print dialog: whether the user confirmed, the number of copies and
-// where to print (a printer or a PDF file).
+// where to print (a printer or a PDF file). It proposes the PDF file of the
+// document's title in the root folder (Impression::fichierPdfPropose).
 struct ChoixImpression {
     bool choisi = false;
     int copies = 1;
     DestinationImpression destination;
 };
-ChoixImpression DialogueImprimer(QWidget* parent);
+ChoixImpression DialogueImprimer(QWidget* parent, const QString& document = QString());
 
 // While an instance lives, the dialogs show nothing: they record their call
 // and answer from the scripted queue. With the queue empty a dialog is
@@ -63,7 +64,7 @@ public:
         QString genre;     // "ouvrir", "enregistrer", "imprimer"
         QString titre;
         QString filtre;
-        QString propose;   // the proposed name or folder
+        QString propose;   // the proposed name or folder (the PDF file of a print)
         QString dossier;   // the folder an open or save dialog opens in
     };
     const QList<Appel>& appels() const { return appels_; }

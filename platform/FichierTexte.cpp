@@ -1,5 +1,7 @@
 #include "platform/FichierTexte.h"
 
+#include "platform/RaisonSysteme.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -193,19 +195,19 @@ bool ecrireFichierEntier(const QString& chemin, const QByteArray& octets, QStrin
     // QSaveFile and the target stays as it was.
     QSaveFile f(chemin);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return echouer(f.errorString());
+        return echouer(raisonFichier(f));
     for (qint64 ecrits = 0; ecrits < octets.size();) {
         const qint64 n = f.write(octets.constData() + ecrits, octets.size() - ecrits);
         if (n <= 0)
-            return echouer(f.errorString());
+            return echouer(raisonFichier(f));
         ecrits += n;
     }
     if (!f.flush() || f.error() != QFileDevice::NoError)
-        return echouer(f.errorString());
+        return echouer(raisonFichier(f));
     if (f.size() != octets.size())
         return echouer(tailleFausse(f.size(), octets.size()));
     if (!f.commit())
-        return echouer(f.errorString());
+        return echouer(raisonFichier(f));
     const qint64 ecrits = QFileInfo(chemin).size();
     if (ecrits != octets.size())
         return echouer(tailleFausse(ecrits, octets.size()));

@@ -55,7 +55,7 @@ qsizetype horsWindows1252(QStringView texte);
 // Writes the bytes as the whole content of the file: the file is replaced
 // only once every byte is written, and an earlier file of that name stays
 // as it was when any write fails. False when the file cannot be written;
-// *erreur then gives the system's reason.
+// *erreur then gives the system's reason, in French (RaisonSysteme.h).
 bool ecrireFichierEntier(const QString& chemin, const QByteArray& octets, QString* erreur = nullptr);
 // Writes the lines, each followed by CR LF, in Windows-1252, as
 // ecrireFichierEntier does.

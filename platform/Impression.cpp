@@ -1,8 +1,11 @@
 #include "platform/Impression.h"
 
+#include "platform/Chemins.h"
 #include "platform/DialoguesFichier.h"
 #include "platform/FichierTexte.h"
+#include "platform/RaisonSysteme.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -40,7 +43,7 @@ public:
         cible_ = imprimante.outputFileName();
         provisoire_.setFileTemplate(cible_ + QStringLiteral(".XXXXXX"));
         if (!provisoire_.open()) {
-            *erreur = messageNonEcrit(provisoire_.errorString());
+            *erreur = messageNonEcrit(raisonFichier(provisoire_));
             return false;
         }
         // The printer opens the file itself.
@@ -56,7 +59,7 @@ public:
         QFile f(provisoire_.fileName());
         const QByteArray document = f.open(QIODevice::ReadOnly) ? lireOctetsFichier(f) : QByteArray();
         if (!documentEntier(document)) {
-            *erreur = messageNonEcrit();
+            *erreur = messageNonEcrit(raisonDocumentCourt());
             return false;
         }
         QString raison;
@@ -67,14 +70,34 @@ public:
         return true;
     }
     // "Le fichier ... n'a pas pu être écrit.", the system's reason, when
-    // known, on a second line.
+    // known, as a sentence on a second line.
     QString messageNonEcrit(const QString& raison = QString()) const
     {
         const QString message = QStringLiteral("Le fichier %1 n'a pas pu être écrit.").arg(cible_);
-        return raison.isEmpty() ? message : message + QStringLiteral("\r\n") + raison;
+        return raison.isEmpty() ? message : message + QStringLiteral("\r\n") + enPhrase(raison);
     }
 
 private:
+    // Why the printer left its document short. It says nothing of a write
+    // the system refused (a full disk, a quota, a file-size limit), so the
+    // end of a document is written once more after what the temporary file
+    // holds: the system refuses it for the same reason, which is then known.
+    // Empty when the system takes it.
+    QString raisonDocumentCourt() const
+    {
+        QFile f(provisoire_.fileName());
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+            return raisonFichier(f);
+        const QByteArray fin("\n%%EOF\n");
+        for (qint64 ecrits = 0; ecrits < fin.size();) {
+            const qint64 n = f.write(fin.constData() + ecrits, fin.size() - ecrits);
+            if (n <= 0)
+                return raisonFichier(f);
+            ecrits += n;
+        }
+        return QString();
+    }
+
     // A whole PDF document begins with its header and ends with its
     // trailer, "%%EOF" (a line end may follow).
     static bool documentEntier(const QByteArray& document)
@@ -93,6 +116,34 @@ bool vaDansUnFichier(const QPrinter& imprimante)
 } // namespace
 
 namespace Impression {
+QString fichierPdfPropose(const QString& document)
+{
+    // A character that a file name cannot hold on any system the file may
+    // travel to becomes "_", so that the name stays one file in the root.
+    static const QRegularExpression interdits(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1F]"));
+    QString nom = document.trimmed();
+    nom.replace(interdits, QStringLiteral("_"));
+    if (nom.isEmpty())
+        nom = QStringLiteral("impression");
+    return QDir(Chemins::racine()).absoluteFilePath(nom + QStringLiteral(".pdf"));
+}
+
+void proposerFichierPdf(QPrinter& imprimante, const QString& document)
+{
+    // The print dialog proposes the printer's output file when it has one,
+    // and otherwise a file in the working folder when that lies in the home
+    // folder, else in the home folder. A file name ending in ".pdf" turns
+    // the printer to PDF output, which would make the dialog choose
+    // "Imprimer dans un fichier (PDF)" first: a printer that printed to a
+    // printer is turned back, keeping the file name, so that the dialog
+    // still chooses that printer first and proposes the file once the clerk
+    // chooses the PDF file instead.
+    const QPrinter::OutputFormat format = imprimante.outputFormat();
+    imprimante.setOutputFileName(fichierPdfPropose(document));
+    if (format == QPrinter::NativeFormat)
+        imprimante.setOutputFormat(QPrinter::NativeFormat);
+}
+
 void redirigerVersPdf(const QString& cheminPdf) { cheminRedirection() = cheminPdf; }
 QString redirectionPdf() { return cheminRedirection(); }
 
@@ -171,6 +222,7 @@ bool apercu(QWidget* parent, const QString& titre, const std::function<void(QPri
         imprimante = std::make_unique<QPrinter>(QPrinter::HighResolution);
     imprimante->setDocName(titre);
     imprimante->setPageOrientation(orientation);
+    proposerFichierPdf(*imprimante, titre);
     bool echec = false;
     QPrintPreviewDialog dialogue(imprimante.get(), parent);
     dialogue.setWindowTitle(titre);
@@ -203,7 +255,7 @@ ResultatImpression imprimerAvecDialogue(QWidget* parent, const QString& titre,
                                         const std::function<void(QPrinter*)>& peindre)
 {
     ResultatImpression resultat;
-    const ChoixImpression choix = DialogueImprimer(parent);
+    const ChoixImpression choix = DialogueImprimer(parent, titre);
     if (!choix.choisi) {
         resultat.annulee = true;
         return resultat;

@@ -22,6 +22,13 @@ struct DestinationImpression {
 // Where printing goes. The program prints to the destination the print
 // dialog chose; a test may send every print to a PDF file instead.
 namespace Impression {
+// The PDF file the print dialog proposes for a document: the document's
+// title, ".pdf" after it, in the root folder, where the exports' save dialog
+// opens.
+QString fichierPdfPropose(const QString& document);
+// Makes the print dialog opened on imprimante propose that file, a printer
+// the machine has staying the dialog's first choice.
+void proposerFichierPdf(QPrinter& imprimante, const QString& document);
 // From now on, every print goes to this PDF file (empty: back to the chosen
 // destinations).
 void redirigerVersPdf(const QString& cheminPdf);

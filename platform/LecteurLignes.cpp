@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/FichierTexte.h"
+#include "platform/RaisonSysteme.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ bool LecteurLignes::remplir()
     const qint64 lus = fichier_.read(bloc_.data(), bloc_.size());
     if (lus < 0) {
         erreurLecture_ = true;
-        erreurSysteme_ = fichier_.errorString();
+        erreurSysteme_ = raisonFichier(fichier_);
         return false;
     }
     if (lus == 0) {

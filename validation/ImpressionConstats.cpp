@@ -59,7 +59,7 @@ IssueImpression imprimerConstats(QWidget* parent, const ListesConstats& listes, 
 {
     if (listes.messages.isEmpty())
         return IssueImpression::RienAImprimer;
-    const ChoixImpression choix = DialogueImprimer(parent);
+    const ChoixImpression choix = DialogueImprimer(parent, titre);
     if (!choix.choisi)
         return IssueImpression::Annulee;
 

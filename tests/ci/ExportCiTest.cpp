@@ -241,14 +241,12 @@ TEST_F(ExportCi, EchecsDitsEtAucuneEntete)
 }
 
 // In the child: the CI window's export of its first header.
-ROUTINE_ENFANT(exportCi)
+ROUTINE_PROGRAMME(exportCi)
 {
-    return exporterDansLEnfant(
-        [](MDI_princ* p) {
-            p->entree("wTraitCi")->trigger();
-            return FrmEntCi::ouverte();
-        },
-        arguments);
+    return exporterDansLEnfant(argc, argv, [](MDI_princ* p) {
+        p->entree("wTraitCi")->trigger();
+        return FrmEntCi::ouverte();
+    });
 }
 
 // An export whose file cannot be written whole (a full disk; here a limit

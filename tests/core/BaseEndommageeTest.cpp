@@ -2,27 +2,13 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "platform/Chemins.h"
-#include "platform/Connexion.h"
+#include "support/BaseTenue.h"
 #include "support/Environnement.h"
-#include "support/ProcessusEnfant.h"
 
 // A database file that cannot serve: the start names it in one message and
 // ends, writes nothing and leaves the file as it was.
 
 namespace {
-
-// In the child: holds the root folder's database locked (an exclusive write
-// transaction) until the parent lets it go on.
-ROUTINE_ENFANT(verrouillerBase)
-{
-    Connexion cn(QStringLiteral("verrou"));
-    if (!cn.ouvrir(Chemins::base()) || !cn.executer(QStringLiteral("BEGIN EXCLUSIVE")))
-        return 2;
-    signalerPoint();
-    cn.executer(QStringLiteral("ROLLBACK"));
-    return 0;
-}
 
 QByteArray lire(const QString& chemin)
 {
@@ -97,14 +83,14 @@ TEST(BaseEndommagee, UneBaseVerrouilleeParUnAutreProgramme)
     const QString base = env.chemin(QStringLiteral("Data/das.db"));
     const QByteArray avant = lire(base);
 
-    ProcessusEnfant enfant(QStringLiteral("verrouillerBase"));
-    ASSERT_TRUE(enfant.attendrePoint()) << enfant.sortie().toStdString();
+    BaseTenueAilleurs autre(base);
+    ASSERT_TRUE(autre.tenue()) << autre.sortie().toStdString();
     EXPECT_EQ(env.redemarrer(), MDI_princ::FinChargement::Arrete);
     ASSERT_EQ(env.boites.boites().size(), 1) << env.boites.textes().join('|').toStdString();
     EXPECT_EQ(env.boites.derniere().texte, QStringLiteral("La base de données ") + base
                                                + QStringLiteral(" est verrouillée par un autre programme.\n"
                                                                 "L'application va se fermer."));
-    EXPECT_EQ(enfant.terminer(), 0) << enfant.sortie().toStdString();
+    autre.liberer();
     EXPECT_EQ(lire(base), avant);
 
     // Once the other program let it go, the start goes through.

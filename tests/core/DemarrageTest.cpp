@@ -1,7 +1,6 @@
 #include <QDir>
 #include <QMdiSubWindow>
 #include <QSqlQuery>
-#include <csignal>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <sys/resource.h>
@@ -24,23 +23,23 @@ EnvironnementTest::Options livree()
     return o;
 }
 
-// In the child: a start whose writes the system refuses beyond the size given
-// (in bytes), as on a full disk; writes the boxes it showed, one a line, CR
-// LF made visible.
-ROUTINE_ENFANT(demarrerSansPlace)
+// In the child: the program started as the clerk starts it (Main), under a
+// limit on the size of its files given in bytes, as under "ulimit -f" or on
+// a full disk; the limit is set before the start and nothing else keeps the
+// system from ending the program at a write past it. Writes the boxes the
+// program showed, one a line, CR LF made visible.
+ROUTINE_PROGRAMME(demarrerSansPlace)
 {
-    std::signal(SIGXFSZ, SIG_IGN);
     const rlim_t taille = arguments.value(0).toULongLong();
     const rlimit limite{taille, taille};
     if (setrlimit(RLIMIT_FSIZE, &limite) != 0)
         return 2;
     ScriptBoites boites;
-    MDI_princ principale;
-    principale.definirSortie([] {});
-    const MDI_princ::FinChargement fin = principale.charger();
+    const int code = lancerProgramme(argc, argv);
     for (const QString& t : boites.textes())
         std::cout << "boite:" << QString(t).replace(QStringLiteral("\r\n"), QStringLiteral("|")).toStdString() << std::endl;
-    return fin == MDI_princ::FinChargement::Arrete ? 0 : 3;
+    // The load stopped: the program ends in error.
+    return code == 1 ? 0 : 3;
 }
 } // namespace
 
@@ -80,8 +79,10 @@ TEST(Demarrage, UneBaseAbsenteEstCreeeAvecLesTablesLivrees)
     EXPECT_EQ(cn.colonnes("salarie").size(), 28);
 }
 
-// A first start that cannot write the new database says so, naming the file
-// and the system's reason, and leaves nothing behind: the next start, with
+// A first start that cannot write the new database (under a limit on the
+// size of its files, the program started as the clerk starts it) is not
+// ended by the system: it says so, naming the file and the system's reason
+// in French, ends normally and leaves nothing behind; the next start, with
 // room, creates it.
 TEST(Demarrage, UneBaseQuiNePeutEtreCreeeNeLaisseRien)
 {
@@ -99,8 +100,7 @@ TEST(Demarrage, UneBaseQuiNePeutEtreCreeeNeLaisseRien)
             if (l.startsWith(QStringLiteral("boite:")))
                 boites << l.trimmed();
         ASSERT_EQ(boites.size(), 1) << taille << enfant.sortie().toStdString();
-        EXPECT_TRUE(boites[0].startsWith(debut)) << taille << boites[0].toStdString();
-        EXPECT_GT(boites[0].size(), debut.size()) << taille << "no reason given";
+        EXPECT_EQ(boites[0], debut + QStringLiteral("le fichier dépasserait la taille permise")) << taille;
         EXPECT_EQ(QDir(env.chemin("Data")).entryList(QDir::Files), QStringList()) << taille;
 
         env.boites.vider();

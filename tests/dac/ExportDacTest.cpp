@@ -277,14 +277,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nom); });
 
 // In the child: the DAC window's export of its first header.
-ROUTINE_ENFANT(exportDac)
+ROUTINE_PROGRAMME(exportDac)
 {
-    return exporterDansLEnfant(
-        [](MDI_princ* p) {
-            ouvertureDe("wTraitDecNom")(p);
-            return frmDecNom::ouverte();
-        },
-        arguments);
+    return exporterDansLEnfant(argc, argv, [](MDI_princ* p) {
+        ouvertureDe("wTraitDecNom")(p);
+        return frmDecNom::ouverte();
+    });
 }
 
 // An export whose file cannot be written whole (a full disk; here a limit

@@ -189,14 +189,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nom); });
 
 // In the child: the DAS window's export of its first header.
-ROUTINE_ENFANT(exportDas)
+ROUTINE_PROGRAMME(exportDas)
 {
-    return exporterDansLEnfant(
-        [](MDI_princ* p) {
-            p->entree("wdas")->trigger();
-            return frmentdas::ouverte();
-        },
-        arguments);
+    return exporterDansLEnfant(argc, argv, [](MDI_princ* p) {
+        p->entree("wdas")->trigger();
+        return frmentdas::ouverte();
+    });
 }
 
 // An export whose file cannot be written whole (a full disk; here a limit

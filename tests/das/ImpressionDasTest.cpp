@@ -5,7 +5,9 @@
 #include "das/ImpressionDas.h"
 #include "platform/FichierTexte.h"
 #include "platform/Impression.h"
+#include "support/ExportEnfant.h"
 #include "support/LecturePdf.h"
+#include "support/ProcessusEnfant.h"
 
 using das_memoire::numeroSS;
 
@@ -182,8 +184,8 @@ TEST_F(ImpressionDas, ErreurDeLaBase)
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
-// A PDF file that cannot be written is said with its reason, under the
-// printout's failure.
+// A PDF file that cannot be written is said with its reason in French, under
+// the printout's failure.
 TEST_F(ImpressionDas, FichierImpossibleDitPourquoi)
 {
     frmentdas* f = ouvrirSur(1);
@@ -192,11 +194,57 @@ TEST_F(ImpressionDas, FichierImpossibleDitPourquoi)
     Impression::redirigerVersPdf(impossible);
     f->CmdCD->click();
     ASSERT_EQ(env.boites.boites().size(), 1);
-    EXPECT_TRUE(env.boites.derniere().texte.startsWith("L'impression n'a pas pu être terminée.\r\nLe fichier " + impossible
-                                                       + " n'a pas pu être écrit.\r\n"))
-        << env.boites.derniere().texte.toStdString();
+    EXPECT_EQ(env.boites.derniere().texte, "L'impression n'a pas pu être terminée.\r\nLe fichier " + impossible
+                                               + " n'a pas pu être écrit.\r\nFichier ou dossier introuvable.");
     EXPECT_EQ(env.boites.derniere().icone(), IconeExclamation);
     EXPECT_FALSE(QFile::exists(impossible));
+}
+
+// In the child: the program started as the clerk starts it prints the CD
+// jacket of the first DAS into the PDF file arguments[1], the size of its
+// files limited to arguments[0] bytes, and reports its boxes.
+ROUTINE_PROGRAMME(impressionDasSansPlace)
+{
+    ScriptBoites boites;
+    Impression::redirigerVersPdf(arguments.value(1));
+    int code = 2;
+    lancerProgramme(argc, argv, [&](MDI_princ* p) {
+        p->entree("wdas")->trigger();
+        frmentdas* f = frmentdas::ouverte();
+        if (!f) {
+            code = 3;
+            return;
+        }
+        f->grille()->cliquerLigne(0);
+        if (!limiterTailleFichiers(arguments.value(0).toLongLong())) {
+            code = 4;
+            return;
+        }
+        boites.vider();
+        f->CmdCD->click();
+        rapporterBoites(boites);
+        code = 0;
+    });
+    return code;
+}
+
+// A printout into a PDF file that cannot grow (a full disk; here a limit on
+// the size of the files of the program that prints) does not end the
+// program: its box gives the system's reason in French on a line of its
+// own; an earlier file of that name stays as it was and nothing is left
+// beside it.
+TEST_F(ImpressionDas, SansPlaceLaBoiteDitPourquoi)
+{
+    const QByteArray ancien("%PDF-1.4 d'une impression précédente\n%%EOF\n");
+    ASSERT_TRUE(ecrireFichierEntier(pdf, ancien));
+    const IssueExportEnfant issue = exporterDansUnEnfant(QStringLiteral("impressionDasSansPlace"), 4096, {pdf});
+    ASSERT_EQ(issue.code, 0) << issue.sortie.toStdString();
+    ASSERT_EQ(issue.boites.size(), 1) << issue.sortie.toStdString();
+    EXPECT_EQ(issue.boites[0].texte, "L'impression n'a pas pu être terminée.\r\nLe fichier " + pdf
+                                         + " n'a pas pu être écrit.\r\nLe fichier dépasserait la taille permise.");
+    EXPECT_EQ(issue.boites[0].icone(), IconeExclamation);
+    EXPECT_EQ(lireOctets(pdf), ancien);
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{"das.pdf"});
 }
 
 TEST_F(ImpressionDas, EmployeurSupprime)

@@ -26,6 +26,11 @@ protected:
     }
     void viderLeDisque() { ASSERT_TRUE(env.executer(QStringLiteral("PRAGMA max_page_count = 1073741823"))); }
     QString base() const { return env.chemin(QStringLiteral("Data/das.db")); }
+    // The database's reason, in French.
+    QString plein() const
+    {
+        return QStringLiteral("La base de données %1 ne peut plus grandir : le disque est plein.").arg(base());
+    }
 
     EnvironnementTest env;
 };
@@ -51,7 +56,7 @@ TEST_F(DisquePlein, UnImportRefuseLeDitEtNeLaisseRien)
     ASSERT_EQ(env.boites.boites().size(), 1) << env.boites.textes().join('|').toStdString();
     const QString message = env.boites.derniere().texte;
     EXPECT_TRUE(message.startsWith(QStringLiteral("Fichier incorrect! Importation échouée!!\r\nLigne "))) << message.toStdString();
-    EXPECT_TRUE(message.contains(QStringLiteral("full"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(plein())) << message.toStdString();
     EXPECT_EQ(contenuBase(base()), avant);
     EXPECT_EQ(integriteBase(base()), QStringLiteral("ok"));
     EXPECT_EQ(env.principale()->rsSalarie->nombre(), 1);
@@ -76,7 +81,7 @@ TEST_F(DisquePlein, UneLigneRefuseeParLeJeuNeChangeRien)
                                             {QStringLiteral("60%1").arg(stockes, 10, 10, QLatin1Char('0'))}))
         ++stockes;
     ASSERT_LT(stockes, 10000);
-    EXPECT_TRUE(env.principale()->cn.derniereErreur().contains(QStringLiteral("full")));
+    EXPECT_EQ(env.principale()->cn.derniereErreur(), plein());
     JeuEnregistrements* rs = env.principale()->rsSalarie;
     rs->relire();
     const ContenuBase avant = contenuBase(base());
@@ -86,7 +91,7 @@ TEST_F(DisquePlein, UneLigneRefuseeParLeJeuNeChangeRien)
     EXPECT_TRUE(rs->definir(QStringLiteral("cpt_z"), 1));
     EXPECT_TRUE(rs->definir(QStringLiteral("nom"), QStringLiteral("NOUVEAU SALARIE AU NOM LONG")));
     EXPECT_FALSE(rs->mettreAJour());
-    EXPECT_TRUE(rs->derniereErreur().contains(QStringLiteral("full"))) << rs->derniereErreur().toStdString();
+    EXPECT_EQ(rs->derniereErreur(), plein());
     rs->annulerModification();
     EXPECT_EQ(rs->nombre(), stockes);
     EXPECT_EQ(contenuBase(base()), avant);

@@ -7,6 +7,7 @@
 
 #include "employees/frm_ins_num_sal.h"
 #include "platform/GrilleDonnees.h"
+#include "support/BaseTenue.h"
 #include "support/Environnement.h"
 
 namespace {
@@ -136,6 +137,57 @@ TEST_F(FrmInsNumSal, LeTriPorteSurLaDerniereRecherche)
     f->cmdend->click();
     EXPECT_EQ(colonne(QStringLiteral("nom")).first(), QStringLiteral("BENALI"));
     EXPECT_EQ(lignes(), 6);
+}
+
+// Another program holds the database: a search the picker cannot run says
+// so, and the employees it showed stay with the query they answer, so that a
+// sort sorts them and "Insérer" gives one of them; a picker opened then says
+// why its list is empty. Once the database is free the search runs.
+TEST_F(FrmInsNumSal, UneBaseTenueParUnAutreProgramme)
+{
+    chercher(false, QStringLiteral("79"));
+    ASSERT_EQ(colonne(QStringLiteral("nom")), (QStringList{QStringLiteral("B%X"), QStringLiteral("BAX"), QStringLiteral("B_Y")}));
+    const QString requete = f->requeteCourante();
+    const QString verrou = QStringLiteral("La base de données %1 est verrouillée par un autre programme.")
+                               .arg(env.chemin(QStringLiteral("Data/das.db")));
+    env.principale()->cn.definirAttenteVerrou(50);
+    BaseTenueAilleurs autre(env.chemin(QStringLiteral("Data/das.db")));
+    ASSERT_TRUE(autre.tenue()) << autre.sortie().toStdString();
+    env.boites.vider();
+
+    chercher(true, QStringLiteral("BEN"));
+    EXPECT_EQ(env.boites.textes(), QStringList{QStringLiteral("La recherche n'a pas pu être faite : la liste montre "
+                                                              "encore les salariés affichés avant.\r\n")
+                                               + verrou});
+    EXPECT_EQ(env.boites.derniere().style, BoutonOK | IconeExclamation);
+    EXPECT_EQ(lignes(), 3);
+    EXPECT_EQ(f->requeteCourante(), requete);
+    EnvironnementTest::traiterEvenements();
+    env.boites.vider();
+    f->cmdend->click();
+    EXPECT_EQ(env.boites.textes(), QStringList{QStringLiteral("La liste n'a pas pu être relue : elle montre encore "
+                                                              "les salariés affichés avant.\r\n")
+                                               + verrou});
+    EXPECT_EQ(lignes(), 3);
+    EnvironnementTest::traiterEvenements();
+    f->DataGrid1->cliquerLigne(0);
+    f->cmdok->click();
+    EXPECT_TRUE(f->Valide);
+    EXPECT_EQ(f->NumSal, QStringLiteral("790000000001"));
+
+    env.boites.vider();
+    frm_ins_num_sal autrePicker;
+    autrePicker.init();
+    EXPECT_EQ(env.boites.textes(),
+              QStringList{QStringLiteral("La liste des salariés n'a pas pu être lue :\r\n") + verrou});
+    EnvironnementTest::traiterEvenements();
+
+    autre.liberer();
+    env.boites.vider();
+    f->init();
+    chercher(true, QStringLiteral("BEN"));
+    EXPECT_TRUE(env.boites.boites().isEmpty());
+    EXPECT_EQ(colonne(QStringLiteral("nom")), QStringList{QStringLiteral("BENALI")});
 }
 
 TEST_F(FrmInsNumSal, InsererRendLeSalarieChoisi)

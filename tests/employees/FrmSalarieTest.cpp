@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <optional>
 
 #include "employees/frm_add_sal.h"
 #include "employees/frm_mod_sal.h"
@@ -368,17 +369,20 @@ TEST_F(FrmSalarie, ModifierEnregistrePuisRevientALaLigneCliquee)
     EXPECT_EQ(l->lab4->text(), QStringLiteral("PLOMBIER"));
 }
 
-// Another program holds the database: a search, the creation window, a delete
-// and a modification are refused, each in one box whose last line says so and
-// names the file; the list keeps the employees it showed.
+// Another program holds the database: a search, the creation window, the
+// modification window's nationalities, a delete and a modification are
+// refused, each in one box whose first line says what could not be done and
+// whose last line says why, naming the file; the list keeps the employees it
+// showed, and its search stays the one they answer.
 TEST_F(FrmSalarie, UneBaseTenueParUnAutreProgramme)
 {
     registre();
     frmsalarie* l = ouvrirListe();
     const QString verrou = QStringLiteral("La base de données %1 est verrouillée par un autre programme.")
                                .arg(env.chemin(QStringLiteral("Data/das.db")));
-    BaseTenue autre(env.chemin(QStringLiteral("Data/das.db")));
-    ASSERT_TRUE(autre.tenue());
+    const QString nationalites = QStringLiteral("La liste des nationalités n'a pas pu être lue :\r\n") + verrou;
+    BaseTenueAilleurs autre(env.chemin(QStringLiteral("Data/das.db")));
+    ASSERT_TRUE(autre.tenue()) << autre.sortie().toStdString();
     p()->cn.definirAttenteVerrou(50);
     auto garde = [&](const char* etape) {
         EXPECT_EQ(rs()->nombre(), 5) << etape;
@@ -391,14 +395,29 @@ TEST_F(FrmSalarie, UneBaseTenueParUnAutreProgramme)
     };
 
     chercher(l, QStringLiteral("dup"), true);
-    EXPECT_EQ(env.boites.textes(), QStringList{verrou});
+    EXPECT_EQ(env.boites.textes(), QStringList{QStringLiteral("La recherche n'a pas pu être faite : la liste montre "
+                                                              "encore les salariés affichés avant.\r\n")
+                                               + verrou});
     garde("recherche");
+    // A sort then sorts the employees shown, not the refused search.
+    l->DataGrid1->cliquerEntete(colonne(l, QStringLiteral("nom")));
+    EXPECT_EQ(env.boites.textes(), QStringList{QStringLiteral("La liste n'a pas pu être relue : elle montre encore "
+                                                              "les salariés affichés avant.\r\n")
+                                               + verrou});
+    garde("tri");
 
     // The nationalities cannot be read: no creation window, and no request
     // to import a table that holds rows.
     l->cmdajt->click();
-    EXPECT_EQ(env.boites.textes(), QStringList{verrou});
+    EXPECT_EQ(env.boites.textes(), QStringList{nationalites});
     garde("ajout");
+
+    // The modification window a double click opens says the same.
+    l->DataGrid1->doubleCliquerLigne(0);
+    EXPECT_EQ(env.boites.textes(), QStringList{nationalites});
+    if (frm_mod_sal* f = frmsalarie::modificationOuverte())
+        f->close();
+    garde("modification ouverte");
 
     l->DataGrid1->cliquerLigne(1);
     l->cmdsup->click();
@@ -414,8 +433,8 @@ TEST_F(FrmSalarie, UneBaseTenueParUnAutreProgramme)
                  [&] {
                      auto* f = env.fenetre<frm_mod_sal>(QStringLiteral("frm_mod_sal"));
                      ASSERT_NE(f, nullptr);
-                     BaseTenue encore(env.chemin(QStringLiteral("Data/das.db")));
-                     ASSERT_TRUE(encore.tenue());
+                     BaseTenueAilleurs encore(env.chemin(QStringLiteral("Data/das.db")));
+                     ASSERT_TRUE(encore.tenue()) << encore.sortie().toStdString();
                      f->profesedit->setText(QStringLiteral("plombier"));
                      f->cmdok->click();
                  });
@@ -427,6 +446,42 @@ TEST_F(FrmSalarie, UneBaseTenueParUnAutreProgramme)
 
     l->cmdsup->click();
     EXPECT_EQ(rs()->nombre(), 4);
+}
+
+// The creation window opened from a filtered list, closed while another
+// program holds the database: the list cannot be read afresh, so it stays as
+// it was, the same window with its search and the employees that answer it;
+// once the database is free, the next close loads it afresh.
+TEST_F(FrmSalarie, UneCreationFermeePendantQueLaBaseEstTenueLaisseLaListe)
+{
+    registre();
+    frmsalarie* l = ouvrirListe();
+    chercher(l, QStringLiteral("dup"), true);
+    ASSERT_EQ(noms(), (QStringList{QStringLiteral("DUPONT"), QStringLiteral("DUP_ONT")}));
+    p()->cn.definirAttenteVerrou(50);
+    std::optional<BaseTenueAilleurs> autre;
+    pendantModal([&] { l->cmdajt->click(); },
+                 [&] {
+                     auto* f = env.fenetre<frm_add_sal>(QStringLiteral("frm_add_sal"));
+                     ASSERT_NE(f, nullptr);
+                     autre.emplace(env.chemin(QStringLiteral("Data/das.db")));
+                     ASSERT_TRUE(autre->tenue()) << autre->sortie().toStdString();
+                     f->cmdanul->click();
+                 });
+    EnvironnementTest::traiterEvenements();
+    EXPECT_EQ(frmsalarie::ouverte(), l);
+    EXPECT_EQ(l->cherchedit->text(), QStringLiteral("dup"));
+    EXPECT_EQ(l->DataGrid1->model()->rowCount(), 2);
+    EXPECT_EQ(noms(), (QStringList{QStringLiteral("DUPONT"), QStringLiteral("DUP_ONT")}));
+    EXPECT_TRUE(env.boites.boites().isEmpty()) << env.boites.textes().join('|').toStdString();
+
+    autre.reset();
+    pendantModal([&] { l->cmdajt->click(); },
+                 [&] { env.fenetre<frm_add_sal>(QStringLiteral("frm_add_sal"))->cmdanul->click(); });
+    EnvironnementTest::traiterEvenements();
+    ASSERT_NE(frmsalarie::ouverte(), nullptr);
+    EXPECT_NE(frmsalarie::ouverte(), l);
+    EXPECT_EQ(rs()->nombre(), 5);
 }
 
 // The tab order follows the window from the search to the buttons, the grid

@@ -1,8 +1,12 @@
 #include <QByteArray>
 #include <QFileInfo>
 #include <QSqlError>
+#include <QTemporaryDir>
+#include <cerrno>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include "platform/Connexion.h"
 #include "platform/DiagnosticBase.h"
 
 namespace {
@@ -47,10 +51,14 @@ TEST(DiagnosticBase, EnTeteEtTaille)
         EXPECT_EQ(defautEnTete(c.debut, c.taille), c.attendu) << c.nom;
 }
 
-// A refusal because another program holds the database is said in French and
-// names the file, whether the driver gives the database's code (any extended
-// code of busy or locked) or, for a transaction, only its text; any other
-// refusal gives the database's own reason, or the driver's when it has none.
+// Every common refusal of the database is said in French, whatever the
+// machine's language: the file held by another program (whether the driver
+// gives the database's code, any extended code of busy or locked, or, for a
+// transaction, only its text), read-only, damaged, not a database, full,
+// that cannot be opened or that the disk refused, each naming the file and,
+// when known, the system's reason; a broken constraint names its column and
+// table. Any other refusal gives the database's own reason, or the driver's
+// when it has none.
 TEST(DiagnosticBase, RaisonDUneErreur)
 {
     const QString chemin = QStringLiteral("/tmp/racine/Data/das.db");
@@ -58,22 +66,102 @@ TEST(DiagnosticBase, RaisonDUneErreur)
     struct Cas {
         const char* nom;
         QSqlError erreur;
+        int codeSysteme;
         QString attendu;
     };
+    auto erreur = [](const char* texte, const char* code) {
+        return QSqlError("Impossible d'exécuter", texte, QSqlError::StatementError, code);
+    };
     const Cas cas[] = {
-        {"occupée", QSqlError("Impossible de récupérer la ligne", "database is locked", QSqlError::StatementError, "5"),
+        {"occupée", QSqlError("Impossible de récupérer la ligne", "database is locked", QSqlError::StatementError, "5"), 0,
          verrou},
-        {"table verrouillée", QSqlError("", "database table is locked", QSqlError::StatementError, "6"), verrou},
-        {"occupée, code étendu", QSqlError("", "database is locked", QSqlError::StatementError, "261"), verrou},
+        {"table verrouillée", QSqlError("", "database table is locked", QSqlError::StatementError, "6"), 0, verrou},
+        {"occupée, code étendu", erreur("database is locked", "261"), 0, verrou},
         {"transaction sans code", QSqlError("Unable to commit transaction", "database is locked", QSqlError::TransactionError),
-         verrou},
-        {"contrainte", QSqlError("Impossible d'exécuter", "UNIQUE constraint failed: t.a", QSqlError::StatementError, "19"),
-         QStringLiteral("UNIQUE constraint failed: t.a")},
-        {"disque plein", QSqlError("", "database or disk is full", QSqlError::StatementError, "13"),
-         QStringLiteral("database or disk is full")},
-        {"pilote seul", QSqlError("Parameter count mismatch", "", QSqlError::StatementError),
+         0, verrou},
+        {"lecture seule", erreur("attempt to write a readonly database", "8"), 0,
+         QStringLiteral("La base de données /tmp/racine/Data/das.db est en lecture seule : rien ne peut y être enregistré.")},
+        {"endommagée", erreur("database disk image is malformed", "11"), 0,
+         QStringLiteral("La base de données /tmp/racine/Data/das.db est endommagée (fichier tronqué ou abîmé).")},
+        {"pas une base", erreur("file is not a database", "26"), 0,
+         QStringLiteral("Le fichier /tmp/racine/Data/das.db n'est pas une base de données.")},
+        {"disque plein", erreur("database or disk is full", "13"), 0,
+         QStringLiteral("La base de données /tmp/racine/Data/das.db ne peut plus grandir : le disque est plein.")},
+        {"disque plein, transaction sans code",
+         QSqlError("Unable to commit transaction", "database or disk is full", QSqlError::TransactionError), 0,
+         QStringLiteral("La base de données /tmp/racine/Data/das.db ne peut plus grandir : le disque est plein.")},
+        {"ouverture", QSqlError("Error opening database", "unable to open database file", QSqlError::ConnectionError, "14"),
+         0, QStringLiteral("La base de données /tmp/racine/Data/das.db ne peut pas être ouverte.")},
+        {"ouverture refusée", erreur("unable to open database file", "14"), EACCES,
+         QStringLiteral("La base de données /tmp/racine/Data/das.db ne peut pas être ouverte : accès refusé.")},
+        {"écriture refusée", erreur("disk I/O error", "778"), EFBIG,
+         QStringLiteral("La base de données /tmp/racine/Data/das.db n'a pas pu être lue ou écrite sur le disque : le "
+                        "fichier dépasserait la taille permise.")},
+        {"contrainte", erreur("UNIQUE constraint failed: Commune.Code", "19"), 0,
+         QStringLiteral("La valeur existe déjà dans la colonne Code de la table Commune.")},
+        {"contrainte, code étendu", erreur("NOT NULL constraint failed: salarie.nom", "1299"), 0,
+         QStringLiteral("La colonne nom de la table salarie ne peut pas rester vide.")},
+        {"sans rapport avec le fichier", erreur("no such table: ligne_das", "1"), ENOENT,
+         QStringLiteral("no such table: ligne_das")},
+        {"pilote seul", QSqlError("Parameter count mismatch", "", QSqlError::StatementError), 0,
          QStringLiteral("Parameter count mismatch")},
     };
     for (const Cas& c : cas)
-        EXPECT_EQ(raisonErreurBase(c.erreur, chemin), c.attendu) << c.nom;
+        EXPECT_EQ(raisonErreurBase(c.erreur, chemin, c.codeSysteme), c.attendu) << c.nom;
+}
+
+// The constraints as the database names them.
+TEST(DiagnosticBase, RaisonDUneContrainte)
+{
+    const QPair<QString, QString> cas[] = {
+        {"UNIQUE constraint failed: Commune.Code", "La valeur existe déjà dans la colonne Code de la table Commune."},
+        {"UNIQUE constraint failed: ligne_das.num_salarie, ligne_das.cpt_z",
+         "Ces valeurs existent déjà ensemble dans les colonnes num_salarie, cpt_z de la table ligne_das."},
+        {"NOT NULL constraint failed: Banque.Code", "La colonne Code de la table Banque ne peut pas rester vide."},
+        {"CHECK constraint failed: montant_positif",
+         "Une valeur est refusée par la règle montant_positif de la base de données."},
+        {"FOREIGN KEY constraint failed", "La ligne renvoie à une ligne qui n'existe pas dans une autre table."},
+        {"UNIQUE constraint failed: index 'cle'", "La base de données refuse cette valeur : UNIQUE constraint failed: "
+                                                  "index 'cle'"},
+        {"salarie déjà déclaré", "La base de données refuse cette valeur : salarie déjà déclaré"},
+    };
+    for (const auto& [texte, attendu] : cas)
+        EXPECT_EQ(raisonContrainte(texte), attendu) << texte.toStdString();
+}
+
+// The same reasons from the database itself, through the connection.
+TEST(DiagnosticBase, RaisonsDeLaBaseElleMeme)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString chemin = dossier.filePath(QStringLiteral("das.db"));
+    Connexion cn(QStringLiteral("raisons"));
+    ASSERT_TRUE(cn.ouvrirOuCreer(chemin));
+    ASSERT_TRUE(cn.executer(QStringLiteral("create table Commune (Code char(4) primary key not null, Libelle char(50))")));
+    ASSERT_TRUE(cn.executer(QStringLiteral("insert into Commune values (?, ?)"), {QStringLiteral("1601"), QStringLiteral("ALGER")}));
+    EXPECT_FALSE(cn.executer(QStringLiteral("insert into Commune values (?, ?)"), {QStringLiteral("1601"), QStringLiteral("BIS")}));
+    EXPECT_EQ(cn.derniereErreur(), QStringLiteral("La valeur existe déjà dans la colonne Code de la table Commune."));
+    EXPECT_FALSE(cn.executer(QStringLiteral("insert into Commune (Libelle) values (?)"), {QStringLiteral("SANS CODE")}));
+    EXPECT_EQ(cn.derniereErreur(), QStringLiteral("La colonne Code de la table Commune ne peut pas rester vide."));
+    cn.fermer();
+
+    const QString absente = dossier.filePath(QStringLiteral("absent/das.db"));
+    EXPECT_FALSE(cn.ouvrirOuCreer(absente));
+    EXPECT_EQ(cn.derniereErreur(), QStringLiteral("La base de données %1 ne peut pas être ouverte.").arg(absente));
+}
+
+// Under a limit on the size of files, a database that cannot grow may have
+// met that limit as well as a full disk, and says so.
+TEST(DiagnosticBase, PleineSousUneLimiteDeTaille)
+{
+    rlimit avant{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &avant), 0);
+    rlimit limite = avant;
+    limite.rlim_cur = avant.rlim_max == RLIM_INFINITY ? rlim_t(1) << 40 : avant.rlim_max;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+    const QString raison = raisonErreurBase(QSqlError("", "database or disk is full", QSqlError::StatementError, "13"),
+                                            QStringLiteral("/tmp/racine/Data/das.db"));
+    setrlimit(RLIMIT_FSIZE, &avant);
+    EXPECT_EQ(raison, QStringLiteral("La base de données /tmp/racine/Data/das.db ne peut plus grandir : le disque est "
+                                     "plein ou le fichier dépasserait la taille permise."));
 }

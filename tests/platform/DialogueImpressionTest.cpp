@@ -1,9 +1,12 @@
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -67,6 +70,64 @@ TEST(DialogueImpression, FichierPdfChoisiAuDialogue)
     EXPECT_EQ(lignesPdf(pdf), (QStringList{QStringLiteral("LISTE DES ERREURS DE REJET"),
                                            QStringLiteral("Ligne N°: 4, N° SS: 851234567826"),
                                            QStringLiteral("Erreur : Nom est Vide")}));
+}
+
+// The print dialog, and the one the preview's print button opens, propose
+// for "Print to File (PDF)" the document's file in the root folder, where
+// the exports' save dialog opens, whatever the working folder; a character a
+// file name cannot hold becomes "_". Printing without changing it writes
+// there.
+TEST(DialogueImpression, FichierProposeDansLaRacine)
+{
+    QTemporaryDir racine;
+    ASSERT_TRUE(racine.isValid());
+    const QByteArray avant = qgetenv("DAS_TREVAQUIN_RACINE");
+    qputenv("DAS_TREVAQUIN_RACINE", QFile::encodeName(racine.path()));
+    const QString attendu = racine.filePath(QStringLiteral("Rejets DAS_2020.pdf"));
+
+    // Reads the file the print dialog proposes, then prints there or cancels.
+    auto lireProposition = [](QString* propose, bool imprimer) {
+        auto* dialogue = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialogue)
+            return;
+        auto* imprimantes = dialogue->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* fichier = dialogue->findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (imprimantes && fichier) {
+            *propose = fichier->text();
+            imprimantes->setCurrentIndex(imprimantes->count() - 1);
+        }
+        if (imprimer && fichier)
+            dialogue->accept();
+        else
+            dialogue->reject();
+    };
+    QString propose;
+    QObject contexte;
+    QTimer::singleShot(0, &contexte, [&] { lireProposition(&propose, true); });
+    const ChoixImpression choix = DialogueImprimer(nullptr, QStringLiteral("Rejets DAS/2020"));
+    EXPECT_EQ(propose, attendu);
+    EXPECT_TRUE(choix.choisi);
+    EXPECT_EQ(choix.destination.fichierPdf, attendu);
+
+    QString proposeApercu;
+    QTimer::singleShot(0, &contexte, [&] {
+        auto* apercu = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!apercu)
+            return;
+        QTimer::singleShot(0, &contexte, [&] { lireProposition(&proposeApercu, false); });
+        for (QAction* a : apercu->findChildren<QAction*>())
+            if (a->text() == QCoreApplication::translate("QPrintPreviewDialog", "Print"))
+                a->trigger();
+        if (apercu->isVisible())
+            apercu->reject();
+    });
+    Impression::apercu(nullptr, QStringLiteral("Rejets DAS/2020"), [](QPrinter* p) { QPainter peintre(p); });
+    EXPECT_EQ(proposeApercu, attendu);
+
+    if (avant.isNull())
+        qunsetenv("DAS_TREVAQUIN_RACINE");
+    else
+        qputenv("DAS_TREVAQUIN_RACINE", avant);
 }
 
 // A drawn document printed through the dialog: into the PDF file chosen,

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "core/Main1.h"
 #include "platform/Impression.h"
 #include "support/ProcessusEnfant.h"
 
@@ -267,6 +268,8 @@ bool apercuDansUnPdf(const QString& pdf, QString* erreur)
 // limit), and writes the error out.
 ROUTINE_ENFANT(impressionDansUnPdf)
 {
+    // The process as the program prepares it at its start.
+    preparerProcessus();
     const qint64 limite = arguments.value(2).toLongLong();
     if (limite > 0 && !limiterTailleFichiers(limite))
         return 4;
@@ -300,7 +303,9 @@ TEST_P(ImpressionSansPlace, UnPdfIncompletNeRemplaceRien)
     {
         ProcessusEnfant enfant(QStringLiteral("impressionDansUnPdf"), {pdf, genre, QStringLiteral("4096")});
         EXPECT_EQ(enfant.terminer(), 1) << enfant.sortie().toStdString();
-        EXPECT_TRUE(enfant.sortie().contains(QStringLiteral("erreur : Le fichier %1 n'a pas pu être écrit.").arg(pdf)))
+        EXPECT_TRUE(enfant.sortie().contains(QStringLiteral("erreur : Le fichier %1 n'a pas pu être écrit.\r\n"
+                                                            "Le fichier dépasserait la taille permise.\n")
+                                                 .arg(pdf)))
             << enfant.sortie().toStdString();
     }
     QFile f(pdf);

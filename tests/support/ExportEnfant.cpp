@@ -8,8 +8,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
-#include <cerrno>
-#include <cstring>
 #include <iostream>
 #include <memory>
 
@@ -25,38 +23,49 @@ namespace {
 const QByteArray MarqueBoites = "<<boites>>";
 } // namespace
 
-int exporterDansLEnfant(const std::function<FenetreEntetes*(MDI_princ*)>& ouvrir, const QStringList& arguments)
+int exporterDansLEnfant(int argc, char** argv, const std::function<FenetreEntetes*(MDI_princ*)>& ouvrir)
 {
     ScriptBoites boites;
     ScriptDialogues dialogues;
-    auto principale = std::make_unique<MDI_princ>();
-    principale->definirSortie([] {});
-    if (principale->charger() != MDI_princ::FinChargement::Complet) {
+    const qint64 limite = argc > 1 ? QByteArray(argv[1]).toLongLong() : 0;
+    int code = 2;
+    const int fin = lancerProgramme(argc, argv, [&](MDI_princ* principale) {
+        FenetreEntetes* fenetre = ouvrir(principale);
+        if (!fenetre) {
+            code = 3;
+            return;
+        }
+        fenetre->grille()->cliquerLigne(0);
+        fenetre->findChild<QCheckBox*>(QStringLiteral("chkChemin"))->setChecked(true);
+        if (limite > 0 && !limiterTailleFichiers(limite)) {
+            code = 4;
+            return;
+        }
+        boites.vider();
+        fenetre->findChild<QPushButton*>(QStringLiteral("cmdexpor"))->click();
+        rapporterBoites(boites);
+        code = 0;
+    });
+    if (code == 2)
         std::cerr << "chargement incomplet : " << boites.textes().join(QLatin1Char('|')).toStdString() << std::endl;
-        return 2;
-    }
-    FenetreEntetes* fenetre = ouvrir(principale.get());
-    if (!fenetre)
-        return 3;
-    fenetre->grille()->cliquerLigne(0);
-    fenetre->findChild<QCheckBox*>(QStringLiteral("chkChemin"))->setChecked(true);
-    const qint64 limite = arguments.value(0).toLongLong();
-    if (limite > 0 && !limiterTailleFichiers(limite))
-        return 4;
-    boites.vider();
-    fenetre->findChild<QPushButton*>(QStringLiteral("cmdexpor"))->click();
+    else if (code == 0 && fin != 0)
+        code = 5;
+    return code;
+}
+
+void rapporterBoites(const ScriptBoites& boites)
+{
     QJsonArray montrees;
     for (const BoiteMontree& b : boites.boites())
         montrees.append(QJsonObject{{"texte", b.texte}, {"style", b.style}, {"titre", b.titre}});
     std::cout << MarqueBoites.constData() << QJsonDocument(montrees).toJson(QJsonDocument::Compact).constData()
               << std::endl;
-    return 0;
 }
 
-IssueExportEnfant exporterDansUnEnfant(const QString& routine, qint64 limite)
+IssueExportEnfant exporterDansUnEnfant(const QString& routine, qint64 limite, const QStringList& autres)
 {
     IssueExportEnfant issue;
-    ProcessusEnfant enfant(routine, {QString::number(limite)});
+    ProcessusEnfant enfant(routine, QStringList{QString::number(limite)} + autres);
     issue.code = enfant.terminer();
     issue.sortie = enfant.sortie();
     // The boxes are the rest of the line of the mark.
@@ -108,8 +117,8 @@ void verifierExportSelonPlace(const CasPlace& cas, const QString& routine, const
         EXPECT_EQ(decouperLignes(octets).size(), lignes);
         EXPECT_EQ(octets.size() > 64 * 1024, cas.grand);
     } else {
-        EXPECT_EQ(boite.texte, echec + QStringLiteral("\r\n") + QDir::toNativeSeparators(chemin) + QStringLiteral(" : ")
-                                   + QString::fromLocal8Bit(std::strerror(EFBIG)));
+        EXPECT_EQ(boite.texte, echec + QStringLiteral("\r\n") + QDir::toNativeSeparators(chemin)
+                                   + QStringLiteral(" : le fichier dépasserait la taille permise"));
         EXPECT_EQ(boite.icone(), IconeCritique);
         EXPECT_EQ(boite.titre, titre);
         EXPECT_EQ(octets, ancien);

@@ -2,11 +2,15 @@
 
 #include <QCoreApplication>
 #include <QMap>
+#include <QTimer>
 #include <cstdio>
 #include <iostream>
 
+#include "app/fenetres/Fenetres.h"
+#include "core/MDI_princ.h"
+#include "core/Main1.h"
+
 #ifdef Q_OS_UNIX
-#include <csignal>
 #include <sys/resource.h>
 #endif
 
@@ -19,11 +23,66 @@ QMap<QString, RoutineEnfant>& routines()
     static QMap<QString, RoutineEnfant> r;
     return r;
 }
+
+QMap<QString, RoutineProgramme>& routinesProgramme()
+{
+    static QMap<QString, RoutineProgramme> r;
+    return r;
+}
+
+// What lancerProgramme runs on the main window; one program a process.
+std::function<void(MDI_princ*)>& actionProgramme()
+{
+    static std::function<void(MDI_princ*)> action;
+    return action;
+}
+
+// Runs the action once the main window is shown (its load may let events
+// run before), then closes it as the clerk quits, which ends the program.
+void agirSurProgramme()
+{
+    MDI_princ* principale = MDI_princ::instance();
+    if (!principale || !principale->isVisible()) {
+        QTimer::singleShot(0, QCoreApplication::instance(), agirSurProgramme);
+        return;
+    }
+    actionProgramme()(principale);
+    principale->close();
+}
+
+// Called by the application's constructor, inside Main: the action waits
+// for its event loop.
+void programmerAction() { QTimer::singleShot(0, QCoreApplication::instance(), agirSurProgramme); }
 } // namespace
 
 EnregistrementRoutineEnfant::EnregistrementRoutineEnfant(const char* nom, RoutineEnfant routine)
 {
     routines().insert(QString::fromLatin1(nom), routine);
+}
+
+EnregistrementRoutineProgramme::EnregistrementRoutineProgramme(const char* nom, RoutineProgramme routine)
+{
+    routinesProgramme().insert(QString::fromLatin1(nom), routine);
+}
+
+int lancerProgramme(int argc, char** argv, std::function<void(MDI_princ*)> action)
+{
+    actionProgramme() = std::move(action);
+    if (actionProgramme())
+        qAddPreRoutine(programmerAction);
+    brancherFenetres();
+    return Main(argc, argv);
+}
+
+int executerRoutineProgramme(int argc, char** argv)
+{
+    const RoutineProgramme routine = routinesProgramme().value(qEnvironmentVariable(VariableRoutine));
+    if (!routine)
+        return -1;
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return routine(argc, argv, arguments);
 }
 
 void signalerPoint()
@@ -38,11 +97,6 @@ void signalerPoint()
 bool limiterTailleFichiers(qint64 octets)
 {
 #ifdef Q_OS_UNIX
-    // SIGXFSZ, which would end the process at the first write past the
-    // limit, is ignored: the write fails with EFBIG instead, as it fails
-    // with ENOSPC on a full disk.
-    if (std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR)
-        return false;
     rlimit limite{};
     if (getrlimit(RLIMIT_FSIZE, &limite) != 0)
         return false;

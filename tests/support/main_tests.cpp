@@ -10,6 +10,10 @@
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    // A child process that runs the program's own start does so before
+    // anything below: Main makes its application and prepares its process.
+    if (const int code = executerRoutineProgramme(argc, argv); code >= 0)
+        return code;
     QApplication app(argc, argv);
     // The folders given for pictures and seeds are read from where the tests
     // start, though a test environment works inside its own root folder.

@@ -1,0 +1,75 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <clocale>
+#include <cstring>
+#include <gtest/gtest.h>
+
+#include "platform/RaisonSysteme.h"
+
+namespace {
+struct CasRaison {
+    const char* nom;
+    int code;
+    const char* clause;   // nullptr: the system's own text stays
+};
+
+const CasRaison Cas[] = {
+    {"disque plein", ENOSPC, "le disque est plein"},
+    {"quota", EDQUOT, "le quota de disque est atteint"},
+    {"taille permise", EFBIG, "le fichier dépasserait la taille permise"},
+    {"accès", EACCES, "accès refusé"},
+    {"opération interdite", EPERM, "accès refusé"},
+    {"lecture seule", EROFS, "le système de fichiers est en lecture seule"},
+    {"introuvable", ENOENT, "fichier ou dossier introuvable"},
+    {"disque défaillant", EIO, "le disque a refusé la lecture ou l'écriture"},
+    {"sans phrase française", EMLINK, nullptr},
+};
+
+// The system's reason, whether given by its code, by Qt's text of that code
+// or by the system's own text, is one French clause for the common codes;
+// the text of any other code stays as the system gives it.
+void verifierCas()
+{
+    for (const CasRaison& c : Cas) {
+        const QString systeme = QString::fromLocal8Bit(std::strerror(c.code));
+        const QString attendu = c.clause ? QString::fromUtf8(c.clause) : systeme;
+        EXPECT_EQ(raisonSysteme(c.code), c.clause ? attendu : qt_error_string(c.code)) << c.nom;
+        EXPECT_EQ(raisonSysteme(qt_error_string(c.code)), c.clause ? attendu : qt_error_string(c.code)) << c.nom;
+        EXPECT_EQ(raisonSysteme(systeme), attendu) << c.nom;
+    }
+}
+} // namespace
+
+TEST(RaisonSysteme, UneClauseFrancaiseParCode)
+{
+    verifierCas();
+    EXPECT_EQ(raisonSysteme(QStringLiteral("le fichier écrit compte 3 octets au lieu de 5")),
+              QStringLiteral("le fichier écrit compte 3 octets au lieu de 5"));
+    // Standing alone on a line of a box.
+    EXPECT_EQ(enPhrase(raisonSysteme(ENOSPC)), QStringLiteral("Le disque est plein."));
+}
+
+// The system speaking another language gives the same French clauses. The
+// machine's own language is the one the tests run in; another one is tried
+// when the machine has it.
+TEST(RaisonSysteme, QuelleQueSoitLaLangueDuSysteme)
+{
+    const std::string avant = std::setlocale(LC_MESSAGES, nullptr);
+    for (const char* langue : {"fr_FR.UTF-8", "de_DE.UTF-8", "C.UTF-8"}) {
+        if (!std::setlocale(LC_MESSAGES, langue))
+            continue;
+        SCOPED_TRACE(langue);
+        verifierCas();
+    }
+    std::setlocale(LC_MESSAGES, avant.c_str());
+}
+
+// A file that cannot be opened gives its reason through its device.
+TEST(RaisonSysteme, RaisonDUnFichier)
+{
+    QTemporaryDir dossier;
+    QFile absent(dossier.filePath(QStringLiteral("absent/fichier.txt")));
+    EXPECT_FALSE(absent.open(QIODevice::WriteOnly));
+    EXPECT_EQ(raisonFichier(absent), QStringLiteral("fichier ou dossier introuvable"));
+}
