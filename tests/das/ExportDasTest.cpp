@@ -181,6 +181,17 @@ INSTANTIATE_TEST_SUITE_P(
                  [](EnvironnementTest& e) { e.executer("update salarie set profes = ? where etranger = 'O'", {"ΜΑΣΤΟΡΑΣ"}); },
                  "Le champ « Profession » " + Diallo + "contient le caractère « Μ » (U+039C), que le fichier ne peut "
                  "pas contenir : le fichier DAS ne peut être exporté, veuillez le corriger SVP"},
+        // What the program's readers would refuse in the file it wrote.
+        CasRefus{"caractere_de_controle",
+                 [](EnvironnementTest& e) { e.executer("update salarie set profes = 'MA' || char(7) || 'CON' where etranger = 'O'"); },
+                 "Le champ « Profession » " + Diallo + "contient un caractère de contrôle (U+0007), que le fichier ne "
+                 "peut pas contenir : le fichier DAS ne peut être exporté, veuillez le corriger SVP"},
+        CasRefus{"point_de_code_indefini",
+                 [](EnvironnementTest& e) {
+                     e.executer("update salarie set adresse = '5 RUE' || char(129) || ' DE LA PAIX' where etranger = 'O'");
+                 },
+                 "Le champ « Adresse » " + Diallo + "contient le caractère U+0081, que Windows-1252 ne définit pas : le "
+                 "fichier DAS ne peut être exporté, veuillez le corriger SVP"},
         CasRefus{"base_illisible",
                  [](EnvironnementTest& e) { e.executer("alter table salarie rename to salarie_ailleurs"); },
                  "Une erreur s'est produite, le fichier n'a pas été totalement généré, veuillez rectifier l'erreur "
