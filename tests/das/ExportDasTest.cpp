@@ -1,5 +1,6 @@
 #include "FixtureExportDas.h"
 
+#include "platform/LecteurLignes.h"
 #include "support/ExportEnfant.h"
 #include "support/ProcessusEnfant.h"
 #include "validation/VerificationFichier.h"
@@ -103,6 +104,25 @@ INSTANTIATE_TEST_SUITE_P(Das, ExportDasLocale,
                          ::testing::Values(CasLocale{"virgule", QLocale(QLocale::French, QLocale::France), ","},
                                            CasLocale{"point", QLocale(QLocale::English, QLocale::UnitedStates), "."}),
                          [](const auto& info) { return std::string(info.param.nom); });
+
+// A TAB in a value is a character of the file like any other: written as it
+// stands, and read back by the program's line reader.
+TEST_F(ExportDas, TabulationEcriteEtRelue)
+{
+    preparer();
+    env.executer("update salarie set lieu_naiss = 'ORAN' || char(9) || 'CENTRE' where etranger = 'N'");
+    exporter(f);
+    EXPECT_EQ(env.boites.textes(), QStringList({Succes + QDir::toNativeSeparators(cheminExport())}));
+    EXPECT_TRUE(lireOctets(cheminExport()).contains(";15/03/1985;ORAN\tCENTRE;"));
+    LecteurLignes lecteur;
+    ASSERT_TRUE(lecteur.ouvrir(cheminExport()));
+    QStringList lignes;
+    while (lecteur.lireLigne())
+        lignes << lecteur.ligne();
+    EXPECT_FALSE(lecteur.enFaute()) << lecteur.cause().toStdString();
+    ASSERT_EQ(lignes.size(), 4);
+    EXPECT_TRUE(lignes[2].contains(QStringLiteral(";ORAN\tCENTRE;")));
+}
 
 // The refusals: each shows its one box and writes nothing, an earlier file
 // of the same name staying as it was.
