@@ -44,7 +44,9 @@ QString decoderWindows1252(const QByteArray& octets);
 // The same into texte, whose memory serves again: a reader of many lines
 // decodes each of them into one text.
 void decoderWindows1252(QByteArrayView octets, QString& texte);
-// Characters that Windows-1252 cannot hold become "?".
+// Characters that Windows-1252 has no byte for become "?"; every other one,
+// control characters and the five code points the code page leaves undefined
+// included, becomes its byte (horsWindows1252 tells which a reader refuses).
 QByteArray encoderWindows1252(const QString& texte);
 
 // The bytes that a line of the system's text files holds are the

@@ -222,8 +222,9 @@ TEST(LecteurLignes, CeQueLesExportsLaissentPasserSeRelit)
         lecteur.ouvrirOctets(encoderWindows1252(ligne) + "\r\n");
         const bool lue = lecteur.lireLigne();
         EXPECT_EQ(lue, horsWindows1252(ligne).raison == HorsTexte::Aucune) << b;
-        if (lue)
+        if (lue) {
             EXPECT_EQ(lecteur.ligne(), ligne) << b;
+        }
     }
 }
 
