@@ -84,19 +84,32 @@ QString refusChamp(const ChampFichier& c, const QString& qui, const QString& rai
         .arg(c.libelle, qui, raison, genre);
 }
 
-// The declaration files are in Windows-1252: a character that the code page
-// cannot hold would reach the fund as "?", so such a value refuses the
-// export. The refusal shows the character and its code, the code telling
-// apart a character that shows nothing (a direction mark pasted with a
-// name, for one).
-QString caractereRefuse(const QString& valeur, qsizetype place)
+// The declaration files are in Windows-1252, and the program's readers take
+// back only its text: a character that the code page cannot hold would reach
+// the fund as "?", and a control character or a code point that the code
+// page leaves undefined would give a file that the readers refuse, so such a
+// value refuses the export. The refusal shows the character and its code,
+// the code telling apart a character that shows nothing (a direction mark
+// pasted with a name, for one); a control character or an undefined code
+// point, which show nothing either, are given by their code alone.
+QString caractereRefuse(const QString& valeur, const HorsTexte& hors)
 {
+    const qsizetype place = hors.place;
     const qsizetype longueur =
         valeur[place].isHighSurrogate() && place + 1 < valeur.size() && valeur[place + 1].isLowSurrogate() ? 2 : 1;
     const char32_t code = longueur == 2 ? QChar::surrogateToUcs4(valeur[place], valeur[place + 1])
                                         : char32_t(valeur[place].unicode());
-    return QStringLiteral("contient le caractère « %1 » (U+%2), que le fichier ne peut pas contenir")
-        .arg(valeur.mid(place, longueur), QString::number(code, 16).toUpper().rightJustified(4, QLatin1Char('0')));
+    const QString codeTexte = QStringLiteral("U+") + QString::number(code, 16).toUpper().rightJustified(4, QLatin1Char('0'));
+    switch (hors.raison) {
+    case HorsTexte::Controle:
+        return QStringLiteral("contient un caractère de contrôle (%1), que le fichier ne peut pas contenir").arg(codeTexte);
+    case HorsTexte::Indefini:
+        return QStringLiteral("contient le caractère %1, que Windows-1252 ne définit pas").arg(codeTexte);
+    case HorsTexte::Aucune:
+    case HorsTexte::HorsCodePage: break;
+    }
+    return QStringLiteral("contient le caractère « %1 » (%2), que le fichier ne peut pas contenir")
+        .arg(valeur.mid(place, longueur), codeTexte);
 }
 
 // ligneFichier, the fields found through places and whose line it is told
@@ -128,7 +141,7 @@ LigneFichier ecrireLigne(const LigneDeclaration& l, const QList<ChampFichier>& c
             r.refus = refusChamp(c, qui(), QStringLiteral("contient un « ; » ou un retour à la ligne"), genre);
             return r;
         }
-        if (const qsizetype hors = horsWindows1252(valeur); hors >= 0) {
+        if (const HorsTexte hors = horsWindows1252(valeur); hors.raison != HorsTexte::Aucune) {
             r.texte.clear();
             r.refus = refusChamp(c, qui(), caractereRefuse(valeur, hors), genre);
             return r;

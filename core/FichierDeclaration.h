@@ -11,10 +11,13 @@
 // DAC, CI), with no widget: each line is a list of fields, every field
 // followed by ";", with no quoting (platform/FichierTexte). A value holding
 // ";" or a line break would shift the fields after it, so such a value
-// refuses the export; so does a value holding a character that Windows-1252
-// cannot hold (it would reach the fund as "?"), and a missing value that the
-// file requires. Each refusal names the line's employee (or the header) and
-// the field.
+// refuses the export; so does a value holding what a line of the program's
+// text files cannot hold (platform/FichierTexte horsWindows1252): a character
+// that Windows-1252 cannot hold (it would reach the fund as "?"), one of the
+// five code points it leaves undefined or a control character other than TAB
+// (the program's own readers would refuse the file); and a missing value that
+// the file requires. Each refusal names the line's employee (or the header)
+// and the field.
 
 // "Numéro SS : " numero "  de l'employé  " nom "    " prenom: how the
 // messages of the exports name a line's employee.

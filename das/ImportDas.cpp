@@ -247,8 +247,8 @@ ResultatImportDas importerFichierDas(Connexion& cn, LecteurLignes& lecteur, int 
         return r;
     };
     // The first line is checked before anything else is read.
-    if (!lecteur.lireLigne() && lecteur.enFaute())
-        return refus(ResultatImportDas::Incorrect, erreurDeLecture(lecteur));
+    if (!lecteur.lireLigne())
+        return refus(ResultatImportDas::Incorrect, erreurPremiereLigne(lecteur));
     if (lecteur.ligne() != EnteteDasV1 && lecteur.ligne() != EnteteDasV2)
         return refus(ResultatImportDas::Incorrect,
                      {1, QStringLiteral("la première ligne doit être « %1 » ou « %2 ».").arg(EnteteDasV1, EnteteDasV2)});

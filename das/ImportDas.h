@@ -97,13 +97,14 @@ struct ResultatImportDas {
 };
 
 // Reads the file (Windows-1252, any line end) and writes it in one
-// transaction. Line 1 is checked before anything else is read, then line 2,
-// whose campaign year lies from 1998 to anneeCourante; the employee lines are
-// then checked and written one by one. A header of the employer for that
-// campaign already there refuses the file once all its lines are found
-// right, so that a wrong file is told as such first. Blank lines at the end
-// of the file are not employee lines. Any fault rolls everything back.
-// apresLigne is called after each employee line.
+// transaction. Line 1 is checked before anything else is read (an empty file
+// is refused as empty, at line 1), then line 2, whose campaign year lies from
+// 1998 to anneeCourante; the employee lines are then checked and written one
+// by one. A header of the employer for that campaign already there refuses
+// the file once all its lines are found right, so that a wrong file is told
+// as such first. Blank lines at the end of the file are not employee lines.
+// Any fault rolls everything back. apresLigne is called after each employee
+// line.
 ResultatImportDas importerFichierDas(Connexion& cn, LecteurLignes& lecteur,
                                      int anneeCourante = QDate::currentDate().year(),
                                      const std::function<void()>& apresLigne = {});

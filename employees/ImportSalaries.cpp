@@ -21,6 +21,11 @@ ErreurImport erreurDeLecture(const LecteurLignes& lecteur)
     return {lecteur.numeroLigne(), lecteur.cause() + QLatin1Char('.')};
 }
 
+ErreurImport erreurPremiereLigne(const LecteurLignes& lecteur)
+{
+    return lecteur.enFaute() ? erreurDeLecture(lecteur) : ErreurImport{1, QStringLiteral("le fichier est vide.")};
+}
+
 namespace {
 const ColonneFichier<EmployeurImporte> colonnesEmployeur[] = {
     {{QStringLiteral("num_emp"), 1, 8}, &EmployeurImporte::numEmp},
@@ -69,7 +74,7 @@ ResultatImportSalaries importerSalaries(Connexion& cn, LecteurLignes& lecteur,
     };
     // The first line is checked before anything else is read.
     if (!lecteur.lireLigne())
-        return refus(lecteur.enFaute() ? erreurDeLecture(lecteur) : ErreurImport{1, QStringLiteral("le fichier est vide.")});
+        return refus(erreurPremiereLigne(lecteur));
     if (lecteur.ligne() != EnteteFichierSalaries)
         return refus({1, QStringLiteral("la première ligne doit être « %1 ».").arg(EnteteFichierSalaries)});
     if (!lecteur.lireLigne())

@@ -26,6 +26,9 @@ struct ErreurImport {
 };
 // The fault of the line that the reader found not to be text, or could not read.
 ErreurImport erreurDeLecture(const LecteurLignes& lecteur);
+// Why the reader gave no first line: that line's fault, or the empty file
+// ("Ligne 1 : le fichier est vide.").
+ErreurImport erreurPremiereLigne(const LecteurLignes& lecteur);
 
 struct EmployeurImporte {
     QString numEmp;          // columns 1-8

@@ -111,13 +111,21 @@ qint64 compterLignes(Connexion& cn, const QString& table)
     return n;
 }
 
-bool estTexteWindows1252(const QByteArray& octets)
+QByteArray sansMarqueFinale(const QByteArray& octets)
 {
+    return octets.endsWith('\x1A') ? octets.chopped(1) : octets;
+}
+
+bool estTexteWindows1252(const QByteArray& fichier)
+{
+    if (fichier.startsWith("\xEF\xBB\xBF"))
+        return false;
+    const QByteArray octets = sansMarqueFinale(fichier);
     qsizetype premierHorsAscii = -1;
     for (qsizetype i = 0; i < octets.size(); ++i) {
         const auto b = static_cast<unsigned char>(octets[i]);
-        if ((b < 0x20 && b != '\r' && b != '\n') || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90
-            || b == 0x9D)
+        if ((b < 0x20 && b != '\r' && b != '\n' && b != '\t') || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F
+            || b == 0x90 || b == 0x9D)
             return false;
         if (b >= 0x80 && premierHorsAscii < 0)
             premierHorsAscii = i;

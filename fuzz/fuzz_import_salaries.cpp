@@ -21,8 +21,8 @@ HARNAIS_FUZZ(import_salaries)
         if (salaries != r.ajoutes || employeurs != 1 || !r.employeurAjoute)
             echecFuzz("import réussi mais les lignes stockées diffèrent des comptes");
         // The employee lines as the whole-file reader cuts them, without the
-        // blank lines that close the file.
-        QStringList lignes = decouperLignes(fichier.contenu()).mid(2);
+        // end-of-file mark and the blank lines that close the file.
+        QStringList lignes = decouperLignes(sansMarqueFinale(fichier.contenu())).mid(2);
         while (!lignes.isEmpty() && lignes.last().trimmed().isEmpty())
             lignes.removeLast();
         if (r.ajoutes + r.ignores != lignes.size())

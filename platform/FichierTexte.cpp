@@ -75,13 +75,21 @@ char* encoderDans(QStringView texte, char* sortie)
 }
 } // namespace
 
-qsizetype horsWindows1252(QStringView texte)
+HorsTexte horsWindows1252(QStringView texte)
 {
     const char16_t* u = texte.utf16();
-    for (qsizetype i = 0; i < texte.size(); ++i)
-        if (u[i] >= 0x80 && octetWindows1252(u[i]) < 0)
-            return i;
-    return -1;
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const int octet = octetWindows1252(u[i]);
+        // The C1 control characters that the code page has no byte for
+        // (U+0080, U+0082, ...) are told as what they are.
+        if (octet < 0)
+            return {u[i] >= 0x80 && u[i] < 0xA0 ? HorsTexte::Controle : HorsTexte::HorsCodePage, i};
+        if (octetIndefiniWindows1252(static_cast<unsigned char>(octet)))
+            return {HorsTexte::Indefini, i};
+        if (octetDeControle(static_cast<unsigned char>(octet)))
+            return {HorsTexte::Controle, i};
+    }
+    return {};
 }
 
 QByteArray encoderWindows1252(const QString& texte)

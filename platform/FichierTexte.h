@@ -44,13 +44,36 @@ QString decoderWindows1252(const QByteArray& octets);
 // The same into texte, whose memory serves again: a reader of many lines
 // decodes each of them into one text.
 void decoderWindows1252(QByteArrayView octets, QString& texte);
-// Characters that Windows-1252 cannot hold become "?".
+// Characters that Windows-1252 has no byte for become "?"; every other one,
+// control characters and the five code points the code page leaves undefined
+// included, becomes its byte (horsWindows1252 tells which a reader refuses).
 QByteArray encoderWindows1252(const QString& texte);
 
-// The place of the first character of the text that Windows-1252 cannot
-// hold (the first half of a pair for a character outside the basic plane);
-// -1 when the code page holds every one.
-qsizetype horsWindows1252(QStringView texte);
+// The bytes that a line of the system's text files holds are the
+// characters of Windows-1252 and TAB. Its readers refuse the others: a
+// control character but TAB (CR and LF end the line), and the five bytes the
+// code page leaves undefined.
+constexpr bool octetDeControle(unsigned char octet) { return (octet < 0x20 && octet != '\t') || octet == 0x7F; }
+constexpr bool octetIndefiniWindows1252(unsigned char octet)
+{
+    return octet == 0x81 || octet == 0x8D || octet == 0x8F || octet == 0x90 || octet == 0x9D;
+}
+
+// The first character of a text that a line of the system's text files
+// cannot hold, so that what the program writes its readers take back: a
+// character that Windows-1252 has no byte for, one of the five code points
+// it leaves undefined (U+0081, U+008D, U+008F, U+0090, U+009D: the encoder
+// writes them as the bytes of the same value, which the readers refuse), or
+// a control character other than TAB (CR and LF included, and the C1 controls
+// from U+0080 to U+009F that the code page has no byte for).
+struct HorsTexte {
+    enum Raison { Aucune, HorsCodePage, Indefini, Controle };
+    Raison raison = Aucune;
+    // Its place in the text (the first half of a pair for a character
+    // outside the basic plane); -1 when the text holds none.
+    qsizetype place = -1;
+};
+HorsTexte horsWindows1252(QStringView texte);
 
 // Writes the bytes as the whole content of the file: the file is replaced
 // only once every byte is written, and an earlier file of that name stays

@@ -8,20 +8,23 @@
 
 namespace {
 
-// What the reader does with each byte. Most bytes are plain text and are
-// only copied; the others stop the quick scan of the line.
+// What the reader does with each byte. Most bytes are plain text (TAB
+// among them) and are only copied; the others stop the quick scan of the line.
 enum Classe : unsigned char { Texte, FinDeLigne, Controle, HorsAscii };
 constexpr std::array<unsigned char, 256> classes = [] {
     std::array<unsigned char, 256> t{};
     for (int b = 0; b < 256; ++b)
-        t[size_t(b)] = b == '\r' || b == '\n' ? FinDeLigne
-            : b < 0x20 || b == 0x7F           ? Controle
-            : b >= 0x80                       ? HorsAscii
-                                              : Texte;
+        t[size_t(b)] = b == '\r' || b == '\n'                   ? FinDeLigne
+            : octetDeControle(static_cast<unsigned char>(b)) ? Controle
+            : b >= 0x80                                      ? HorsAscii
+                                                             : Texte;
     return t;
 }();
 
-constexpr bool indefini(unsigned char b) { return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D; }
+// The end-of-file mark (Ctrl-Z) that older tools write after a file's text.
+constexpr unsigned char MarqueFinFichier = 0x1A;
+// The byte-order mark with which some editors open a UTF-8 file.
+constexpr char MarqueUtf8[] = "\xEF\xBB\xBF";
 
 } // namespace
 
@@ -74,7 +77,21 @@ bool LecteurLignes::finFichier()
     // A block read to its end may be the file's last one: the next is read to know.
     if (pos_ == fin_)
         remplir();
+    // A line that would hold the end-of-file mark alone is no line when the
+    // mark ends the file; when something follows it, it is that line's fault.
+    if (!enFaute() && fin_ - pos_ == 1 && static_cast<unsigned char>(bloc_.at(pos_)) == MarqueFinFichier) {
+        ++pos_;
+        if (!marqueFinale() && !erreurLecture_) {
+            ++numero_;
+            fauter(Faute::Controle, 1, MarqueFinFichier);
+        }
+    }
     return enFaute() || (pos_ == fin_ && !erreurLecture_);
+}
+
+bool LecteurLignes::marqueFinale()
+{
+    return pos_ == fin_ && !remplir() && !erreurLecture_;
 }
 
 bool LecteurLignes::remplir()
@@ -112,7 +129,7 @@ void LecteurLignes::garder(const char* debut, qsizetype n)
     // Past the characters kept, only whether the line is blank still counts.
     for (qsizetype k = gardes; k < n && !resteNonBlanc_; ++k) {
         const auto b = static_cast<unsigned char>(debut[k]);
-        resteNonBlanc_ = b != ' ' && b != 0xA0;
+        resteNonBlanc_ = b != ' ' && b != '\t' && b != 0xA0;
     }
     longueur_ += n;
 }
@@ -165,12 +182,15 @@ bool LecteurLignes::octetHorsAscii(unsigned char b)
     const qsizetype colonne = longueur_ + 1;
     garder(reinterpret_cast<const char*>(&b), 1);
     if (encodage_ == Encodage::Windows1252)
-        return !indefini(b) || fauter(Faute::OctetIndefini, colonne, b);
+        return !octetIndefiniWindows1252(b) || fauter(Faute::OctetIndefini, colonne, b);
+    // A file that opens with the byte-order mark is UTF-8 whatever follows.
+    if (numero_ == 1 && longueur_ == 3 && octetsLigne_.startsWith(MarqueUtf8))
+        return fauter(Faute::Utf8);
     // On the line that judges the encoding, an undefined byte is a fault
     // only once the line is known not to be UTF-8, whose sequences hold such
     // bytes ("Á" is C3 81).
     horsAscii_ = true;
-    if (indefini(b) && colonneIndefini_ == 0) {
+    if (octetIndefiniWindows1252(b) && colonneIndefini_ == 0) {
         colonneIndefini_ = colonne;
         octetIndefini_ = b;
     }
@@ -237,7 +257,17 @@ bool LecteurLignes::lireLigne()
             if (b == '\r' && (pos_ < fin_ || remplir()) && bloc_.at(pos_) == '\n')
                 ++pos_;
             return finirLigne();
-        case Controle: return fauter(Faute::Controle, longueur_ + 1, b);
+        case Controle:
+            if (b == MarqueFinFichier && marqueFinale()) {
+                // The mark ends the file: it closes the last line, or, after
+                // the last line end, stands on no line of its own.
+                if (longueur_ > 0)
+                    return finirLigne();
+                --numero_;
+                return false;
+            }
+            // The read that looked past a mark may have failed.
+            return erreurLecture_ ? fauter(Faute::Lecture) : fauter(Faute::Controle, longueur_ + 1, b);
         default:
             if (!octetHorsAscii(b))
                 return false;

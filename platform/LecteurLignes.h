@@ -11,15 +11,26 @@
 // block of the file and one line, so that a wrong line is found without the
 // rest of the file being read.
 //
+// A line holds the characters of Windows-1252, TAB among them (a TAB inside
+// a field is one of its characters). The end-of-file mark that older tools
+// write (Ctrl-Z, 0x1A) ends the file when it is the file's very last byte,
+// whether it follows the last line end ("...\r\n\x1A": no line after it)
+// or the last line's text ("...abc\x1A": that line is "abc"); one mark only,
+// and a 0x1A anywhere else is a control character like the others.
+//
 // Each line is checked as it is read, and the reading stops at the first line
 // that is not text:
-// - a control character other than the line end (NUL, tab, ...), or a byte
-//   that Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D);
-// - a file saved as UTF-8. The file's encoding is judged at its first line
-//   that holds a byte beyond ASCII: when that line's bytes beyond ASCII all
-//   form whole UTF-8 sequences, the file is UTF-8. Otherwise it is
-//   Windows-1252, whose accented letters are single bytes (0xE9 for "é")
-//   that UTF-8 never writes alone, and every later line is read as such.
+// - a control character other than TAB and the line end (NUL, Ctrl-Z short
+//   of the file's end, ...), or a byte that Windows-1252 leaves undefined
+//   (0x81, 0x8D, 0x8F, 0x90, 0x9D);
+// - a file saved as UTF-8. A file that begins with the UTF-8 byte-order mark
+//   (EF BB BF) is UTF-8, refused at line 1 whatever the rest holds, even
+//   were it all ASCII or its first line not UTF-8 after the mark. Otherwise
+//   the file's encoding is judged at its first line that holds a byte beyond
+//   ASCII: when that line's bytes beyond ASCII all form whole UTF-8
+//   sequences, the file is UTF-8. Otherwise it is Windows-1252, whose
+//   accented letters are single bytes (0xE9 for "é") that UTF-8 never writes
+//   alone, and every later line is read as such.
 //
 //   LecteurLignes lecteur;
 //   if (!lecteur.ouvrir(chemin)) ...
@@ -47,7 +58,8 @@ public:
     // Reads from bytes already in memory (tests, benchmarks).
     void ouvrirOctets(const QByteArray& octets);
 
-    // True when no line is left to read (an empty file is at its end at once).
+    // True when no line is left to read (an empty file, or one that holds
+    // the end-of-file mark alone, is at its end at once).
     bool finFichier();
     // Reads the next line. False at the end of the file, or at a line that
     // is not text or cannot be read: enFaute() then says so, and every later
@@ -69,7 +81,7 @@ public:
     bool enFaute() const { return faute_ != Faute::Aucune; }
     Faute faute() const { return faute_; }
     // Why the line is not text, as a clause without its final stop ("la
-    // colonne 7 contient un caractère de contrôle (code 9), qui n'est pas du
+    // colonne 7 contient un caractère de contrôle (code 7), qui n'est pas du
     // texte"), so that each loader closes it as its own messages do.
     QString cause() const;
     // The byte's column in the line (from 1) and its code, for Controle and
@@ -94,6 +106,8 @@ private:
     void validerUtf8(unsigned char octet);
     bool jugerEncodage();
     bool finirLigne();
+    // Whether the end-of-file mark just read is the file's last byte.
+    bool marqueFinale();
 
     QFile fichier_;
     bool depuisFichier_ = false;

@@ -190,6 +190,16 @@ TEST_F(ExportCi, RefusSansToucherAuFichier)
          "Le champ « Agence bancaire » de l'entête contient le caractère « ا » (U+0627), que le fichier ne peut pas "
          "contenir : le fichier CI ne peut être exporté, veuillez le corriger SVP",
          kTitreAbandon},
+        // What the program's readers would refuse in the file it wrote.
+        {"caractère de contrôle", {"update salarie set profes = 'MACON' || char(27) where cpt_z = 1"},
+         "Le champ « Profession » du salarié Numéro SS : 851234567826  de l'employé  BENALI    AHMED contient un "
+         "caractère de contrôle (U+001B), que le fichier ne peut pas contenir : le fichier CI ne peut être exporté, "
+         "veuillez le corriger SVP",
+         kTitreAbandon},
+        {"point de code indéfini", {"update Entete_CI set LibAgBnq = 'BNA' || char(157) || 'ALGER'"},
+         "Le champ « Agence bancaire » de l'entête contient le caractère U+009D, que Windows-1252 ne définit pas : le "
+         "fichier CI ne peut être exporté, veuillez le corriger SVP",
+         kTitreAbandon},
         {"heures absentes", {"update Detail_CI set Nb_Heure = null where Cpt_z = 1"},
          "Le champ « Nombre d'heures » du salarié Numéro SS : 851234567826  de l'employé  BENALI    AHMED n'est pas renseigné : le fichier CI ne peut "
          "être exporté, veuillez le corriger SVP",

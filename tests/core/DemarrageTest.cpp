@@ -262,29 +262,51 @@ TEST(Amorcage, FichierQuiNEstPasDuTexte)
 {
     struct Cas {
         const char* nom;
+        const char* fichier;
+        const char* table;
         QByteArray octets;
         const char* erreur;
     };
     const Cas cas[] = {
-        {"UTF-8", "01Adrar\r\n02Chlef\r\n16Alg\xC3\xA9rie\r\nEnd\r\n",
+        {"UTF-8", "Wilayas.txt", "Wilaya", "01Adrar\r\n02Chlef\r\n16Alg\xC3\xA9rie\r\nEnd\r\n",
          "(Wilayas.txt, ligne 3 : le fichier est enregistré en UTF-8 ; il doit l'être en Windows-1252)."},
-        {"NUL", QByteArray("01Adrar\r\n02\0\0\r\nEnd\r\n", 20),
+        {"NUL", "Wilayas.txt", "Wilaya", QByteArray("01Adrar\r\n02\0\0\r\nEnd\r\n", 20),
          "(Wilayas.txt, ligne 2 : la colonne 3 contient un caractère de contrôle (code 0), qui n'est pas du texte)."},
-        {"octet indéfini", "01Adrar\r\n02Chlef\r\n03La\x8Dghouat\r\nEnd\r\n",
+        {"octet indéfini", "Wilayas.txt", "Wilaya", "01Adrar\r\n02Chlef\r\n03La\x8Dghouat\r\nEnd\r\n",
          "(Wilayas.txt, ligne 3 : la colonne 5 contient l'octet 0x8D, que Windows-1252 ne définit pas)."},
+        // The byte-order mark is not read as three letters of the first
+        // bank's code, even when the line holds a Windows-1252 letter.
+        {"marque d'ordre UTF-8", "Banques.txt", "Banque",
+         "\xEF\xBB\xBF" "007CCP       Alg\xE9rie Poste\r\n002BEA       Banque Ext\xE9rieure\r\nEnd\r\n",
+         "(Banques.txt, ligne 1 : le fichier est enregistré en UTF-8 ; il doit l'être en Windows-1252)."},
+        {"Ctrl-Z entre deux lignes", "Banques.txt", "Banque", "007CCP       CCP\r\n\x1A\r\n002BEA       BEA\r\nEnd\r\n",
+         "(Banques.txt, ligne 2 : la colonne 1 contient un caractère de contrôle (code 26), qui n'est pas du texte)."},
     };
     for (const Cas& c : cas) {
         EnvironnementTest env;
-        env.executer("delete from Wilaya");
-        env.ecrireOctets("Wilayas.txt", c.octets);
+        env.executer(QStringLiteral("delete from %1").arg(QLatin1String(c.table)));
+        env.ecrireOctets(c.fichier, c.octets);
         env.boites.vider();
         EXPECT_EQ(env.redemarrer(), MDI_princ::FinChargement::Arrete) << c.nom;
         ASSERT_EQ(env.boites.boites().size(), 1) << c.nom;
         EXPECT_TRUE(env.boites.derniere().texte.startsWith(
-            QString::fromUtf8("Le chargement de la table Wilaya a échoué et a été annulé ") + QString::fromUtf8(c.erreur)))
+            QString::fromUtf8("Le chargement de la table %1 a échoué et a été annulé ").arg(QLatin1String(c.table))
+            + QString::fromUtf8(c.erreur)))
             << env.boites.derniere().texte.toStdString();
-        EXPECT_EQ(env.valeur("select count(*) from Wilaya").toInt(), 0) << c.nom;
+        EXPECT_EQ(env.valeur(QStringLiteral("select count(*) from %1").arg(QLatin1String(c.table))).toInt(), 0) << c.nom;
     }
+}
+
+// A file as an older tool writes it: TABs inside a bank's name, the
+// end-of-file mark right after the text of its last line.
+TEST(Amorcage, TabulationEtMarqueDeFinDeFichier)
+{
+    EnvironnementTest env;
+    env.executer("delete from Banque");
+    env.ecrireOctets("Banques.txt", "007CCP       Alg\xE9rie\tPoste\r\n002BEA       Banque\tExt\xE9rieure\x1A");
+    EXPECT_EQ(env.redemarrer(), MDI_princ::FinChargement::Complet);
+    EXPECT_EQ(env.lignes("select Code, Abreviat, Libelle from Banque order by Code"),
+              (QList<QStringList>{{"002", "BEA", "Banque\tExtérieure"}, {"007", "CCP", "Algérie\tPoste"}}));
 }
 
 TEST(Amorcage, BanquesColonnesEtLignesBlanches)

@@ -265,6 +265,20 @@ INSTANTIATE_TEST_SUITE_P(
                  [](EnvironnementTest& e) { e.executer("update salarie set profes = ? where etranger = 'O'", {"ΜΑΣΤΟΡΑΣ"}); },
                  "Le champ « Profession » " + Diallo + "contient le caractère « Μ » (U+039C), que le fichier ne peut "
                  "pas contenir : le fichier DAC NOMINATIVE ne peut être exporté, veuillez le corriger SVP"},
+        // What the program's readers would refuse in the file it wrote.
+        CasRefus{"caractere_de_controle",
+                 [](EnvironnementTest& e) {
+                     e.executer("update salarie set PrenomMere = 'A' || char(1) || 'WA' where etranger = 'O'");
+                 },
+                 "Le champ « Prénom de la mère » " + Diallo + "contient un caractère de contrôle (U+0001), que le "
+                 "fichier ne peut pas contenir : le fichier DAC NOMINATIVE ne peut être exporté, veuillez le corriger SVP"},
+        CasRefus{"point_de_code_indefini",
+                 [](EnvironnementTest& e) {
+                     e.executer("update salarie set adresse = '5 RUE' || char(141) || ' DE LA PAIX BOUZAREAH' "
+                                "where etranger = 'O'");
+                 },
+                 "Le champ « Adresse » " + Diallo + "contient le caractère U+008D, que Windows-1252 ne définit pas : le "
+                 "fichier DAC NOMINATIVE ne peut être exporté, veuillez le corriger SVP"},
         CasRefus{"duree_absente", [](EnvironnementTest& e) { e.executer("update Ligne_Dac set NbJt = null"); },
                  "Le champ « Durée travaillée » du salarié Numéro SS : " + numeroSS()
                      + "  de l'employé  BENALI    Zoé n'est pas renseigné"},

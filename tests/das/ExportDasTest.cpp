@@ -1,5 +1,6 @@
 #include "FixtureExportDas.h"
 
+#include "platform/LecteurLignes.h"
 #include "support/ExportEnfant.h"
 #include "support/ProcessusEnfant.h"
 #include "validation/VerificationFichier.h"
@@ -104,6 +105,25 @@ INSTANTIATE_TEST_SUITE_P(Das, ExportDasLocale,
                                            CasLocale{"point", QLocale(QLocale::English, QLocale::UnitedStates), "."}),
                          [](const auto& info) { return std::string(info.param.nom); });
 
+// A TAB in a value is a character of the file like any other: written as it
+// stands, and read back by the program's line reader.
+TEST_F(ExportDas, TabulationEcriteEtRelue)
+{
+    preparer();
+    env.executer("update salarie set lieu_naiss = 'ORAN' || char(9) || 'CENTRE' where etranger = 'N'");
+    exporter(f);
+    EXPECT_EQ(env.boites.textes(), QStringList({Succes + QDir::toNativeSeparators(cheminExport())}));
+    EXPECT_TRUE(lireOctets(cheminExport()).contains(";15/03/1985;ORAN\tCENTRE;"));
+    LecteurLignes lecteur;
+    ASSERT_TRUE(lecteur.ouvrir(cheminExport()));
+    QStringList lignes;
+    while (lecteur.lireLigne())
+        lignes << lecteur.ligne();
+    EXPECT_FALSE(lecteur.enFaute()) << lecteur.cause().toStdString();
+    ASSERT_EQ(lignes.size(), 4);
+    EXPECT_TRUE(lignes[2].contains(QStringLiteral(";ORAN\tCENTRE;")));
+}
+
 // The refusals: each shows its one box and writes nothing, an earlier file
 // of the same name staying as it was.
 struct CasRefus {
@@ -181,6 +201,17 @@ INSTANTIATE_TEST_SUITE_P(
                  [](EnvironnementTest& e) { e.executer("update salarie set profes = ? where etranger = 'O'", {"ΜΑΣΤΟΡΑΣ"}); },
                  "Le champ « Profession » " + Diallo + "contient le caractère « Μ » (U+039C), que le fichier ne peut "
                  "pas contenir : le fichier DAS ne peut être exporté, veuillez le corriger SVP"},
+        // What the program's readers would refuse in the file it wrote.
+        CasRefus{"caractere_de_controle",
+                 [](EnvironnementTest& e) { e.executer("update salarie set profes = 'MA' || char(7) || 'CON' where etranger = 'O'"); },
+                 "Le champ « Profession » " + Diallo + "contient un caractère de contrôle (U+0007), que le fichier ne "
+                 "peut pas contenir : le fichier DAS ne peut être exporté, veuillez le corriger SVP"},
+        CasRefus{"point_de_code_indefini",
+                 [](EnvironnementTest& e) {
+                     e.executer("update salarie set adresse = '5 RUE' || char(129) || ' DE LA PAIX' where etranger = 'O'");
+                 },
+                 "Le champ « Adresse » " + Diallo + "contient le caractère U+0081, que Windows-1252 ne définit pas : le "
+                 "fichier DAS ne peut être exporté, veuillez le corriger SVP"},
         CasRefus{"base_illisible",
                  [](EnvironnementTest& e) { e.executer("alter table salarie rename to salarie_ailleurs"); },
                  "Une erreur s'est produite, le fichier n'a pas été totalement généré, veuillez rectifier l'erreur "

@@ -216,6 +216,13 @@ TEST_F(FenetreImpLigne, LaPremiereLigneFautiveEstNommee)
                                            "jj/mm/aaaa.")});
     EXPECT_TRUE(contenu().join(QString()).isEmpty());
 
+    // An empty file.
+    env.boites.vider();
+    env.dialogues.choisirFichier(env.ecrireOctets(QStringLiteral("das.txt"), QByteArray()));
+    controleDe<QPushButton>("CmdImport")->click();
+    EXPECT_EQ(env.boites.textes(), QStringList{MessageEchec + q("\r\nLigne 1 : le fichier est vide.")});
+    EXPECT_TRUE(contenu().join(QString()).isEmpty());
+
     // A file saved as UTF-8.
     env.boites.vider();
     env.dialogues.choisirFichier(

@@ -229,10 +229,12 @@ TEST_F(ImportDasBase, PremiereLigneCompareeEnEntier)
     for (const Cas& c : cas)
         verifierRefus(importer({c.premiere, Entete{}.ligne(), ligne(QStringLiteral("801234567890")).ligne()}),
                       ResultatImportDas::Incorrect, 1, c.nom);
-    const ResultatImportDas vide = importerOctets(QByteArray());
-    verifierRefus(vide, ResultatImportDas::Incorrect, 1, "vide", 0);
-    EXPECT_EQ(vide.erreur.texte(), q("Ligne 1 : la première ligne doit être « DAS TREVAQUIN VER 1.0 » ou "
-                                     "« DAS TREVAQUIN VER 2.0 »."));
+    // An empty file is told as such, as one that holds the end-of-file mark alone.
+    for (const QByteArray& contenu : {QByteArray(), QByteArray("\x1A")}) {
+        const ResultatImportDas vide = importerOctets(contenu);
+        verifierRefus(vide, ResultatImportDas::Incorrect, 1, "vide", 0);
+        EXPECT_EQ(vide.erreur.texte(), q("Ligne 1 : le fichier est vide."));
+    }
 }
 
 TEST_F(ImportDasBase, EnteteDeLaDeclaration)
@@ -344,11 +346,33 @@ TEST_F(ImportDasBase, OctetsQuiNeSontPasDuTexte)
          "Ligne 4 : le fichier est enregistré en UTF-8 ; il doit l'être en Windows-1252."},
         {"octet indéfini", debut + "801234567891B\x8D", 4,
          "Ligne 4 : la colonne 14 contient l'octet 0x8D, que Windows-1252 ne définit pas."},
+        {"marque d'ordre UTF-8", "\xEF\xBB\xBF" + debut, 1,
+         "Ligne 1 : le fichier est enregistré en UTF-8 ; il doit l'être en Windows-1252."},
+        {"Ctrl-Z suivi d'une fin de ligne", debut + "\x1A\r\n", 4,
+         "Ligne 4 : la colonne 1 contient un caractère de contrôle (code 26), qui n'est pas du texte."},
     };
     for (const Cas& c : cas) {
         const ResultatImportDas r = importerOctets(c.octets);
         verifierRefus(r, ResultatImportDas::Incorrect, c.ligne, c.nom);
         EXPECT_EQ(r.erreur.texte(), q(c.faute)) << c.nom;
+    }
+}
+
+// A file as an older tool writes it: a TAB inside the place of birth, the
+// end-of-file mark after the last line, with or without its line end.
+TEST_F(ImportDasBase, TabulationEtMarqueDeFinDeFichier)
+{
+    Ligne l = ligne(QStringLiteral("801234567890"));
+    l.lieu = QStringLiteral("ORAN\tCENTRE");
+    const QByteArray contenu = octets(fichier(true, Entete{}, {l}));
+    for (const QByteArray& avecMarque : {contenu + "\x1A", contenu.chopped(2) + "\x1A"}) {
+        garderGraine(QStringLiteral("das.txt"), avecMarque);
+        const ResultatImportDas r = importerOctets(avecMarque);
+        ASSERT_EQ(r.issue, ResultatImportDas::Importe) << r.erreur.texte().toStdString();
+        EXPECT_EQ(r.lignesAjoutees, 1);
+        EXPECT_EQ(rangs("select num_salarie, lieu_naiss from salarie"), QStringList{q("801234567890|ORAN\tCENTRE")});
+        for (const char* table : {"salarie", "ligne_das", "entete_das", "employeur", "annee"})
+            executer(QStringLiteral("delete from %1").arg(QLatin1String(table)));
     }
 }
 

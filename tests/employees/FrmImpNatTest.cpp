@@ -116,6 +116,13 @@ TEST_F(FenetreImpNat, FichierQuiNEstPasDuTexte)
          "Country.txt, ligne 2 : la colonne 9 contient un caractère de contrôle (code 0), qui n'est pas du texte"},
         {"UTF-8", "001AFGHANE\r\n003ALG\xC3\x89RIENNE\r\nEnd\r\n",
          "Country.txt, ligne 2 : le fichier est enregistré en UTF-8 ; il doit l'être en Windows-1252"},
+        // The byte-order mark is not read as the first code's letters.
+        {"marque d'ordre UTF-8 et lettres Windows-1252", "\xEF\xBB\xBF" "004ALG\xC9RIENNE\r\n001AFGHANE\r\nEnd\r\n",
+         "Country.txt, ligne 1 : le fichier est enregistré en UTF-8 ; il doit l'être en Windows-1252"},
+        {"marque d'ordre UTF-8 en ASCII", "\xEF\xBB\xBF" "004ALGERIENNE\r\nEnd\r\n",
+         "Country.txt, ligne 1 : le fichier est enregistré en UTF-8 ; il doit l'être en Windows-1252"},
+        {"Ctrl-Z avant End", "001AFGHANE\r\n\x1A\r\nEnd\r\n",
+         "Country.txt, ligne 2 : la colonne 1 contient un caractère de contrôle (code 26), qui n'est pas du texte"},
     };
     for (const Cas& c : cas) {
         env.ecrireOctets(q("Country.txt"), c.octets);
@@ -125,7 +132,18 @@ TEST_F(FenetreImpNat, FichierQuiNEstPasDuTexte)
                   QStringList{q("Importation de la table nationalité échouée, rien n'a été enregistré.\r\n") + q(c.ou)})
             << c.nom;
         EXPECT_TRUE(table().isEmpty()) << c.nom;
+        EXPECT_EQ(env.principale()->rsNationalite->nombre(), 0) << c.nom;
     }
+}
+
+// A file as an older tool writes it: a TAB inside a name, the end-of-file
+// mark after its "End" line.
+TEST_F(FenetreImpNat, TabulationEtMarqueDeFinDeFichier)
+{
+    env.ecrireOctets(q("Country.txt"), "001AFGHANE\r\n002COTE\tD'IVOIRE\r\nEnd\r\n\x1A");
+    cliquer();
+    EXPECT_EQ(env.boites.textes(), QStringList{q("Table nationalité importée Avec Succès. ")});
+    EXPECT_EQ(table(), (QList<QStringList>{{q("001"), q("AFGHANE")}, {q("002"), q("COTE\tD'IVOIRE")}}));
 }
 
 } // namespace

@@ -197,15 +197,44 @@ TEST_F(FenetreImpSal, FichiersRefuses)
         verifierFinDImport();
     }
 
-    // A byte that Windows-1252 leaves undefined: the line and its column are named.
-    env.boites.vider();
-    env.dialogues.choisirFichier(env.ecrireOctets(
-        QStringLiteral("salaries.txt"), "TREVAQUIN SALARIE VER 1.0\r\n12345678SOCI\xC9T\x81\r\n"));
+    // Bytes that are not text: the line and, for a byte, its column are named.
+    struct CasOctets {
+        const char* nom;
+        QByteArray octets;
+        const char* detail;
+    };
+    const CasOctets casOctets[] = {
+        {"octet indéfini", "TREVAQUIN SALARIE VER 1.0\r\n12345678SOCI\xC9T\x81\r\n",
+         "Ligne 2 : la colonne 15 contient l'octet 0x81, que Windows-1252 ne définit pas."},
+        // The byte-order mark of UTF-8 before letters in Windows-1252.
+        {"marque d'ordre UTF-8", "\xEF\xBB\xBFTREVAQUIN SALARIE VER 1.0\r\n12345678SOCI\xC9T\xC9\r\n",
+         "Ligne 1 : le fichier est enregistré en UTF-8 ; il doit l'être en Windows-1252."},
+    };
+    for (const CasOctets& c : casOctets) {
+        env.boites.vider();
+        env.dialogues.choisirFichier(env.ecrireOctets(QStringLiteral("salaries.txt"), c.octets));
+        controle<QPushButton>("CmdImport")->click();
+        EXPECT_EQ(env.boites.textes(), QStringList{MessageEchec + q("\r\n") + q(c.detail)}) << c.nom;
+        EXPECT_TRUE(contenu(QStringLiteral("employeur")).isEmpty()) << c.nom;
+        verifierFinDImport();
+    }
+}
+
+// A file as an older tool writes it: a TAB inside the place of birth, and the
+// end-of-file mark after the last line. The employee is stored with his TAB.
+TEST_F(FenetreImpSal, TabulationEtMarqueDeFinDeFichier)
+{
+    Salarie s = salarie(QStringLiteral("801234567890"));
+    s.lieu = QStringLiteral("ORAN\tCENTRE");
+    QByteArray octets;
+    for (const QString& l : fichier(QStringLiteral("12345678"), {s.ligne()}))
+        octets += l.toLatin1() + "\r\n";
+    env.dialogues.choisirFichier(env.ecrireOctets(QStringLiteral("salaries.txt"), octets + "\x1A"));
     controle<QPushButton>("CmdImport")->click();
-    EXPECT_EQ(env.boites.textes(),
-              QStringList{MessageEchec + q("\r\nLigne 2 : la colonne 15 contient l'octet 0x81, que Windows-1252 ne "
-                                           "définit pas.")});
-    EXPECT_TRUE(contenu(QStringLiteral("employeur")).isEmpty());
+    EXPECT_EQ(env.boites.textes(), (QStringList{messageEmployeur(q("12345678"), q("SOCIETE BATIMENT")), MessageReussite}));
+    EXPECT_EQ(texte("LabSalAdd"), q("1"));
+    EXPECT_EQ(env.lignes(QStringLiteral("select num_salarie, lieu_naiss from salarie")),
+              (QList<QStringList>{{q("801234567890"), q("ORAN\tCENTRE")}}));
     verifierFinDImport();
 }
 

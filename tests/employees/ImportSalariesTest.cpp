@@ -175,8 +175,15 @@ TEST_F(ImportSalariesBase, FichiersRefusesSansRienEcrire)
         // Bytes that are not text, wherever they stand.
         {"NUL dans la ligne 1", EnteteFichierSalaries.toLatin1() + QByteArray("\0\r\n", 3) + emp.toLatin1(), 1,
          "caractère de contrôle (code 0)"},
-        {"tabulation dans la ligne de l'employeur", octets({EnteteFichierSalaries, QStringLiteral("12345678\tSOCIETE")}), 2,
-         "colonne 9 contient un caractère de contrôle (code 9)"},
+        {"échappement dans la ligne de l'employeur", octets({EnteteFichierSalaries, QStringLiteral("12345678\x1BSOCIETE")}),
+         2, "colonne 9 contient un caractère de contrôle (code 27)"},
+        {"Ctrl-Z avant la dernière ligne", octets({EnteteFichierSalaries, emp}) + "\x1A\r\n" + octets({bon}), 3,
+         "colonne 1 contient un caractère de contrôle (code 26)"},
+        {"marque d'ordre UTF-8", "\xEF\xBB\xBF" + octets({EnteteFichierSalaries, emp, bon}), 1,
+         "le fichier est enregistré en UTF-8 ; il doit l'être en Windows-1252."},
+        {"marque d'ordre UTF-8 et lettres Windows-1252", "\xEF\xBB\xBF" + octets({EnteteFichierSalaries, emp}) + "801234567890Benali         \xC9lodie\r\n", 1,
+         "le fichier est enregistré en UTF-8 ; il doit l'être en Windows-1252."},
+        {"Ctrl-Z seul", "\x1A", 1, "Ligne 1 : le fichier est vide.", 0},
         {"octet indéfini après une ligne écrite", octets({EnteteFichierSalaries, emp, bon}) + "801234567891 Ben\x90li\r\n",
          4, "colonne 17 contient l'octet 0x90, que Windows-1252 ne définit pas."},
         {"fichier UTF-8", octets({EnteteFichierSalaries, emp, bon}) + "651111111122Benali         \xC3\x89lodie\r\n", 4,
@@ -225,6 +232,35 @@ TEST_F(ImportSalariesBase, LignesBlanchesDeFinNeSontPasDesSalaries)
         EXPECT_EQ(r.employeur.numEmp, q("12345678"));
         EXPECT_EQ(r.employeur.raisonSociale, q("SOCIETE BATIMENT"));
         EXPECT_EQ(r.employeur.adresse, q("12 RUE DES FRERES"));
+    }
+}
+
+// Files as older tools write them: a TAB is kept inside the field that
+// holds it, and a Ctrl-Z as the last byte ends the file.
+TEST_F(ImportSalariesBase, TabulationsEtMarqueDeFinDeFichier)
+{
+    Salarie s = salarie(QStringLiteral("801234567890"));
+    s.lieu = QStringLiteral("ORAN\tCENTRE");
+    const QByteArray fichierTab = octets(fichier(QStringLiteral("12345678"), {s.ligne()}));
+    struct Cas {
+        const char* nom;
+        QByteArray contenu;
+    };
+    const Cas cas[] = {
+        {"sans marque", fichierTab},
+        {"marque après la fin de ligne", fichierTab + "\x1A"},
+        {"marque après le texte", fichierTab.chopped(2) + "\x1A"},
+    };
+    for (const Cas& c : cas) {
+        executer(QStringLiteral("delete from salarie"));
+        executer(QStringLiteral("delete from employeur"));
+        garderGraine(QStringLiteral("salaries.txt"), c.contenu);
+        const ResultatImportSalaries r = importerOctets(c.contenu);
+        ASSERT_TRUE(r.reussi) << c.nom << " : " << r.erreur.texte().toStdString();
+        EXPECT_EQ(r.ajoutes, 1) << c.nom;
+        EXPECT_EQ(rangs(QStringLiteral("select num_salarie, lieu_naiss from salarie")),
+                  QStringList{q("801234567890|ORAN\tCENTRE")})
+            << c.nom;
     }
 }
 

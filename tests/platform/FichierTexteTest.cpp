@@ -29,35 +29,53 @@ TEST(FichierTexte, CaracteresHorsWindows1252DeviennentPointDInterrogation)
     EXPECT_EQ(encoderWindows1252(QString::fromUtf8("x\xF0\x9F\x98\x80y")), QByteArray("x?y"));
 }
 
-// The first character that the code page cannot hold, which the encoder
-// would write as "?".
+// The first character that a line of the system's files cannot hold: one
+// the encoder would write as "?", one of the five code points Windows-1252
+// leaves undefined, or a control character other than TAB.
 TEST(FichierTexte, PremierCaractereHorsWindows1252)
 {
+    using R = HorsTexte::Raison;
     struct Cas {
         const char* texte;   // UTF-8
         qsizetype place;
+        R raison;
+        bool sansOctet;      // the encoder writes "?" for it
     };
     const Cas cas[] = {
-        {"", -1},
-        {"BENALI Zoé ÇA", -1},
-        {"€ œ Š ‘’ “” … ™", -1},
-        {"بن علي", 0},
-        {"MAÇON ΜΑΣΤΟΡΑΣ", 6},
-        {"ALI\xE2\x80\x8F", 3},            // a right-to-left mark, which shows nothing
-        {"x\xF0\x9F\x98\x80y", 1},          // outside the basic plane: the first of its pair
+        {"", -1, R::Aucune, false},
+        {"BENALI Zoé ÇA", -1, R::Aucune, false},
+        {"€ œ Š ‘’ “” … ™", -1, R::Aucune, false},
+        {"ORAN\tCENTRE", -1, R::Aucune, false},
+        {"بن علي", 0, R::HorsCodePage, true},
+        {"MAÇON ΜΑΣΤΟΡΑΣ", 6, R::HorsCodePage, true},
+        {"ALI\xE2\x80\x8F", 3, R::HorsCodePage, true},   // a right-to-left mark, which shows nothing
+        {"x\xF0\x9F\x98\x80y", 1, R::HorsCodePage, true},   // outside the basic plane: the first of its pair
+        {"AB\xC2\x81", 2, R::Indefini, false},
+        {"\xC2\x9D", 0, R::Indefini, false},
+        {"MA\x07" "CON", 2, R::Controle, false},
+        {"A\rB", 1, R::Controle, false},
+        {"FIN\x1A", 3, R::Controle, false},
+        {"DEL\x7F", 3, R::Controle, false},
+        {"C1\xC2\x80", 2, R::Controle, true},   // a C1 control the code page has no byte for
+        // The first one found, whatever its reason.
+        {"a\x01\xC2\x81ب", 1, R::Controle, true},
     };
     for (const Cas& c : cas) {
         const QString texte = QString::fromUtf8(c.texte);
-        EXPECT_EQ(horsWindows1252(texte), c.place) << c.texte;
-        EXPECT_EQ(encoderWindows1252(texte).contains('?'), c.place >= 0) << c.texte;
+        const HorsTexte hors = horsWindows1252(texte);
+        EXPECT_EQ(hors.place, c.place) << c.texte;
+        EXPECT_EQ(hors.raison, c.raison) << c.texte;
+        EXPECT_EQ(encoderWindows1252(texte).contains('?'), c.sansOctet) << c.texte;
     }
-    // Every character that a byte decodes to is held, the five bytes that
-    // Windows-1252 leaves undefined included: whatever was read is written
-    // back.
-    QByteArray tous;
-    for (int b = 0; b < 256; ++b)
-        tous.append(char(b));
-    EXPECT_EQ(horsWindows1252(decoderWindows1252(tous)), -1);
+    // Of the characters that the 256 bytes decode to, those of text are
+    // held: every byte but the control characters other than TAB and the
+    // five bytes the code page leaves undefined.
+    for (int b = 0; b < 256; ++b) {
+        const QString c = decoderWindows1252(QByteArray(1, char(b)));
+        const bool texte = b == '\t' || (b >= 0x20 && b != 0x7F && b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90
+                                          && b != 0x9D);
+        EXPECT_EQ(horsWindows1252(c).raison == R::Aucune, texte) << b;
+    }
 }
 
 TEST(FichierTexte, DecoupageDesLignes)

@@ -26,6 +26,7 @@ TEST(LecteurLignes, MemesLignesQueLeLecteurDuFichierEntier)
     const QByteArray cas[] = {
         "a\r\nb\r\n", "a\nb\rc\r\nd", "dernier sans fin", "a\r\n\r\nb", "a\n\r", "\r\n", "", "\n", "\r", "\r\r\n",
         "\n\n", "a\r", "a\r\r", "\r\na", "x\n\r\ny\r\rz", "a;b; \r\n", "\xE9t\xE9\r\n\x80\x9F\r\n",
+        "\tORAN\tCENTRE\t\r\n\t",
     };
     for (const QByteArray& octets : cas) {
         LecteurLignes lecteur;
@@ -92,9 +93,14 @@ TEST(LecteurLignes, LignesQuiNeSontPasDuTexte)
     };
     const Cas cas[] = {
         {"NUL", QByteArray("abc\r\nd\0ef", 9), 1, F::Controle, 2, 0},
-        {"tabulation", "a\tb", 0, F::Controle, 2, 9},
         {"DEL", "abc\x7F", 0, F::Controle, 4, 0x7F},
-        {"fin de fichier DOS", "fin\r\n\x1A", 1, F::Controle, 1, 0x1A},
+        {"échappement après une tabulation", "a\t\x1B", 0, F::Controle, 3, 0x1B},
+        // The end-of-file mark anywhere but as the file's last byte.
+        {"Ctrl-Z dans une ligne", "fin\r\na\x1A" "b\r\n", 1, F::Controle, 2, 0x1A},
+        {"Ctrl-Z suivi d'une fin de ligne", "fin\r\n\x1A\r\n", 1, F::Controle, 1, 0x1A},
+        {"Ctrl-Z au début d'une ligne suivie", "fin\r\n\x1A" "apres", 1, F::Controle, 1, 0x1A},
+        {"deux Ctrl-Z", "fin\x1A\x1A", 0, F::Controle, 4, 0x1A},
+        {"deux Ctrl-Z après la fin de ligne", "fin\r\n\x1A\x1A", 1, F::Controle, 1, 0x1A},
         {"octet indéfini", "caf\xE9\r\nx\x81", 1, F::OctetIndefini, 2, 0x81},
         {"octet indéfini sur la première ligne hors ASCII", "\x9D\xE9", 0, F::OctetIndefini, 1, 0x9D},
         // 0x81 continues the sequence E9 starts: the line is judged at its end.
@@ -102,7 +108,13 @@ TEST(LecteurLignes, LignesQuiNeSontPasDuTexte)
         {"octet indéfini après une suite UTF-8", "\xC3\x81\xE9\x8D", 0, F::OctetIndefini, 2, 0x81},
         {"UTF-8", "ALGERIE\r\nAlg\xC3\xA9rie\r\nx\r\n", 1, F::Utf8, 0, 0},
         {"UTF-8 de quatre octets", "\xF0\x9F\x98\x80", 0, F::Utf8, 0, 0},
+        // The byte-order mark makes the file UTF-8 whatever follows it: ASCII,
+        // an accented letter of Windows-1252, a byte that is not text.
         {"marque d'ordre UTF-8", "\xEF\xBB\xBFTREVAQUIN SALARIE VER 1.0\r\n", 0, F::Utf8, 0, 0},
+        {"marque d'ordre UTF-8 et lettre Windows-1252", "\xEF\xBB\xBF" "007CCP       Alg\xE9rie Poste\r\nEnd\r\n", 0,
+         F::Utf8, 0, 0},
+        {"marque d'ordre UTF-8 et caractère de contrôle", "\xEF\xBB\xBF\x01", 0, F::Utf8, 0, 0},
+        {"marque d'ordre UTF-8 seule", "\xEF\xBB\xBF", 0, F::Utf8, 0, 0},
         // The letter UTF-8 writes C3 81 holds an undefined byte of Windows-1252.
         {"UTF-8 aux octets indéfinis", "\xC3\x81", 0, F::Utf8, 0, 0},
     };
@@ -116,6 +128,103 @@ TEST(LecteurLignes, LignesQuiNeSontPasDuTexte)
         EXPECT_EQ(lecteur.octetFaute(), c.octet) << c.nom;
         EXPECT_TRUE(lecteur.finFichier()) << c.nom;
         EXPECT_FALSE(lecteur.lireLigne()) << c.nom;
+    }
+}
+
+// Files as older tools write them: a TAB is a character of its line, and a
+// Ctrl-Z as the file's last byte is its end, after the last line end or
+// right after the last line's text. The reader is at its end once the last
+// line is read, as finFichier() says.
+TEST(LecteurLignes, TabulationsEtMarqueDeFinDeFichier)
+{
+    struct Cas {
+        const char* nom;
+        QByteArray octets;
+        QStringList lignes;
+    };
+    const Cas cas[] = {
+        {"tabulations", "a\tb\r\n\tORAN\tCENTRE\t\r\n", {q("a\tb"), q("\tORAN\tCENTRE\t")}},
+        {"Ctrl-Z après la fin de ligne", "fin\r\n\x1A", {q("fin")}},
+        {"Ctrl-Z après le texte de la dernière ligne", "fin\x1A", {q("fin")}},
+        {"Ctrl-Z après un CR seul", "fin\r\x1A", {q("fin")}},
+        {"Ctrl-Z après une ligne vide", "fin\r\n\r\n\x1A", {q("fin"), QString()}},
+        {"Ctrl-Z seul", "\x1A", {}},
+        {"Ctrl-Z après une lettre Windows-1252", "caf\xE9\x1A", {q("café")}},
+        {"Ctrl-Z et tabulation", "TREVAQUIN\t\r\n\t\x1A", {q("TREVAQUIN\t"), q("\t")}},
+    };
+    for (const Cas& c : cas) {
+        LecteurLignes lecteur;
+        lecteur.ouvrirOctets(c.octets);
+        QStringList lignes;
+        while (!lecteur.finFichier()) {
+            ASSERT_TRUE(lecteur.lireLigne()) << c.nom << " : " << lecteur.cause().toStdString();
+            lignes << lecteur.ligne();
+        }
+        EXPECT_EQ(lignes, c.lignes) << c.nom;
+        EXPECT_FALSE(lecteur.lireLigne()) << c.nom;
+        EXPECT_FALSE(lecteur.enFaute()) << c.nom << " : " << lecteur.cause().toStdString();
+        EXPECT_EQ(lecteur.numeroLigne(), c.lignes.size()) << c.nom;
+    }
+}
+
+// The end-of-file mark at the edge of a block of the file: the last byte of
+// the file is found only by the read of the next block.
+TEST(LecteurLignes, MarqueDeFinEnLimiteDeBloc)
+{
+    const qsizetype bloc = LecteurLignes::TailleBloc;
+    struct Cas {
+        const char* nom;
+        QByteArray octets;
+        qsizetype lignes;     // read without a fault
+        bool faute;
+    };
+    const Cas cas[] = {
+        {"dernier octet du premier bloc", QByteArray(bloc - 3, 'a') + "\r\n\x1A", 1, false},
+        {"premier octet du second bloc", QByteArray(bloc - 2, 'a') + "\r\n\x1A", 1, false},
+        {"après le texte, premier octet du second bloc", QByteArray(bloc, 'a') + "\x1A", 1, false},
+        {"dernier octet du premier bloc, suivi", QByteArray(bloc - 3, 'a') + "\r\n\x1A" + "b\r\n", 1, true},
+        {"dans une ligne, en fin de bloc", QByteArray(bloc - 1, 'a') + "\x1A" + "b\r\n", 0, true},
+    };
+    QTemporaryDir dossier;
+    for (const Cas& c : cas) {
+        const QString chemin = dossier.filePath(QStringLiteral("limite.txt"));
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.octets);
+        f.close();
+        LecteurLignes lecteur;
+        ASSERT_TRUE(lecteur.ouvrir(chemin));
+        qsizetype lues = 0;
+        while (!lecteur.finFichier() && lecteur.lireLigne())
+            ++lues;
+        EXPECT_EQ(lues, c.lignes) << c.nom;
+        EXPECT_EQ(lecteur.enFaute(), c.faute) << c.nom;
+        if (c.faute) {
+            EXPECT_EQ(lecteur.faute(), LecteurLignes::Faute::Controle) << c.nom;
+            EXPECT_EQ(lecteur.octetFaute(), 0x1A) << c.nom;
+            EXPECT_EQ(lecteur.numeroLigne(), c.lignes + 1) << c.nom;
+        }
+        EXPECT_TRUE(lecteur.finFichier()) << c.nom;
+        EXPECT_FALSE(lecteur.lireLigne()) << c.nom;
+    }
+}
+
+// What the program writes, its own readers take back: a character that the
+// exports let through is read back as it was written, and one that has a
+// byte but that they refuse makes a line that the reader refuses.
+TEST(LecteurLignes, CeQueLesExportsLaissentPasserSeRelit)
+{
+    for (int b = 0; b < 256; ++b) {
+        if (b == '\r' || b == '\n')
+            continue;
+        const QString ligne = QStringLiteral("x") + decoderWindows1252(QByteArray(1, char(b))) + QStringLiteral("y");
+        LecteurLignes lecteur;
+        lecteur.ouvrirOctets(encoderWindows1252(ligne) + "\r\n");
+        const bool lue = lecteur.lireLigne();
+        EXPECT_EQ(lue, horsWindows1252(ligne).raison == HorsTexte::Aucune) << b;
+        if (lue) {
+            EXPECT_EQ(lecteur.ligne(), ligne) << b;
+        }
     }
 }
 
@@ -153,6 +262,8 @@ TEST(LecteurLignes, CauseDeChaqueFaute)
         {QByteArray("ab\0", 3), "la colonne 3 contient un caractère de contrôle (code 0), qui n'est pas du texte"},
         {"\xE9\r\nabc\x8F", "la colonne 4 contient l'octet 0x8F, que Windows-1252 ne définit pas"},
         {"Alg\xC3\xA9rie", "le fichier est enregistré en UTF-8 ; il doit l'être en Windows-1252"},
+        {"\xEF\xBB\xBF" "Banque d'Alg\xE9rie", "le fichier est enregistré en UTF-8 ; il doit l'être en Windows-1252"},
+        {"fin\x1A\r\n", "la colonne 4 contient un caractère de contrôle (code 26), qui n'est pas du texte"},
     };
     for (const Cas& c : cas) {
         LecteurLignes lecteur;
@@ -180,6 +291,8 @@ TEST(LecteurLignes, SansLesLignesBlanchesFinales)
         {"a\r\n \r\n\xA0\r\nb\r\n  ", {q("1:a"), q("2:"), q("3:"), q("4:b")}, true},
         {" \r\n \r\n", {}, true},
         {"a\r\n\x80\r\n", {q("1:a"), q("2:€")}, true},
+        // Tabulations only make a blank line too, and the mark ends the file.
+        {"a\r\n\t\r\n \t\r\n\x1A", {q("1:a")}, true},
         // A line that is not text after a blank one: the blank line is not handed.
         {QByteArray("a\r\n\r\nb\0", 8), {q("1:a")}, false},
     };
