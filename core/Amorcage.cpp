@@ -5,6 +5,7 @@
 
 #include "platform/LecteurLignes.h"
 #include "platform/JeuEnregistrements.h"
+#include "platform/RaisonSysteme.h"
 
 namespace {
 // A text of one character. Those of the 256 first characters are made once
@@ -86,11 +87,11 @@ ResultatAmorcage amorcerTable(Connexion& cn, JeuEnregistrements& rs, const Fichi
 
     rs.definirConnexion(&cn);
     if (!rs.ouvrirTable(ref.table)) {
-        *erreur = rs.derniereErreur();
+        *erreur = enClause(rs.derniereErreur());
         return ResultatAmorcage::Echec;
     }
     if (!cn.commencerTransaction()) {
-        *erreur = cn.derniereErreur();
+        *erreur = enClause(cn.derniereErreur());
         return ResultatAmorcage::Echec;
     }
     auto echec = [&](const QString& texte) {
@@ -106,7 +107,9 @@ ResultatAmorcage amorcerTable(Connexion& cn, JeuEnregistrements& rs, const Fichi
             ok = ok && rs.definir(champ.colonne, lireChampFixe(lecteur.ligne(), champ.debut, champ.largeur));
         ok = ok && rs.mettreAJour();
         if (!ok) {
-            const QString cause = rs.derniereErreur();
+            // The database's reason is a sentence; here it closes the
+            // parenthesis that names the file and the line.
+            const QString cause = enClause(rs.derniereErreur());
             rs.annulerModification();
             return echec(QStringLiteral("%1, ligne %2 : %3").arg(ref.fichier).arg(lecteur.numeroLigne()).arg(cause));
         }
@@ -114,6 +117,6 @@ ResultatAmorcage amorcerTable(Connexion& cn, JeuEnregistrements& rs, const Fichi
     if (lecteur.enFaute())
         return echec(QStringLiteral("%1, ligne %2 : %3").arg(ref.fichier).arg(lecteur.numeroLigne()).arg(lecteur.cause()));
     if (!cn.validerTransaction())
-        return echec(QStringLiteral("%1 : %2").arg(ref.fichier, cn.derniereErreur()));
+        return echec(QStringLiteral("%1 : %2").arg(ref.fichier, enClause(cn.derniereErreur())));
     return ResultatAmorcage::Fait;
 }

@@ -62,6 +62,16 @@ QString enPhrase(const QString& clause)
     return phrase;
 }
 
+QString enClause(const QString& phrase)
+{
+    QString clause = phrase.trimmed();
+    if (clause.endsWith(QLatin1Char('.')) && !clause.endsWith(QStringLiteral("...")))
+        clause.chop(1);
+    if (clause.size() > 1 && clause[0].isUpper() && clause[1].isLower())
+        clause[0] = clause[0].toLower();
+    return clause;
+}
+
 bool tailleFichiersLimitee()
 {
 #ifdef Q_OS_UNIX

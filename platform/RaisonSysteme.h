@@ -22,6 +22,11 @@ QString raisonSysteme(const QString& texteSysteme);
 QString raisonFichier(const QFileDevice& fichier);
 // A clause as a sentence of its own: a capital first letter and a final stop.
 QString enPhrase(const QString& clause);
+// The inverse, for a reason that a sentence of the program carries inside it
+// (after a colon, within parentheses): a first capital that begins a word in
+// lower case is lowered, and the final stop is dropped. Names and codes in
+// capitals ("UNIQUE ...") are left as they are.
+QString enClause(const QString& phrase);
 // Whether this process may not write files past a certain size (ulimit -f):
 // a write that finds no room may then have met that limit as well as a full
 // disk.

@@ -279,6 +279,9 @@ TEST(Amorcage, FichierQuiNEstPasDuTexte)
         {"marque d'ordre UTF-8", "Banques.txt", "Banque",
          "\xEF\xBB\xBF" "007CCP       Alg\xE9rie Poste\r\n002BEA       Banque Ext\xE9rieure\r\nEnd\r\n",
          "(Banques.txt, ligne 1 : le fichier est enregistré en UTF-8 ; il doit l'être en Windows-1252)."},
+        // The database's refusal, in French, closes the parenthesis.
+        {"doublon", "Wilayas.txt", "Wilaya", "01Adrar\r\n01Adrar\r\nEnd\r\n",
+         "(Wilayas.txt, ligne 2 : la valeur existe déjà dans la colonne Code de la table Wilaya)."},
         {"Ctrl-Z entre deux lignes", "Banques.txt", "Banque", "007CCP       CCP\r\n\x1A\r\n002BEA       BEA\r\nEnd\r\n",
          "(Banques.txt, ligne 2 : la colonne 1 contient un caractère de contrôle (code 26), qui n'est pas du texte)."},
     };

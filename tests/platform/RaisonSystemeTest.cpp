@@ -48,6 +48,11 @@ TEST(RaisonSysteme, UneClauseFrancaiseParCode)
               QStringLiteral("le fichier écrit compte 3 octets au lieu de 5"));
     // Standing alone on a line of a box.
     EXPECT_EQ(enPhrase(raisonSysteme(ENOSPC)), QStringLiteral("Le disque est plein."));
+    // Carried inside a sentence of the program.
+    EXPECT_EQ(enClause(QStringLiteral("La valeur existe déjà dans la colonne Code de la table Wilaya.")),
+              QStringLiteral("la valeur existe déjà dans la colonne Code de la table Wilaya"));
+    EXPECT_EQ(enClause(QStringLiteral("UNIQUE constraint failed: Wilaya.Code")),
+              QStringLiteral("UNIQUE constraint failed: Wilaya.Code"));
 }
 
 // The system speaking another language gives the same French clauses. The
