@@ -106,13 +106,11 @@ bool frm_ins_num_sal::ouvrir(const RequeteSalaries& requete, bool recherche)
     if (!rs_)
         return false;
     // A read the database refuses leaves the employees as they were shown,
-    // which are not its answer: the picker says so, and its query stays the
-    // one those employees answer.
+    // which are not its answer: the picker says so.
     if (!rs_->ouvrir(requete.sql, requete.valeurs)) {
         BoiteMessage(refusLectureSalaries(recherche, rs_->derniereErreur()), BoutonOK | IconeExclamation);
         return false;
     }
-    requete_ = requete;
     lierGrille();
     return true;
 }
@@ -121,21 +119,26 @@ void frm_ins_num_sal::Command1_Click()
 {
     // A blank criterion shows the whole register again.
     const QString critere = cherchedit->text().trimmed();
-    ouvrir(critere.isEmpty() ? requeteToutesSalaries() : requeteRechercheSalaries(critere, Optionnom->isChecked()),
-           !critere.isEmpty());
+    const RequeteSalaries requete =
+        critere.isEmpty() ? requeteToutesSalaries() : requeteRechercheSalaries(critere, Optionnom->isChecked());
+    // The search the picker answers changes only with the rows it shows.
+    if (ouvrir(requete, !critere.isEmpty()))
+        requete_ = requete;
 }
 
-void frm_ins_num_sal::cmdend_Click() { ouvrir(requeteToutesSalaries(), false); }
+void frm_ins_num_sal::cmdend_Click()
+{
+    const RequeteSalaries toutes = requeteToutesSalaries();
+    if (ouvrir(toutes, false))
+        requete_ = toutes;
+}
 
 void frm_ins_num_sal::DataGrid1_HeadClick(const QString& champ)
 {
     // Only a column of the list itself can name the sort; the sorted query
     // keeps the search's criterion.
-    if (!rs_)
-        return;
-    const RequeteSalaries recherche = requete_;
-    if (ouvrir(requeteSalariesTriee(recherche, champ, rs_->nomsChamps()), false))
-        requete_ = recherche;
+    if (rs_)
+        ouvrir(requeteSalariesTriee(requete_, champ, rs_->nomsChamps()), false);
 }
 
 void frm_ins_num_sal::cmdok_Click()

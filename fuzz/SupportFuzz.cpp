@@ -124,8 +124,7 @@ bool estTexteWindows1252(const QByteArray& fichier)
     qsizetype premierHorsAscii = -1;
     for (qsizetype i = 0; i < octets.size(); ++i) {
         const auto b = static_cast<unsigned char>(octets[i]);
-        if ((b < 0x20 && b != '\r' && b != '\n' && b != '\t') || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F
-            || b == 0x90 || b == 0x9D)
+        if ((octetDeControle(b) && b != '\r' && b != '\n') || octetIndefiniWindows1252(b))
             return false;
         if (b >= 0x80 && premierHorsAscii < 0)
             premierHorsAscii = i;
