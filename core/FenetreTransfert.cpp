@@ -15,6 +15,7 @@
 #include "platform/BoiteMessage.h"
 #include "platform/GrilleDonnees.h"
 #include "platform/JeuEnregistrements.h"
+#include "platform/RaisonSysteme.h"
 
 namespace {
 const QString LegendeFermer = QStringLiteral("Fermer");
@@ -219,7 +220,9 @@ void FenetreTransfert::refuser(const ResultatTransfert& r, const QString& destin
     case ResultatTransfert::Echec: {
         QString cause = r.erreur;
         if (r.ligneEnEchec > 0)
-            cause = QStringLiteral("ligne %1 (salarié %2) : %3").arg(r.ligneEnEchec).arg(r.salarieEnEchec, r.erreur);
+            cause = QStringLiteral("ligne %1 (salarié %2) : %3")
+                        .arg(r.ligneEnEchec)
+                        .arg(r.salarieEnEchec, enClause(r.erreur));
         BoiteMessage(QStringLiteral("Transfert non effectué, aucune ligne n'a été copiée.\r\n") + cause,
                      IconeExclamation);
         return;

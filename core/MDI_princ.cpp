@@ -15,6 +15,7 @@
 #include "platform/Chemins.h"
 #include "platform/DiagnosticBase.h"
 #include "platform/Dimensions.h"
+#include "platform/RaisonSysteme.h"
 
 namespace {
 MDI_princ* instanceUnique = nullptr;
@@ -71,6 +72,13 @@ const EntreeMenu menuConception[] = {
 void arreter(const QString& message)
 {
     BoiteMessage(message + QStringLiteral("\nL'application va se fermer."), IconeCritique);
+}
+
+// A step of the load that failed, and the database's reason (a sentence of
+// its own) as the clause that ends it.
+QString echecAvecRaison(const QString& echec, const QString& raison)
+{
+    return raison.isEmpty() ? echec + QLatin1Char('.') : QStringLiteral("%1 : %2.").arg(echec, enClause(raison));
 }
 } // namespace
 
@@ -236,7 +244,7 @@ MDI_princ::FinChargement MDI_princ::charger()
             if (ouverte)
                 diagnostic = diagnostiquerBase(cn, chemin);
             else
-                raison = cn.derniereErreur();
+                raison = enClauseSansFichier(cn.derniereErreur(), chemin);
         }
         if (diagnostic.defaut != DefautBase::Aucun) {
             cn.fermer();
@@ -247,7 +255,8 @@ MDI_princ::FinChargement MDI_princ::charger()
         ouverte = Schema::creerBase(cn, chemin, &raison);
     }
     if (!ouverte) {
-        // The file and the system's reason on a second line.
+        // The file and the reason, which does not name it again, on a second
+        // line.
         BoiteMessage(QStringLiteral("Source de données inaccéssible ou introuvable\r\n%1 : %2")
                          .arg(QDir::toNativeSeparators(QFileInfo(chemin).absoluteFilePath()), raison),
                      IconeExclamation);
@@ -256,7 +265,7 @@ MDI_princ::FinChargement MDI_princ::charger()
 
     // 3. The employee table and its layout.
     if (!cn.tableExiste(QStringLiteral("salarie")) || !rsSalarie->ouvrirTable(QStringLiteral("salarie"))) {
-        arreter(QStringLiteral("Impossible d'ouvrir la table salarie : %1").arg(rsSalarie->derniereErreur()));
+        arreter(echecAvecRaison(QStringLiteral("Impossible d'ouvrir la table salarie"), rsSalarie->derniereErreur()));
         return finChargement_;
     }
     QString erreur;
@@ -264,7 +273,7 @@ MDI_princ::FinChargement MDI_princ::charger()
         if (erreur.isEmpty())
             BoiteMessage(QStringLiteral("Format fichier incorrecte !"), IconeCritique);
         else
-            arreter(QStringLiteral("La mise à niveau de la table salarie a échoué : %1").arg(erreur));
+            arreter(echecAvecRaison(QStringLiteral("La mise à niveau de la table salarie a échoué"), erreur));
         return finChargement_;
     }
     if (rsSalarie->nombreChamps() != 28)
@@ -278,7 +287,8 @@ MDI_princ::FinChargement MDI_princ::charger()
             && (rs == rsLigneDas ? rs->ouvrirTable(table)
                                  : rs->ouvrir(QStringLiteral("Select * from entete_das order by num_emp desc, annee desc ")));
         if (!ok) {
-            arreter(QStringLiteral("Impossible d'ouvrir la table %1 : %2").arg(table, rs->derniereErreur()));
+            arreter(echecAvecRaison(QStringLiteral("Impossible d'ouvrir la table %1").arg(table),
+                                    rs->derniereErreur()));
             return finChargement_;
         }
     }
@@ -291,7 +301,8 @@ MDI_princ::FinChargement MDI_princ::charger()
                 manquantes << t;
         if (!manquantes.isEmpty()) {
             if (!cn.commencerTransaction()) {
-                arreter(QStringLiteral("Création de la table %1 impossible : %2").arg(manquantes.first(), cn.derniereErreur()));
+                arreter(echecAvecRaison(QStringLiteral("Création de la table %1 impossible").arg(manquantes.first()),
+                                        cn.derniereErreur()));
                 return finChargement_;
             }
             for (int i = 0; i < g.tables.size(); ++i) {
@@ -300,12 +311,13 @@ MDI_princ::FinChargement MDI_princ::charger()
                 if (!cn.executer(g.creations[i])) {
                     const QString e = cn.derniereErreur();
                     cn.annulerTransaction();
-                    arreter(QStringLiteral("Création de la table %1 impossible : %2").arg(g.tables[i], e));
+                    arreter(echecAvecRaison(QStringLiteral("Création de la table %1 impossible").arg(g.tables[i]), e));
                     return finChargement_;
                 }
             }
             if (!cn.validerTransaction()) {
-                arreter(QStringLiteral("Création de la table %1 impossible : %2").arg(manquantes.first(), cn.derniereErreur()));
+                arreter(echecAvecRaison(QStringLiteral("Création de la table %1 impossible").arg(manquantes.first()),
+                                        cn.derniereErreur()));
                 return finChargement_;
             }
             BoiteMessage(g.message, IconeInformation);
@@ -324,7 +336,7 @@ bool MDI_princ::ouvrirTable(JeuEnregistrements* rs, const QString& table, const 
 {
     const bool ok = requete.isEmpty() ? rs->ouvrirTable(table) : rs->ouvrir(requete);
     if (!ok)
-        arreter(QStringLiteral("Impossible d'ouvrir la table %1 : %2").arg(table, rs->derniereErreur()));
+        arreter(echecAvecRaison(QStringLiteral("Impossible d'ouvrir la table %1").arg(table), rs->derniereErreur()));
     return ok;
 }
 

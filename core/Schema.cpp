@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "platform/Connexion.h"
+#include "platform/DiagnosticBase.h"
 #include "platform/RaisonSysteme.h"
 
 namespace Schema {
@@ -118,15 +119,17 @@ bool creerBase(Connexion& cn, const QString& chemin, QString* raison)
         return false;
     };
     // The box names the database already: a refusal of the system is said
-    // by its reason alone.
+    // by its reason alone, one of the database without its naming of the
+    // file (the temporary file least of all: it is gone by then).
     if (!cn.ouvrirOuCreer(provisoire) || !creerBaseLivree(cn))
-        return abandonner(cn.codeSysteme() != 0 ? raisonSysteme(cn.codeSysteme()) : cn.derniereErreur());
+        return abandonner(cn.codeSysteme() != 0 ? raisonSysteme(cn.codeSysteme())
+                                                : enClauseSansFichier(cn.derniereErreur(), provisoire));
     cn.fermer();
     QFile fichier(provisoire);
     if (!fichier.rename(chemin))
         return abandonner(raisonFichier(fichier));
     if (!cn.ouvrir(chemin)) {
-        *raison = cn.derniereErreur();
+        *raison = enClauseSansFichier(cn.derniereErreur(), chemin);
         return false;
     }
     return true;

@@ -25,8 +25,9 @@ bool creerBaseLivree(Connexion& cn);
 // open on it. The file is built under another name in its folder and takes
 // its own name only once its tables exist: a creation that fails (a full
 // disk, a folder that cannot be written) leaves nothing at chemin, and the
-// next start creates it again. False on failure, with *raison the system's
-// reason.
+// next start creates it again. False on failure, with *raison the reason,
+// the system's or the database's, as a clause that does not name the
+// database, for a message that names it.
 bool creerBase(Connexion& cn, const QString& chemin, QString* raison);
 
 // Creates all fourteen tables and their indexes at once in an empty database

@@ -11,6 +11,7 @@
 #include "platform/Connexion.h"
 #include "platform/LectureTexte.h"
 #include "platform/LecteurLignes.h"
+#include "platform/RaisonSysteme.h"
 #include "platform/RequetePreparee.h"
 
 const QString EnteteDasV1 = QStringLiteral("DAS TREVAQUIN VER 1.0");
@@ -272,7 +273,8 @@ ResultatImportDas importerFichierDas(Connexion& cn, LecteurLignes& lecteur, int 
         return echec;
     };
     if (!cn.commencerTransaction()) {
-        r.erreur = {0, QStringLiteral("la base de données refuse la transaction (%1).").arg(cn.derniereErreur())};
+        r.erreur = {0, QStringLiteral("la base de données refuse la transaction (%1).")
+            .arg(enClause(cn.derniereErreur()))};
         return r;
     }
 
@@ -284,7 +286,7 @@ ResultatImportDas importerFichierDas(Connexion& cn, LecteurLignes& lecteur, int 
     RequetePreparee enteteExiste(cn, QStringLiteral("SELECT 1 FROM entete_das WHERE num_emp = ? AND annee = ?"));
     if (!enteteExiste.executer({e.numEmp, e.annee}))
         return fin(ResultatImportDas::Echec, 2,
-                   QStringLiteral("recherche de l'entête DAS impossible (%1).").arg(enteteExiste.erreur()));
+                   QStringLiteral("recherche de l'entête DAS impossible (%1).").arg(enClause(enteteExiste.erreur())));
     const bool ecrire = !enteteExiste.uneLigne();
 
     RequetePreparee employeurExiste(cn, QStringLiteral("SELECT 1 FROM employeur WHERE num_emp = ?"));
@@ -300,26 +302,28 @@ ResultatImportDas importerFichierDas(Connexion& cn, LecteurLignes& lecteur, int 
     if (ecrire) {
         if (!employeurExiste.executer({e.numEmp}))
             return fin(ResultatImportDas::Echec, 2,
-                       QStringLiteral("recherche de l'employeur impossible (%1).").arg(employeurExiste.erreur()));
+                       QStringLiteral("recherche de l'employeur impossible (%1).")
+                           .arg(enClause(employeurExiste.erreur())));
         if (!employeurExiste.uneLigne()) {
             // The clerk completes the employer afterwards in the employer list.
             RequetePreparee ajout(cn, QStringLiteral("INSERT INTO employeur (num_emp, rais_soc, adresse, tel, Mail) "
                                                      "VALUES (?, ' ', ' ', ' ', ' ')"));
             if (!ajout.executer({e.numEmp}))
                 return fin(ResultatImportDas::Echec, 2,
-                           QStringLiteral("ajout de l'employeur impossible (%1).").arg(ajout.erreur()));
+                           QStringLiteral("ajout de l'employeur impossible (%1).").arg(enClause(ajout.erreur())));
             r.employeurAjoute = true;
         }
 
         if (!campagneExiste.executer({e.annee}))
             return fin(ResultatImportDas::Echec, 2,
-                       QStringLiteral("recherche de la campagne impossible (%1).").arg(campagneExiste.erreur()));
+                       QStringLiteral("recherche de la campagne impossible (%1).")
+                           .arg(enClause(campagneExiste.erreur())));
         if (!campagneExiste.uneLigne()) {
             RequetePreparee ajout(cn, QStringLiteral("INSERT INTO annee (annee, compagne) VALUES (?, ?)"));
             const QString libelle = QStringLiteral("du 01/07/%1  au 30/06/%2").arg(e.annee - 1).arg(e.annee);
             if (!ajout.executer({e.annee, libelle}))
                 return fin(ResultatImportDas::Echec, 2,
-                           QStringLiteral("ajout de la campagne impossible (%1).").arg(ajout.erreur()));
+                           QStringLiteral("ajout de la campagne impossible (%1).").arg(enClause(ajout.erreur())));
             r.campagneAjoutee = true;
         }
 
@@ -327,12 +331,13 @@ ResultatImportDas importerFichierDas(Connexion& cn, LecteurLignes& lecteur, int 
         // numbered after the highest counter of the register.
         if (!dernierCompteur.executer())
             return fin(ResultatImportDas::Echec, 0,
-                       QStringLiteral("lecture des compteurs de salariés impossible (%1).").arg(dernierCompteur.erreur()));
+                       QStringLiteral("lecture des compteurs de salariés impossible (%1).")
+                           .arg(enClause(dernierCompteur.erreur())));
         compteur = dernierCompteur.premiereValeur().toLongLong();
 
         if (!ajoutEntete.executer({e.numEmp, e.annee, e.type, e.sumAnnuel, e.totalSalarie}))
             return fin(ResultatImportDas::Echec, 2,
-                       QStringLiteral("ajout de l'entête DAS impossible (%1).").arg(ajoutEntete.erreur()));
+                       QStringLiteral("ajout de l'entête DAS impossible (%1).").arg(enClause(ajoutEntete.erreur())));
 
         // Whether the register holds an SS number. When it has no more
         // employees than the file can have lines, their numbers are read
@@ -346,13 +351,15 @@ ResultatImportDas importerFichierDas(Connexion& cn, LecteurLignes& lecteur, int 
         const qint64 lignesPossibles = lecteur.taille() / 342 + 1;
         if (!tailleRegistre.executer({lignesPossibles + 1}))
             return fin(ResultatImportDas::Echec, 0,
-                       QStringLiteral("lecture du registre des salariés impossible (%1).").arg(tailleRegistre.erreur()));
+                       QStringLiteral("lecture du registre des salariés impossible (%1).")
+                           .arg(enClause(tailleRegistre.erreur())));
         registreEnMemoire = tailleRegistre.premiereValeur().toLongLong() <= lignesPossibles;
         if (registreEnMemoire) {
             RequetePreparee numeros(cn, QStringLiteral("SELECT num_salarie FROM salarie WHERE typeof(num_salarie) = 'text'"));
             if (!numeros.executer())
                 return fin(ResultatImportDas::Echec, 0,
-                           QStringLiteral("lecture du registre des salariés impossible (%1).").arg(numeros.erreur()));
+                           QStringLiteral("lecture du registre des salariés impossible (%1).")
+                               .arg(enClause(numeros.erreur())));
             while (numeros.suivante())
                 numerosConnus.insert(cleNumeroSalarie(numeros.valeur(0).toString()));
         }
@@ -411,7 +418,8 @@ ResultatImportDas importerFichierDas(Connexion& cn, LecteurLignes& lecteur, int 
             } else {
                 if (!salarieExiste.executer({c.numSalarie}))
                     return refuser(ResultatImportDas::Echec, numero,
-                                   QStringLiteral("recherche du salarié impossible (%1).").arg(salarieExiste.erreur()));
+                                   QStringLiteral("recherche du salarié impossible (%1).")
+                                       .arg(enClause(salarieExiste.erreur())));
                 nouveau = !salarieExiste.uneLigne();
             }
             if (nouveau) {
@@ -423,7 +431,8 @@ ResultatImportDas importerFichierDas(Connexion& cn, LecteurLignes& lecteur, int 
                                                c.sexe, texteStocke(c.telephone), texteStocke(c.email),
                                                texteStocke(c.cinNumber), texteStocke(c.idNat)))
                     return refuser(ResultatImportDas::Echec, numero,
-                                   QStringLiteral("ajout du salarié impossible (%1).").arg(ajoutSalarie.erreur()));
+                                   QStringLiteral("ajout du salarié impossible (%1).")
+                                       .arg(enClause(ajoutSalarie.erreur())));
                 ++r.salariesAjoutes;
             }
             if (!ajoutLigne.executerAvec(c.numSalarie, e.numEmp, cptZ, e.annee, e.type, ligne.salaire, ligne.duree,
@@ -431,7 +440,8 @@ ResultatImportDas importerFichierDas(Connexion& cn, LecteurLignes& lecteur, int 
                                          ligne.dateEs.isValid() ? QVariant(texteDateStockee(ligne.dateEs)) : QVariant(),
                                          c.typeDateEs))
                 return refuser(ResultatImportDas::Echec, numero,
-                               QStringLiteral("ajout de la ligne DAS impossible (%1).").arg(ajoutLigne.erreur()));
+                               QStringLiteral("ajout de la ligne DAS impossible (%1).")
+                                   .arg(enClause(ajoutLigne.erreur())));
             ++r.lignesAjoutees;
         }
         if (apresLigne)
@@ -449,7 +459,8 @@ ResultatImportDas importerFichierDas(Connexion& cn, LecteurLignes& lecteur, int 
         return fin(ResultatImportDas::EnteteExistante, 2, QString());
 
     if (!cn.validerTransaction())
-        return fin(ResultatImportDas::Echec, 0, QStringLiteral("l'enregistrement final a échoué (%1).").arg(cn.derniereErreur()));
+        return fin(ResultatImportDas::Echec, 0, QStringLiteral("l'enregistrement final a échoué (%1).")
+            .arg(enClause(cn.derniereErreur())));
     r.issue = ResultatImportDas::Importe;
     return r;
 }

@@ -7,6 +7,7 @@
 #include "platform/Connexion.h"
 #include "platform/GrilleDonnees.h"
 #include "platform/JeuEnregistrements.h"
+#include "platform/RaisonSysteme.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ ResultatEnregistrement enregistrerSalarie(Connexion& cn, const SalarieCapture& a
                                     "and s.cpt_z is %1.%3 and s.rowid <> ?)")
                                     .arg(table, num, cpt);
             if (!cn.executer(sql, {nouveauNumero, nouveauCompteur, ancien.dixChiffres(), ancien.cptZ, ancien.rowid}))
-                return echec(QStringLiteral("%1 : %2").arg(table, cn.derniereErreur()));
+                return echec(QStringLiteral("%1 : %2").arg(table, enClause(cn.derniereErreur())));
         }
         r.cascade = true;
     }

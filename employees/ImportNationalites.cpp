@@ -5,6 +5,7 @@
 #include "core/Amorcage.h"
 #include "platform/Connexion.h"
 #include "platform/LecteurLignes.h"
+#include "platform/RaisonSysteme.h"
 #include "platform/RequetePreparee.h"
 
 const QString FichierNationalites = QStringLiteral("Country.txt");
@@ -44,20 +45,20 @@ ResultatImportNationalites importerNationalites(Connexion& cn, const QString& ch
         return r;
     };
     if (!cn.commencerTransaction())
-        return echec(0, cn.derniereErreur());
+        return echec(0, enClause(cn.derniereErreur()));
     RequetePreparee ajout(cn, QStringLiteral("INSERT INTO Nationalite (ID, Libelle) VALUES (?, ?)"));
     // Blank lines would become rows with an empty code, listed first by the
     // employee windows and shifting every nationality after them.
     while (lireLigneDonnees(lecteur)) {
         const NationaliteImportee n = lireNationalite(lecteur.ligne(), lecteur.numeroLigne());
         if (!ajout.executer({n.id, texteStocke(n.libelle)}))
-            return echec(n.ligne, ajout.erreur());
+            return echec(n.ligne, enClause(ajout.erreur()));
         ++r.ajoutees;
     }
     if (lecteur.enFaute())
         return echec(lecteur.numeroLigne(), lecteur.cause());
     if (!cn.validerTransaction())
-        return echec(0, cn.derniereErreur());
+        return echec(0, enClause(cn.derniereErreur()));
     r.etat = ResultatImportNationalites::Fait;
     return r;
 }

@@ -28,7 +28,7 @@ struct ResultatImportNationalites {
     Etat etat = Echec;
     int ajoutees = 0;
     qsizetype ligne = 0;   // on Echec, the line of the file (0 for the commit)
-    QString cause;         // on Echec
+    QString cause;         // on Echec, why: a clause, to follow the file and its line
 };
 
 // Reads the file line by line and stores each nationality as it is read.

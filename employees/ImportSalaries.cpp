@@ -7,6 +7,7 @@
 #include "platform/Connexion.h"
 #include "platform/LecteurLignes.h"
 #include "platform/LectureTexte.h"
+#include "platform/RaisonSysteme.h"
 #include "platform/RequetePreparee.h"
 
 const QString EnteteFichierSalaries = QStringLiteral("TREVAQUIN SALARIE VER 1.0");
@@ -95,7 +96,8 @@ ResultatImportSalaries importerSalaries(Connexion& cn, LecteurLignes& lecteur,
         return r;
     };
     if (!cn.commencerTransaction())
-        return refus({0, QStringLiteral("la base de données refuse la transaction (%1).").arg(cn.derniereErreur())});
+        return refus({0, QStringLiteral("la base de données refuse la transaction (%1).")
+            .arg(enClause(cn.derniereErreur()))});
 
     RequetePreparee employeurExiste(cn, QStringLiteral("SELECT 1 FROM employeur WHERE num_emp = ?"));
     RequetePreparee ajoutEmployeur(cn, QStringLiteral("INSERT INTO employeur (num_emp, rais_soc, adresse, tel, Mail) "
@@ -108,11 +110,13 @@ ResultatImportSalaries importerSalaries(Connexion& cn, LecteurLignes& lecteur,
 
     const EmployeurImporte& e = r.employeur;
     if (!employeurExiste.executer({e.numEmp}))
-        return echec(2, QStringLiteral("recherche de l'employeur impossible (%1).").arg(employeurExiste.erreur()));
+        return echec(2, QStringLiteral("recherche de l'employeur impossible (%1).")
+            .arg(enClause(employeurExiste.erreur())));
     if (!employeurExiste.uneLigne()) {
         if (!ajoutEmployeur.executer({e.numEmp, texteStocke(e.raisonSociale), texteStocke(e.adresse),
                                       QStringLiteral(""), QStringLiteral("")}))
-            return echec(2, QStringLiteral("ajout de l'employeur impossible (%1).").arg(ajoutEmployeur.erreur()));
+            return echec(2, QStringLiteral("ajout de l'employeur impossible (%1).")
+                .arg(enClause(ajoutEmployeur.erreur())));
         r.employeurAjoute = true;
     }
 
@@ -120,7 +124,7 @@ ResultatImportSalaries importerSalaries(Connexion& cn, LecteurLignes& lecteur,
     auto importerLigne = [&](const QString& ligne) -> QString {
         const QString num = lireNumeroSalarie(ligne);
         if (!salarieExiste.executer({texteStocke(num)}))
-            return QStringLiteral("recherche du salarié impossible (%1).").arg(salarieExiste.erreur());
+            return QStringLiteral("recherche du salarié impossible (%1).").arg(enClause(salarieExiste.erreur()));
         if (salarieExiste.uneLigne()) {
             ++r.ignores;
         } else {
@@ -135,7 +139,8 @@ ResultatImportSalaries importerSalaries(Connexion& cn, LecteurLignes& lecteur,
             qint64 compteur = 1;
             if (s.numSalarie == NumeroSalarieVide) {
                 if (!dernierCompteur.executer({NumeroSalarieVide}))
-                    return QStringLiteral("calcul du compteur impossible (%1).").arg(dernierCompteur.erreur());
+                    return QStringLiteral("calcul du compteur impossible (%1).")
+                        .arg(enClause(dernierCompteur.erreur()));
                 compteur = dernierCompteur.premiereValeur().toLongLong() + 1;
             }
             if (!ajoutSalarie.executer({texteStocke(s.numSalarie), compteur, texteStocke(s.nom),
@@ -143,7 +148,7 @@ ResultatImportSalaries importerSalaries(Connexion& cn, LecteurLignes& lecteur,
                                         naissance.toString(QStringLiteral("yyyy-MM-dd")), texteStocke(s.lieuNaiss),
                                         texteStocke(s.adresse), texteStocke(s.profes), texteStocke(s.ville),
                                         texteStocke(s.cPostal), texteStocke(s.presume), texteStocke(s.etranger)}))
-                return QStringLiteral("ajout du salarié impossible (%1).").arg(ajoutSalarie.erreur());
+                return QStringLiteral("ajout du salarié impossible (%1).").arg(enClause(ajoutSalarie.erreur()));
             ++r.ajoutes;
         }
         if (apresLigne)
@@ -164,7 +169,7 @@ ResultatImportSalaries importerSalaries(Connexion& cn, LecteurLignes& lecteur,
     }
 
     if (!cn.validerTransaction())
-        return echec(0, QStringLiteral("l'enregistrement final a échoué (%1).").arg(cn.derniereErreur()));
+        return echec(0, QStringLiteral("l'enregistrement final a échoué (%1).").arg(enClause(cn.derniereErreur())));
     r.reussi = true;
     return r;
 }

@@ -107,7 +107,8 @@ void Connexion::finAttente()
 bool Connexion::ouvrir(const QString& cheminFichier)
 {
     if (!QFileInfo::exists(cheminFichier)) {
-        erreur_ = QStringLiteral("Fichier introuvable : %1").arg(cheminFichier);
+        erreur_ = QStringLiteral("La base de données %1 est introuvable.")
+                      .arg(QFileInfo(cheminFichier).absoluteFilePath());
         return false;
     }
     return ouvrirOuCreer(cheminFichier);

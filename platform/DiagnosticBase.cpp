@@ -106,7 +106,7 @@ QString raisonContrainte(const QString& texte)
     static const QRegularExpression forme(QStringLiteral("^(UNIQUE|NOT NULL|CHECK|FOREIGN KEY) constraint failed(?:: (.*))?$"));
     const QRegularExpressionMatch m = forme.match(texte.trimmed());
     if (!m.hasMatch())
-        return QStringLiteral("La base de données refuse cette valeur : %1").arg(texte);
+        return enPhrase(QStringLiteral("La base de données refuse cette valeur : %1").arg(texte));
     const QString genre = m.captured(1);
     const QString objet = m.captured(2).trimmed();
     if (genre == QLatin1String("CHECK"))
@@ -122,7 +122,7 @@ QString raisonContrainte(const QString& texte)
         colonnes << (point < 0 ? nom : nom.mid(point + 1));
     }
     if (colonnes.isEmpty() || table.isEmpty())
-        return QStringLiteral("La base de données refuse cette valeur : %1").arg(texte);
+        return enPhrase(QStringLiteral("La base de données refuse cette valeur : %1").arg(texte));
     if (genre == QLatin1String("NOT NULL"))
         return QStringLiteral("La colonne %1 de la table %2 ne peut pas rester vide.").arg(colonnes.first(), table);
     if (colonnes.size() == 1)
@@ -142,12 +142,10 @@ QString raisonErreurBase(const QSqlError& erreur, const QString& chemin, int cod
         return messageDefautBase(defaut, chemin);
     switch (codeErreur(erreur)) {
     case SQLITE_FULL:
-        // The database says so as well of a write stopped short by a limit
-        // on the size of files.
-        return QStringLiteral("La base de données %1 ne peut plus grandir : %2.")
-            .arg(fichier, tailleFichiersLimitee() ? QStringLiteral("le disque est plein ou le fichier dépasserait la "
-                                                                   "taille permise")
-                                                  : raisonSysteme(ENOSPC));
+        // A full disk only: a write past a limit on the size of files is
+        // refused by the system (EFBIG), which the database reports as a
+        // failed write below, with that reason.
+        return QStringLiteral("La base de données %1 ne peut plus grandir : %2.").arg(fichier, raisonSysteme(ENOSPC));
     case SQLITE_CANTOPEN:
         return QStringLiteral("La base de données %1 ne peut pas être ouverte%2.").arg(fichier, systeme);
     case SQLITE_IOERR:
@@ -161,6 +159,15 @@ QString raisonErreurBase(const QSqlError& erreur, const QString& chemin, int cod
     // name the step that failed. The driver's alone serve when the database
     // gives none.
     return erreur.databaseText().isEmpty() ? erreur.text() : erreur.databaseText();
+}
+
+QString enClauseSansFichier(const QString& raison, const QString& chemin)
+{
+    // The sentences of the database name the file by its absolute path
+    // between two words ("La base de données <file> ne peut ...").
+    QString clause = raison;
+    clause.replace(QLatin1Char(' ') + QFileInfo(chemin).absoluteFilePath() + QLatin1Char(' '), QStringLiteral(" "));
+    return enClause(clause);
 }
 
 DiagnosticBase diagnostiquerDroits(const QString& chemin)

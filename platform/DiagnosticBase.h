@@ -41,13 +41,20 @@ QString messageDefautBase(DefautBase defaut, const QString& chemin, const QStrin
 // French whatever the machine's language: a database that another program
 // holds (busy or locked), that cannot be written, is damaged or is not a
 // database is the sentence of its DefautBase naming the file at chemin; a
-// full disk (or a limit on the size of files, when the process has one), a
-// file that cannot be opened and a failing disk are said with the file, the
-// last two followed by the system's reason of codeSysteme (an errno; 0: none
+// full disk, a file that cannot be opened and a failing disk (a write past a
+// limit on the size of files among them) are said with the file, the last
+// two followed by the system's reason of codeSysteme (an errno; 0: none
 // known); a constraint a row breaks names its column and table. Any other
 // refusal gives the database's own text (the driver's alone when the
-// database gives none).
+// database gives none). The program's own reasons are sentences, with a
+// capital and a final stop; a message that carries a reason inside a
+// sentence of its own takes it through enClause (or enClauseSansFichier).
 QString raisonErreurBase(const QSqlError& erreur, const QString& chemin, int codeSysteme = 0);
+// A reason of the database carried by a message that names the database's
+// file itself ("<file> : <reason>"): the reason as a clause (enClause),
+// without its own naming of the file at chemin, so that the message names one
+// file, once.
+QString enClauseSansFichier(const QString& raison, const QString& chemin);
 // The French sentence of a constraint's refusal, from the database's text
 // ("UNIQUE constraint failed: Commune.Code"): the value that already exists
 // in a column of a table, the column that cannot stay empty, the rule that

@@ -4,10 +4,6 @@
 #include <cerrno>
 #include <cstring>
 
-#ifdef Q_OS_UNIX
-#include <sys/resource.h>
-#endif
-
 namespace {
 struct Raison {
     int code;
@@ -70,14 +66,4 @@ QString enClause(const QString& phrase)
     if (clause.size() > 1 && clause[0].isUpper() && clause[1].isLower())
         clause[0] = clause[0].toLower();
     return clause;
-}
-
-bool tailleFichiersLimitee()
-{
-#ifdef Q_OS_UNIX
-    rlimit limite{};
-    return getrlimit(RLIMIT_FSIZE, &limite) == 0 && limite.rlim_cur != RLIM_INFINITY;
-#else
-    return false;
-#endif
 }

@@ -27,7 +27,3 @@ QString enPhrase(const QString& clause);
 // lower case is lowered, and the final stop is dropped. Names and codes in
 // capitals ("UNIQUE ...") are left as they are.
 QString enClause(const QString& phrase);
-// Whether this process may not write files past a certain size (ulimit -f):
-// a write that finds no room may then have met that limit as well as a full
-// disk.
-bool tailleFichiersLimitee();

@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <optional>
 #include <sys/resource.h>
 
 #include "core/Amorcage.h"
@@ -11,6 +12,7 @@
 #include "core/Main1.h"
 #include "core/Schema.h"
 #include "platform/ParametresRegionaux.h"
+#include "support/BasesPleines.h"
 #include "support/Environnement.h"
 #include "support/ProcessusEnfant.h"
 
@@ -108,6 +110,75 @@ TEST(Demarrage, UneBaseQuiNePeutEtreCreeeNeLaisseRien)
         EXPECT_TRUE(env.principale()->cn.tableExiste("salarie")) << taille;
         EXPECT_EQ(QDir(env.chemin("Data")).entryList(QDir::Files), QStringList{"das.db"}) << taille;
     }
+}
+
+// A database the start cannot create or open is named once, on the second
+// line of the box, followed by the reason, which does not name it again: on
+// a full disk the database itself and not the temporary file it was being
+// built under, gone by then. Nothing is left behind, and the next start with
+// room creates it.
+TEST(Demarrage, LaBaseInaccessibleEstNommeeUneFois)
+{
+    struct Cas {
+        const char* nom;
+        bool disquePlein;
+        bool dossierALaPlace;   // a folder where the file should be
+        const char* raison;
+    };
+    const Cas cas[] = {
+        {"disque plein", true, false, "la base de données ne peut plus grandir : le disque est plein"},
+        {"un dossier à sa place", false, true, "la base de données ne peut pas être ouverte"},
+    };
+    for (const Cas& c : cas) {
+        EnvironnementTest env(livree());
+        const QString base = env.chemin("Data/das.db");
+        QFile::remove(base);
+        if (c.dossierALaPlace)
+            ASSERT_TRUE(QDir().mkpath(base)) << c.nom;
+        {
+            std::optional<BasesPleines> plein;
+            if (c.disquePlein)
+                plein.emplace();
+            env.boites.vider();
+            EXPECT_EQ(env.redemarrer(), MDI_princ::FinChargement::Arrete) << c.nom;
+        }
+        EXPECT_EQ(env.boites.textes(), QStringList{QStringLiteral("Source de données inaccéssible ou introuvable\r\n")
+                                                   + QDir::toNativeSeparators(base) + QStringLiteral(" : ")
+                                                   + QString::fromUtf8(c.raison)})
+            << c.nom;
+        EXPECT_EQ(env.boites.derniere().style, IconeExclamation) << c.nom;
+        if (c.dossierALaPlace)
+            continue;
+        EXPECT_EQ(QDir(env.chemin("Data")).entryList(QDir::Files), QStringList()) << c.nom;
+        env.boites.vider();
+        EXPECT_EQ(env.redemarrer(), MDI_princ::FinChargement::Redemarrage) << c.nom;
+        EXPECT_EQ(QDir(env.chemin("Data")).entryList(QDir::Files), QStringList{"das.db"}) << c.nom;
+    }
+}
+
+// A table the start cannot create on a full disk: the box names the table,
+// and the database's reason ends its sentence as a clause. The next start
+// with room creates it.
+TEST(Demarrage, UneTableQuiNePeutEtreCreeeSurUnDisquePlein)
+{
+    EnvironnementTest env;
+    env.executer("drop table Periode");
+    // No free page is left for the new table to take.
+    env.executer("vacuum");
+    {
+        BasesPleines plein;
+        env.boites.vider();
+        EXPECT_EQ(env.redemarrer(), MDI_princ::FinChargement::Arrete);
+    }
+    EXPECT_EQ(env.boites.textes(),
+              QStringList{QStringLiteral("Création de la table Periode impossible : la base de données %1 ne peut plus "
+                                         "grandir : le disque est plein.\nL'application va se fermer.")
+                              .arg(env.chemin("Data/das.db"))});
+    EXPECT_EQ(env.boites.derniere().style, IconeCritique);
+    EXPECT_FALSE(env.principale()->cn.tableExiste("Periode"));
+    env.boites.vider();
+    EXPECT_EQ(env.redemarrer(), MDI_princ::FinChargement::Redemarrage);
+    EXPECT_TRUE(env.principale()->cn.tableExiste("Periode"));
 }
 
 TEST(Demarrage, LesGroupesManquantsSontCreesUnParDemarrage)

@@ -353,9 +353,9 @@ TEST_F(TransfertDas, TransfertEchoueLaisseLeProgrammeEtLaBase)
     afficher(f, Employeur, QStringLiteral("2019"));
     transfererVers(f, QStringLiteral("2020"));
     ASSERT_EQ(env.boites.boites().size(), 1);
-    EXPECT_TRUE(env.boites.derniere().texte.startsWith(q("Transfert non effectué, aucune ligne n'a été copiée.\r\n"
-                                                         "ligne 2 (salarié 000000000000 (cpt_z 3)) : ")))
-        << env.boites.derniere().texte.toStdString();
+    EXPECT_EQ(env.boites.derniere().texte, q("Transfert non effectué, aucune ligne n'a été copiée.\r\n"
+                                             "ligne 2 (salarié 000000000000 (cpt_z 3)) : la base de données refuse "
+                                             "cette valeur : copie refusée"));
     EXPECT_EQ(env.boites.derniere().style, int(IconeExclamation));
     EXPECT_FALSE(p()->estTerminee());
     EXPECT_TRUE(p()->cn.estOuverte());

@@ -9,6 +9,7 @@
 #include "core/AideFenetresReference.h"
 #include "das/FrmImpLigne.h"
 #include "platform/Dimensions.h"
+#include "support/BaseTenue.h"
 #include "support/Environnement.h"
 #include "LignesDasAnciennes.h"
 
@@ -187,8 +188,10 @@ TEST_F(FenetreImpLigne, UneLigneRefuseeNeLaisseRienNiEnBaseNiALEcran)
     importer(fichier(false, Entete{},
                      {ligne(QStringLiteral("801234567890")), ligne(QString()), ligne(QStringLiteral("651111111122"))}));
     ASSERT_EQ(env.boites.boites().size(), 1);
-    EXPECT_TRUE(env.boites.boites()[0].texte.startsWith(MessageEchec + q("\r\nLigne 5 : ajout de la ligne DAS impossible")))
-        << env.boites.boites()[0].texte.toStdString();
+    EXPECT_EQ(env.boites.boites()[0].texte,
+              MessageEchec
+                  + q("\r\nLigne 5 : ajout de la ligne DAS impossible (la base de données refuse cette valeur : ligne "
+                      "refusée)."));
     EXPECT_EQ(contenu(), avant);
     EXPECT_EQ(jeux(), jeuxAvant);
     EXPECT_FALSE(actif(env, "wdas"));
@@ -202,6 +205,35 @@ TEST_F(FenetreImpLigne, UneLigneRefuseeNeLaisseRienNiEnBaseNiALEcran)
                      {ligne(QStringLiteral("801234567890")), ligne(QString()), ligne(QStringLiteral("651111111122"))}));
     EXPECT_EQ(env.boites.textes(), QStringList({MessageReussite, MessageEmployeur}));
     EXPECT_EQ(jeux(), QList<int>({1, 1, 1, 3, 3}));
+}
+
+// Another program holds the database: the box says which step could not be
+// done, the database's reason closing that sentence inside its parenthesis;
+// nothing is stored, and once the file is free the same window imports it.
+TEST_F(FenetreImpLigne, UneBaseTenueParUnAutreProgramme)
+{
+    const QStringList avant = contenu();
+    const QString base = env.chemin(QStringLiteral("Data/das.db"));
+    const QStringList lignes = fichier(false, Entete{}, {ligne(QStringLiteral("801234567890"))});
+    {
+        BaseTenueAilleurs autre(base);
+        ASSERT_TRUE(autre.tenue()) << autre.sortie().toStdString();
+        env.principale()->cn.definirAttenteVerrou(50);
+        importer(lignes);
+        EXPECT_EQ(env.boites.textes(),
+                  QStringList{MessageEchec
+                              + q("\r\nLigne 2 : recherche de l'entête DAS impossible (la base de données %1 est "
+                                  "verrouillée par un autre programme).")
+                                    .arg(base)});
+        EXPECT_TRUE(fenetre->isVisible());
+        // Back in the event loop, the busy cursor of the wait is gone.
+        EnvironnementTest::traiterEvenements();
+        verifierFinDImport();
+    }
+    EXPECT_EQ(contenu(), avant);
+    env.boites.vider();
+    importer(lignes);
+    EXPECT_EQ(env.boites.textes(), QStringList({MessageReussite, MessageEmployeur}));
 }
 
 TEST_F(FenetreImpLigne, LaPremiereLigneFautiveEstNommee)

@@ -508,8 +508,8 @@ TEST_F(ImportDasBase, UneLigneRefuseeNeLaisseRien)
                                                   ligne(QStringLiteral("700000000011"))}));
     EXPECT_EQ(r.issue, ResultatImportDas::Echec);
     EXPECT_EQ(r.erreur.ligne, 5);
-    EXPECT_TRUE(r.erreur.texte().startsWith(q("Ligne 5 : ajout de la ligne DAS impossible ("))) << r.erreur.texte().toStdString();
-    EXPECT_TRUE(r.erreur.texte().contains(q("ligne refusée")));
+    EXPECT_EQ(r.erreur.texte(),
+              q("Ligne 5 : ajout de la ligne DAS impossible (la base de données refuse cette valeur : ligne refusée)."));
     EXPECT_EQ(contenu(), avant);
     EXPECT_FALSE(cn.enTransaction());
 }

@@ -140,7 +140,9 @@ TEST_F(BaseSalaries, UneMiseAJourDeLignesEnEchecAnnuleTout)
                                                         QStringLiteral("2222222222BB"), 1,
                                                         {{QStringLiteral("nom"), QStringLiteral("AUTRE")}});
     EXPECT_FALSE(r.reussi);
-    EXPECT_TRUE(r.erreur.contains(QStringLiteral("Detail_CI"))) << r.erreur.toStdString();
+    // The table, then the database's reason as a clause.
+    EXPECT_EQ(r.erreur, QStringLiteral("Detail_CI : ces valeurs existent déjà ensemble dans les colonnes N_Identif, "
+                                       "N_SecSoc, Cpt_z de la table Detail_CI"));
     EXPECT_FALSE(cn.enTransaction());
     EXPECT_EQ(salaries(), avantSal);
     EXPECT_EQ(cn.valeur(QStringLiteral("select nom from salarie")).toString(), QStringLiteral("NUMERO"));

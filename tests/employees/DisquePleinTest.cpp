@@ -55,8 +55,12 @@ TEST_F(DisquePlein, UnImportRefuseLeDitEtNeLaisseRien)
     fenetre->findChild<QPushButton*>(QStringLiteral("CmdImport"))->click();
     ASSERT_EQ(env.boites.boites().size(), 1) << env.boites.textes().join('|').toStdString();
     const QString message = env.boites.derniere().texte;
+    // The database's reason closes the line's sentence, inside its parenthesis.
     EXPECT_TRUE(message.startsWith(QStringLiteral("Fichier incorrect! Importation échouée!!\r\nLigne "))) << message.toStdString();
-    EXPECT_TRUE(message.contains(plein())) << message.toStdString();
+    EXPECT_TRUE(message.endsWith(QStringLiteral(" : ajout du salarié impossible (la base de données %1 ne peut plus grandir "
+                                                ": le disque est plein).")
+                                     .arg(base())))
+        << message.toStdString();
     EXPECT_EQ(contenuBase(base()), avant);
     EXPECT_EQ(integriteBase(base()), QStringLiteral("ok"));
     EXPECT_EQ(env.principale()->rsSalarie->nombre(), 1);

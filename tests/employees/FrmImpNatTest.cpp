@@ -93,9 +93,9 @@ TEST_F(FenetreImpNat, EchecAnnuleEtDitLaLigne)
                    "begin select raise(abort, 'code refusé'); end"));
     cliquer();
     ASSERT_EQ(env.boites.boites().size(), 1);
-    const QString texte = env.boites.derniere().texte;
-    EXPECT_TRUE(texte.contains(q("Country.txt, ligne 2"))) << texte.toStdString();
-    EXPECT_TRUE(texte.contains(q("code refusé"))) << texte.toStdString();
+    // The database's reason follows the file and the line as a clause.
+    EXPECT_EQ(env.boites.derniere().texte, q("Importation de la table nationalité échouée, rien n'a été enregistré.\r\n"
+                                             "Country.txt, ligne 2 : la base de données refuse cette valeur : code refusé"));
     EXPECT_EQ(env.boites.derniere().icone(), int(IconeExclamation));
     EXPECT_TRUE(table().isEmpty());
     EXPECT_EQ(env.principale()->rsNationalite->nombre(), 0);

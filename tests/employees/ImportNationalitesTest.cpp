@@ -132,7 +132,7 @@ TEST_F(ImportNationalitesBase, UnRefusDeLaBaseAnnuleTout)
                                                    QStringLiteral("003AMERICAINE"), QStringLiteral("End")});
     EXPECT_EQ(r.etat, ResultatImportNationalites::Echec);
     EXPECT_EQ(r.ligne, 4);
-    EXPECT_TRUE(r.cause.contains(q("code refusé"))) << r.cause.toStdString();
+    EXPECT_EQ(r.cause, q("la base de données refuse cette valeur : code refusé"));
     EXPECT_TRUE(table().isEmpty());
     EXPECT_FALSE(cn.enTransaction());
 }

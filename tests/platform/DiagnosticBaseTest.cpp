@@ -122,8 +122,9 @@ TEST(DiagnosticBase, RaisonDUneContrainte)
          "Une valeur est refusée par la règle montant_positif de la base de données."},
         {"FOREIGN KEY constraint failed", "La ligne renvoie à une ligne qui n'existe pas dans une autre table."},
         {"UNIQUE constraint failed: index 'cle'", "La base de données refuse cette valeur : UNIQUE constraint failed: "
-                                                  "index 'cle'"},
-        {"salarie déjà déclaré", "La base de données refuse cette valeur : salarie déjà déclaré"},
+                                                  "index 'cle'."},
+        {"salarie déjà déclaré", "La base de données refuse cette valeur : salarie déjà déclaré."},
+        {"salarie déjà déclaré.", "La base de données refuse cette valeur : salarie déjà déclaré."},
     };
     for (const auto& [texte, attendu] : cas)
         EXPECT_EQ(raisonContrainte(texte), attendu) << texte.toStdString();
@@ -148,10 +149,13 @@ TEST(DiagnosticBase, RaisonsDeLaBaseElleMeme)
     const QString absente = dossier.filePath(QStringLiteral("absent/das.db"));
     EXPECT_FALSE(cn.ouvrirOuCreer(absente));
     EXPECT_EQ(cn.derniereErreur(), QStringLiteral("La base de données %1 ne peut pas être ouverte.").arg(absente));
+    EXPECT_FALSE(cn.ouvrir(absente));
+    EXPECT_EQ(cn.derniereErreur(), QStringLiteral("La base de données %1 est introuvable.").arg(absente));
 }
 
-// Under a limit on the size of files, a database that cannot grow may have
-// met that limit as well as a full disk, and says so.
+// A database that cannot grow says the disk is full, under a limit on the
+// size of files as without one: a write past that limit is refused by the
+// system, and the database reports it as a failed write with that reason.
 TEST(DiagnosticBase, PleineSousUneLimiteDeTaille)
 {
     rlimit avant{};
@@ -159,9 +163,34 @@ TEST(DiagnosticBase, PleineSousUneLimiteDeTaille)
     rlimit limite = avant;
     limite.rlim_cur = avant.rlim_max == RLIM_INFINITY ? rlim_t(1) << 40 : avant.rlim_max;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
-    const QString raison = raisonErreurBase(QSqlError("", "database or disk is full", QSqlError::StatementError, "13"),
-                                            QStringLiteral("/tmp/racine/Data/das.db"));
+    const QString chemin = QStringLiteral("/tmp/racine/Data/das.db");
+    const QString pleine = raisonErreurBase(QSqlError("", "database or disk is full", QSqlError::StatementError, "13"), chemin);
+    const QString audela = raisonErreurBase(QSqlError("", "disk I/O error", QSqlError::StatementError, "778"), chemin, EFBIG);
     setrlimit(RLIMIT_FSIZE, &avant);
-    EXPECT_EQ(raison, QStringLiteral("La base de données /tmp/racine/Data/das.db ne peut plus grandir : le disque est "
-                                     "plein ou le fichier dépasserait la taille permise."));
+    EXPECT_EQ(pleine, QStringLiteral("La base de données /tmp/racine/Data/das.db ne peut plus grandir : le disque est plein."));
+    EXPECT_EQ(audela, QStringLiteral("La base de données /tmp/racine/Data/das.db n'a pas pu être lue ou écrite sur le "
+                                     "disque : le fichier dépasserait la taille permise."));
+}
+
+// A message that names the database itself ("<file> : <reason>") carries the
+// reason as a clause that names it no more; a reason about another file, or
+// none, keeps what it says.
+TEST(DiagnosticBase, RaisonSansLeFichierNomme)
+{
+    const QString chemin = QStringLiteral("/tmp/racine/Data/das.db");
+    const QPair<QString, QString> cas[] = {
+        {"La base de données /tmp/racine/Data/das.db ne peut plus grandir : le disque est plein.",
+         "la base de données ne peut plus grandir : le disque est plein"},
+        {"La base de données /tmp/racine/Data/das.db ne peut pas être ouverte : accès refusé.",
+         "la base de données ne peut pas être ouverte : accès refusé"},
+        {"Le fichier /tmp/racine/Data/das.db n'est pas une base de données.", "le fichier n'est pas une base de données"},
+        {"La base de données /tmp/racine/Data/das.db est introuvable.", "la base de données est introuvable"},
+        {"La base de données /tmp/racine/Data/das.db.creation ne peut plus grandir : le disque est plein.",
+         "la base de données /tmp/racine/Data/das.db.creation ne peut plus grandir : le disque est plein"},
+        {"La valeur existe déjà dans la colonne Code de la table Commune.",
+         "la valeur existe déjà dans la colonne Code de la table Commune"},
+        {"no such table: salarie", "no such table: salarie"},
+    };
+    for (const auto& [raison, attendu] : cas)
+        EXPECT_EQ(enClauseSansFichier(raison, chemin), attendu) << raison.toStdString();
 }
