@@ -317,3 +317,18 @@ bool lireLignesSansBlanchesFinales(LecteurLignes& lecteur,
     }
     return !lecteur.enFaute();
 }
+
+bool estLigneFin(const QString& ligne) { return ligne.startsWith(QLatin1String("End")); }
+
+bool estLigneBlanche(const QString& ligne) { return ligne.left(3).trimmed().isEmpty(); }
+
+bool lireLigneDonnees(LecteurLignes& lecteur)
+{
+    while (lecteur.lireLigne()) {
+        if (estLigneFin(lecteur.ligne()))
+            return false;
+        if (!estLigneBlanche(lecteur.ligne()))
+            return true;
+    }
+    return false;
+}

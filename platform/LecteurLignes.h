@@ -154,6 +154,17 @@ inline QByteArrayView sansMarqueFinale(QByteArrayView octets)
     return !octets.isEmpty() && octets.back() == MarqueFinFichier ? octets.chopped(1) : octets;
 }
 
+// Files of data lines up to an "End" line (the reference files, the
+// nationality file).
+// Whether a line ends the data: it begins with "End" exactly.
+bool estLigneFin(const QString& ligne);
+// Whether a line carries nothing in its first three columns.
+bool estLigneBlanche(const QString& ligne);
+// Reads on to the next data line: false at the "End" line, at the end of the
+// file, or at a line that is not text (lecteur.enFaute() then says so).
+// Blank lines are skipped.
+bool lireLigneDonnees(LecteurLignes& lecteur);
+
 // Reads the lines from where the reader stands to the end of the file and
 // hands each to traiter with its number, except the blank lines that close
 // the file (a file that ends with an empty line has no record on it): a

@@ -404,6 +404,38 @@ TEST(LecteurLignes, SansLesLignesBlanchesFinales)
     EXPECT_FALSE(lecteur.enFaute());
 }
 
+// Files of data lines up to an "End" line: the blank lines are skipped, the
+// data stop at "End" or at the file's end.
+TEST(LecteurLignes, LignesDeDonneesJusquALaLigneFin)
+{
+    EXPECT_TRUE(estLigneFin("End"));
+    EXPECT_TRUE(estLigneFin("Endroit"));
+    EXPECT_FALSE(estLigneFin("END"));
+    EXPECT_TRUE(estLigneBlanche(""));
+    EXPECT_TRUE(estLigneBlanche("   x"));
+    EXPECT_FALSE(estLigneBlanche("01"));
+
+    struct Cas {
+        QByteArray octets;
+        QStringList donnees;
+        bool faute;
+    };
+    const Cas cas[] = {
+        {"01Adrar\r\n\r\n   x\r\n02Chlef\r\nEnd\r\n03Laghouat\r\n", {q("01Adrar"), q("02Chlef")}, false},
+        {"01Adrar\r\n02Chlef\x1A", {q("01Adrar"), q("02Chlef")}, false},
+        {"01Adrar\r\n02\x01\r\nEnd", {q("01Adrar")}, true},
+    };
+    for (const Cas& c : cas) {
+        LecteurLignes lecteur;
+        lecteur.ouvrirOctets(c.octets);
+        QStringList donnees;
+        while (lireLigneDonnees(lecteur))
+            donnees << lecteur.ligne();
+        EXPECT_EQ(donnees, c.donnees) << c.octets.toStdString();
+        EXPECT_EQ(lecteur.enFaute(), c.faute) << c.octets.toStdString();
+    }
+}
+
 TEST(LecteurLignes, FichierIntrouvableOuIllisible)
 {
     LecteurLignes lecteur;
