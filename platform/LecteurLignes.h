@@ -154,8 +154,8 @@ inline QByteArrayView sansMarqueFinale(QByteArrayView octets)
     return !octets.isEmpty() && octets.back() == MarqueFinFichier ? octets.chopped(1) : octets;
 }
 
-// Files of data lines up to an "End" line (the reference files, the
-// nationality file).
+// The data lines of the files whose data end at an "End" line (the
+// reference files, the nationality file).
 // Whether a line ends the data: it begins with "End" exactly.
 bool estLigneFin(const QString& ligne);
 // Whether a line carries nothing in its first three columns.

@@ -42,7 +42,7 @@ bool CadreVerification::ouvrir(const QString& chemin, QString* nomMajuscules)
         return false;
     }
     // The end-of-file mark that older tools write after the text ends the
-    // file, as for every file the program reads: it makes no line.
+    // file, as it does for the imports' line reader: it makes no line.
     QByteArray octets = lireOctetsFichier(fichier);
     octets.truncate(sansMarqueFinale(octets).size());
     lecteur_.ouvrirOctets(octets);
