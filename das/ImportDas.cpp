@@ -4,10 +4,10 @@
 #include <QSet>
 #include <limits>
 
-#include "core/Amorcage.h"
 #include "core/Declarations.h"
 #include "core/ReglesReference.h"
 #include "core/Zeros.h"
+#include "platform/ChampFixe.h"
 #include "platform/Connexion.h"
 #include "platform/LectureTexte.h"
 #include "platform/LecteurLignes.h"

@@ -4,7 +4,7 @@
 #include <QString>
 #include <functional>
 
-#include "employees/ImportSalaries.h"
+#include "platform/ErreurImport.h"
 
 class Connexion;
 class LecteurLignes;

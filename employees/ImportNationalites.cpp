@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "core/Amorcage.h"
+#include "platform/ChampFixe.h"
 #include "platform/Connexion.h"
 #include "platform/LecteurLignes.h"
 #include "platform/RaisonSysteme.h"

@@ -1,9 +1,9 @@
 #include "employees/ImportSalaries.h"
 
-#include "core/Amorcage.h"
 #include "core/Main1.h"
 #include "core/ReglesReference.h"
 #include "core/Zeros.h"
+#include "platform/ChampFixe.h"
 #include "platform/Connexion.h"
 #include "platform/LecteurLignes.h"
 #include "platform/LectureTexte.h"
@@ -11,21 +11,6 @@
 #include "platform/RequetePreparee.h"
 
 const QString EnteteFichierSalaries = QStringLiteral("TREVAQUIN SALARIE VER 1.0");
-
-QString ErreurImport::texte() const
-{
-    return ligne > 0 ? QStringLiteral("Ligne %1 : %2").arg(ligne).arg(cause) : cause;
-}
-
-ErreurImport erreurDeLecture(const LecteurLignes& lecteur)
-{
-    return {lecteur.numeroLigne(), lecteur.cause() + QLatin1Char('.')};
-}
-
-ErreurImport erreurPremiereLigne(const LecteurLignes& lecteur)
-{
-    return lecteur.enFaute() ? erreurDeLecture(lecteur) : ErreurImport{1, QStringLiteral("le fichier est vide.")};
-}
 
 namespace {
 const ColonneFichier<EmployeurImporte> colonnesEmployeur[] = {

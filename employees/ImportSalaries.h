@@ -4,6 +4,8 @@
 #include <QString>
 #include <functional>
 
+#include "platform/ErreurImport.h"
+
 class Connexion;
 class LecteurLignes;
 
@@ -15,20 +17,6 @@ class LecteurLignes;
 // at all, and a file of any size takes no more memory than one line.
 
 extern const QString EnteteFichierSalaries;   // "TREVAQUIN SALARIE VER 1.0"
-
-// Where an import stopped and why. ligne is the line of the file (from 1), or
-// 0 when the fault is not on one line (file unreadable, database).
-struct ErreurImport {
-    qsizetype ligne = 0;
-    QString cause;
-    // "Ligne 5 : cause", or the cause alone.
-    QString texte() const;
-};
-// The fault of the line that the reader found not to be text, or could not read.
-ErreurImport erreurDeLecture(const LecteurLignes& lecteur);
-// Why the reader gave no first line: that line's fault, or the empty file
-// ("Ligne 1 : le fichier est vide.").
-ErreurImport erreurPremiereLigne(const LecteurLignes& lecteur);
 
 struct EmployeurImporte {
     QString numEmp;          // columns 1-8

@@ -11,6 +11,7 @@
 #include "core/Schema.h"
 #include "platform/Connexion.h"
 #include "platform/FichierTexte.h"
+#include "platform/LecteurLignes.h"
 #include "platform/ParametresRegionaux.h"
 
 namespace {
@@ -111,16 +112,11 @@ qint64 compterLignes(Connexion& cn, const QString& table)
     return n;
 }
 
-QByteArray sansMarqueFinale(const QByteArray& octets)
-{
-    return octets.endsWith('\x1A') ? octets.chopped(1) : octets;
-}
-
 bool estTexteWindows1252(const QByteArray& fichier)
 {
     if (fichier.startsWith("\xEF\xBB\xBF"))
         return false;
-    const QByteArray octets = sansMarqueFinale(fichier);
+    const QByteArrayView octets = sansMarqueFinale(fichier);
     qsizetype premierHorsAscii = -1;
     for (qsizetype i = 0; i < octets.size(); ++i) {
         const auto b = static_cast<unsigned char>(octets[i]);
@@ -137,7 +133,7 @@ bool estTexteWindows1252(const QByteArray& fichier)
     qsizetype fin = premierHorsAscii;
     while (fin < octets.size() && octets[fin] != '\r' && octets[fin] != '\n')
         ++fin;
-    return !QByteArrayView(octets).sliced(debut, fin - debut).isValidUtf8();
+    return !octets.sliced(debut, fin - debut).isValidUtf8();
 }
 
 QByteArray jusquALigneFin(const QByteArray& octets)

@@ -75,9 +75,6 @@ Connexion& baseFuzz();
 void viderTables(Connexion& cn, const QStringList& tables);
 qint64 compterLignes(Connexion& cn, const QString& table);
 
-// The bytes of a file without the end-of-file mark (Ctrl-Z) that older tools
-// write as its last byte, when it has one.
-QByteArray sansMarqueFinale(const QByteArray& octets);
 // Whether bytes are a text file in Windows-1252, as the imports must find
 // them before they store one: no UTF-8 byte-order mark at its start, no
 // control character but TAB and the line ends (a Ctrl-Z as the last byte

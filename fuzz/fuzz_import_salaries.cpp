@@ -5,6 +5,7 @@
 #include "fuzz/SupportFuzz.h"
 #include "platform/Connexion.h"
 #include "platform/FichierTexte.h"
+#include "platform/LecteurLignes.h"
 
 HARNAIS_FUZZ(import_salaries)
 {
@@ -22,7 +23,7 @@ HARNAIS_FUZZ(import_salaries)
             echecFuzz("import réussi mais les lignes stockées diffèrent des comptes");
         // The employee lines as the whole-file reader cuts them, without the
         // end-of-file mark and the blank lines that close the file.
-        QStringList lignes = decouperLignes(sansMarqueFinale(fichier.contenu())).mid(2);
+        QStringList lignes = decouperLignes(sansMarqueFinale(fichier.contenu()).toByteArray()).mid(2);
         while (!lignes.isEmpty() && lignes.last().trimmed().isEmpty())
             lignes.removeLast();
         if (r.ajoutes + r.ignores != lignes.size())

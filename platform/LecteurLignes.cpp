@@ -21,8 +21,6 @@ constexpr std::array<unsigned char, 256> classes = [] {
     return t;
 }();
 
-// The end-of-file mark (Ctrl-Z) that older tools write after a file's text.
-constexpr unsigned char MarqueFinFichier = 0x1A;
 // The byte-order mark with which some editors open a UTF-8 file.
 constexpr char MarqueUtf8[] = "\xEF\xBB\xBF";
 
@@ -34,6 +32,7 @@ void LecteurLignes::recommencer()
     depuisFichier_ = false;
     pos_ = fin_ = 0;
     finDonnees_ = true;
+    marqueRetenue_ = false;
     erreurLecture_ = false;
     taille_ = 0;
     octetsLigne_.clear();
@@ -68,48 +67,39 @@ void LecteurLignes::ouvrirOctets(const QByteArray& octets)
 {
     recommencer();
     bloc_ = octets;
-    fin_ = octets.size();
+    fin_ = sansMarqueFinale(octets).size();
     taille_ = octets.size();
-}
-
-bool LecteurLignes::finFichier()
-{
-    // A block read to its end may be the file's last one: the next is read to know.
-    if (pos_ == fin_)
-        remplir();
-    // A line that would hold the end-of-file mark alone is no line when the
-    // mark ends the file; when something follows it, it is that line's fault.
-    if (!enFaute() && fin_ - pos_ == 1 && static_cast<unsigned char>(bloc_.at(pos_)) == MarqueFinFichier) {
-        ++pos_;
-        if (!marqueFinale() && !erreurLecture_) {
-            ++numero_;
-            fauter(Faute::Controle, 1, MarqueFinFichier);
-        }
-    }
-    return enFaute() || (pos_ == fin_ && !erreurLecture_);
-}
-
-bool LecteurLignes::marqueFinale()
-{
-    return pos_ == fin_ && !remplir() && !erreurLecture_;
 }
 
 bool LecteurLignes::remplir()
 {
+    // The end-of-file mark is never part of the block when it ends the file:
+    // a mark that ends the bytes read is held back, and put back at the head
+    // of the next block once a byte follows it; when none does, it ends the
+    // file. So the lines never meet a final mark, and the block is empty only
+    // at the file's end or after a failed read.
     pos_ = fin_ = 0;
     if (!depuisFichier_ || finDonnees_ || erreurLecture_)
         return false;
-    const qint64 lus = fichier_.read(bloc_.data(), bloc_.size());
-    if (lus < 0) {
-        erreurLecture_ = true;
-        erreurSysteme_ = raisonFichier(fichier_);
-        return false;
+    while (fin_ == 0) {
+        const qsizetype retenue = marqueRetenue_ ? 1 : 0;
+        if (marqueRetenue_)
+            bloc_[0] = MarqueFinFichier;
+        const qint64 lus = fichier_.read(bloc_.data() + retenue, bloc_.size() - retenue);
+        if (lus < 0) {
+            erreurLecture_ = true;
+            erreurSysteme_ = raisonFichier(fichier_);
+            return false;
+        }
+        if (lus == 0) {
+            finDonnees_ = true;
+            marqueRetenue_ = false;
+            return false;
+        }
+        const qsizetype n = retenue + qsizetype(lus);
+        fin_ = sansMarqueFinale(QByteArrayView(bloc_.constData(), n)).size();
+        marqueRetenue_ = fin_ < n;
     }
-    if (lus == 0) {
-        finDonnees_ = true;
-        return false;
-    }
-    fin_ = qsizetype(lus);
     return true;
 }
 
@@ -213,6 +203,17 @@ bool LecteurLignes::finirLigne()
 
 bool LecteurLignes::lireLigne()
 {
+    if (!lireLigneSuivante())
+        return false;
+    // The next bytes are read at once, so that finFichier() knows the end
+    // without reading.
+    if (pos_ == fin_)
+        remplir();
+    return true;
+}
+
+bool LecteurLignes::lireLigneSuivante()
+{
     if (enFaute())
         return false;
     if (pos_ == fin_ && !remplir()) {
@@ -258,16 +259,10 @@ bool LecteurLignes::lireLigne()
                 ++pos_;
             return finirLigne();
         case Controle:
-            if (b == MarqueFinFichier && marqueFinale()) {
-                // The mark ends the file: it closes the last line, or, after
-                // the last line end, stands on no line of its own.
-                if (longueur_ > 0)
-                    return finirLigne();
-                --numero_;
-                return false;
-            }
-            // The read that looked past a mark may have failed.
-            return erreurLecture_ ? fauter(Faute::Lecture) : fauter(Faute::Controle, longueur_ + 1, b);
+            // The end-of-file mark that ends the file is not in the block:
+            // one met here is followed by something, and is a control
+            // character like the others.
+            return fauter(Faute::Controle, longueur_ + 1, b);
         default:
             if (!octetHorsAscii(b))
                 return false;
@@ -321,4 +316,19 @@ bool lireLignesSansBlanchesFinales(LecteurLignes& lecteur,
             return false;
     }
     return !lecteur.enFaute();
+}
+
+bool estLigneFin(const QString& ligne) { return ligne.startsWith(QLatin1String("End")); }
+
+bool estLigneBlanche(const QString& ligne) { return ligne.left(3).trimmed().isEmpty(); }
+
+bool lireLigneDonnees(LecteurLignes& lecteur)
+{
+    while (lecteur.lireLigne()) {
+        if (estLigneFin(lecteur.ligne()))
+            return false;
+        if (!estLigneBlanche(lecteur.ligne()))
+            return true;
+    }
+    return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QFile>
 #include <QString>
 #include <functional>
@@ -16,7 +17,8 @@
 // write (Ctrl-Z, 0x1A) ends the file when it is the file's very last byte,
 // whether it follows the last line end ("...\r\n\x1A": no line after it)
 // or the last line's text ("...abc\x1A": that line is "abc"); one mark only,
-// and a 0x1A anywhere else is a control character like the others.
+// and a 0x1A anywhere else is a control character like the others
+// (sansMarqueFinale below).
 //
 // Each line is checked as it is read, and the reading stops at the first line
 // that is not text:
@@ -59,8 +61,10 @@ public:
     void ouvrirOctets(const QByteArray& octets);
 
     // True when no line is left to read (an empty file, or one that holds
-    // the end-of-file mark alone, is at its end at once).
-    bool finFichier();
+    // the end-of-file mark alone, is at its end at once), or after a fault.
+    // A question only: the reader always holds the next bytes of the file
+    // when there are any, so that asking reads nothing.
+    bool finFichier() const { return enFaute() || (pos_ == fin_ && finDonnees_); }
     // Reads the next line. False at the end of the file, or at a line that
     // is not text or cannot be read: enFaute() then says so, and every later
     // call returns false.
@@ -106,15 +110,15 @@ private:
     void validerUtf8(unsigned char octet);
     bool jugerEncodage();
     bool finirLigne();
-    // Whether the end-of-file mark just read is the file's last byte.
-    bool marqueFinale();
+    bool lireLigneSuivante();
 
     QFile fichier_;
     bool depuisFichier_ = false;
     QByteArray bloc_;
     qsizetype pos_ = 0;
     qsizetype fin_ = 0;
-    bool finDonnees_ = true;
+    bool finDonnees_ = true;    // the file has no byte left to read
+    bool marqueRetenue_ = false;   // an end-of-file mark read last, not yet in the block
     bool erreurLecture_ = false;
     qint64 taille_ = 0;
 
@@ -138,6 +142,28 @@ private:
     int octetFaute_ = 0;
     QString erreurSysteme_;
 };
+
+// The end-of-file mark (Ctrl-Z) that older tools write after a file's text.
+constexpr char MarqueFinFichier = '\x1A';
+// The bytes of a file without the end-of-file mark when it is their last
+// byte: the one home of the rule by which the mark ends a file. The line
+// reader applies it to the bytes read so far (a mark that ends them ends the
+// file when no byte follows), the file checks to the whole file.
+inline QByteArrayView sansMarqueFinale(QByteArrayView octets)
+{
+    return !octets.isEmpty() && octets.back() == MarqueFinFichier ? octets.chopped(1) : octets;
+}
+
+// The data lines of the files whose data end at an "End" line (the
+// reference files, the nationality file).
+// Whether a line ends the data: it begins with "End" exactly.
+bool estLigneFin(const QString& ligne);
+// Whether a line carries nothing in its first three columns.
+bool estLigneBlanche(const QString& ligne);
+// Reads on to the next data line: false at the "End" line, at the end of the
+// file, or at a line that is not text (lecteur.enFaute() then says so).
+// Blank lines are skipped.
+bool lireLigneDonnees(LecteurLignes& lecteur);
 
 // Reads the lines from where the reader stands to the end of the file and
 // hands each to traiter with its number, except the blank lines that close

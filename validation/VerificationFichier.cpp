@@ -1,7 +1,9 @@
 #include "validation/VerificationFichier.h"
 
+#include <QFile>
 #include <QFileInfo>
 
+#include "platform/LecteurLignes.h"
 #include "validation/OutilsVerification.h"
 
 CadreVerification::CadreVerification(Textes textes) : t_(std::move(textes)) {}
@@ -33,11 +35,17 @@ bool CadreVerification::ouvrir(const QString& chemin, QString* nomMajuscules)
     }
     // A file that vanished or cannot be read after it was chosen: say so
     // rather than let the run fail without a word.
-    if (!QFileInfo(chemin).isFile() || !lecteur_.ouvrir(chemin)) {
+    QFile fichier(chemin);
+    if (!QFileInfo(chemin).isFile() || !fichier.open(QIODevice::ReadOnly)) {
         boite(QStringLiteral("Impossible de lire le fichier ") + QFileInfo(chemin).fileName() + QStringLiteral(" !!!"),
               BoutonOK, t_.titreChoix);
         return false;
     }
+    // The end-of-file mark that older tools write after the text ends the
+    // file, as it does for the imports' line reader: it makes no line.
+    QByteArray octets = lireOctetsFichier(fichier);
+    octets.truncate(sansMarqueFinale(octets).size());
+    lecteur_.ouvrirOctets(octets);
     if (lecteur_.finFichier()) {
         boite(QStringLiteral("FICHIER VIDE !!!!!!!!!!!"), BoutonOK, t_.titreChoix);
         return false;

@@ -260,21 +260,6 @@ INSTANTIATE_TEST_SUITE_P(Colonnes, MiseANiveauSalarie,
                                            CasMiseANiveau{22, true}, CasMiseANiveau{28, true},
                                            CasMiseANiveau{20, false}, CasMiseANiveau{29, false}));
 
-TEST(Amorcage, ChampsFixesEtLignesDeFin)
-{
-    EXPECT_EQ(lireChampFixe("007CCP       Algérie Poste", 1, 3), "007");
-    EXPECT_EQ(lireChampFixe("007CCP       Algérie Poste", 4, 10), "CCP");
-    EXPECT_EQ(lireChampFixe("007CCP       Algérie Poste", 14, 50), "Algérie Poste");
-    EXPECT_EQ(lireChampFixe("007", 14, 50), "");
-    EXPECT_EQ(lireChampFixe("007CC", 4, 10), "CC");
-    EXPECT_TRUE(estLigneFin("End"));
-    EXPECT_TRUE(estLigneFin("Endroit"));
-    EXPECT_FALSE(estLigneFin("END"));
-    EXPECT_TRUE(estLigneBlanche(""));
-    EXPECT_TRUE(estLigneBlanche("   x"));
-    EXPECT_FALSE(estLigneBlanche("01"));
-}
-
 struct CasAmorcage {
     const char* nom;
     QStringList lignes;

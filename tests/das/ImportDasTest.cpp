@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "das/ImportDas.h"
+#include "employees/ImportSalaries.h"
 #include "support/BaseSansFenetre.h"
 #include "platform/FichierTexte.h"
 #include "platform/LecteurLignes.h"

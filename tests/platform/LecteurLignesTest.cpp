@@ -209,6 +209,89 @@ TEST(LecteurLignes, MarqueDeFinEnLimiteDeBloc)
     }
 }
 
+// finFichier() is a question: asked any number of times between the reads,
+// it changes neither the lines, nor their numbers, nor the fault, even where
+// the answer needs the file's next block (a mark at the end of a block, with
+// or without something after it).
+TEST(LecteurLignes, FinFichierNeChangeRien)
+{
+    const qsizetype bloc = LecteurLignes::TailleBloc;
+    const QByteArray cas[] = {
+        QByteArray(bloc - 3, 'a') + "\r\n\x1A",
+        QByteArray(bloc - 3, 'a') + "\r\n\x1A" + "b\r\n",
+        QByteArray(bloc - 1, 'a') + "\x1A" + "b\r\n",
+        QByteArray(bloc - 2, 'a') + "\r\n" + QByteArray(bloc - 1, 'b') + "\x1A",
+        "fin\r\n\x1A" "apres",
+        QByteArray("a\r\nb\0c\r\n", 8),
+        "\x1A",
+        "",
+    };
+    QTemporaryDir dossier;
+    for (const QByteArray& octets : cas) {
+        const QString chemin = dossier.filePath(QStringLiteral("question.txt"));
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(octets);
+        f.close();
+        struct Lecture {
+            QStringList lignes;
+            LecteurLignes::Faute faute;
+            qsizetype numero, colonne;
+        };
+        auto lire = [&](bool questions) {
+            LecteurLignes lecteur;
+            EXPECT_TRUE(lecteur.ouvrir(chemin));
+            QStringList lignes;
+            for (;;) {
+                if (questions) {
+                    const LecteurLignes& question = lecteur;
+                    const qsizetype numero = question.numeroLigne();
+                    const bool fin = question.finFichier();
+                    EXPECT_EQ(question.finFichier(), fin);
+                    EXPECT_FALSE(question.enFaute());
+                    EXPECT_EQ(question.numeroLigne(), numero);
+                }
+                if (!lecteur.lireLigne())
+                    break;
+                lignes << lecteur.ligne();
+            }
+            return Lecture{lignes, lecteur.faute(), lecteur.numeroLigne(), lecteur.colonneFaute()};
+        };
+        const Lecture sans = lire(false);
+        const Lecture avec = lire(true);
+        const std::string nom = octets.right(12).toStdString();
+        EXPECT_EQ(avec.lignes, sans.lignes) << nom;
+        EXPECT_EQ(avec.faute, sans.faute) << nom;
+        EXPECT_EQ(avec.numero, sans.numero) << nom;
+        EXPECT_EQ(avec.colonne, sans.colonne) << nom;
+    }
+    // After the last line the reader is at its end; before a line that holds
+    // a mark followed by something, it is not, and no fault is set until
+    // that line is read.
+    LecteurLignes lecteur;
+    lecteur.ouvrirOctets("fin\r\n\x1A" "apres");
+    ASSERT_TRUE(lecteur.lireLigne());
+    EXPECT_FALSE(lecteur.finFichier());
+    EXPECT_FALSE(lecteur.enFaute());
+    EXPECT_EQ(lecteur.numeroLigne(), 1);
+    EXPECT_FALSE(lecteur.lireLigne());
+    EXPECT_EQ(lecteur.faute(), LecteurLignes::Faute::Controle);
+}
+
+// The rule of the end-of-file mark: the last byte only, one mark only.
+TEST(LecteurLignes, SansMarqueFinale)
+{
+    struct Cas {
+        QByteArray octets, texte;
+    };
+    const Cas cas[] = {
+        {"", ""}, {"\x1A", ""}, {"a\r\n\x1A", "a\r\n"}, {"a\x1A", "a"}, {"a\x1A\x1A", "a\x1A"},
+        {"\x1A" "a", "\x1A" "a"}, {"a\x1A\r\n", "a\x1A\r\n"},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(sansMarqueFinale(c.octets), c.texte) << c.octets.toStdString();
+}
+
 // What the program writes, its own readers take back: a character that the
 // exports let through is read back as it was written, and one that has a
 // byte but that they refuse makes a line that the reader refuses.
@@ -319,6 +402,38 @@ TEST(LecteurLignes, SansLesLignesBlanchesFinales)
     EXPECT_EQ(appels, 2);
     EXPECT_EQ(lecteur.numeroLigne(), 3);
     EXPECT_FALSE(lecteur.enFaute());
+}
+
+// Files of data lines up to an "End" line: the blank lines are skipped, the
+// data stop at "End" or at the file's end.
+TEST(LecteurLignes, LignesDeDonneesJusquALaLigneFin)
+{
+    EXPECT_TRUE(estLigneFin("End"));
+    EXPECT_TRUE(estLigneFin("Endroit"));
+    EXPECT_FALSE(estLigneFin("END"));
+    EXPECT_TRUE(estLigneBlanche(""));
+    EXPECT_TRUE(estLigneBlanche("   x"));
+    EXPECT_FALSE(estLigneBlanche("01"));
+
+    struct Cas {
+        QByteArray octets;
+        QStringList donnees;
+        bool faute;
+    };
+    const Cas cas[] = {
+        {"01Adrar\r\n\r\n   x\r\n02Chlef\r\nEnd\r\n03Laghouat\r\n", {q("01Adrar"), q("02Chlef")}, false},
+        {"01Adrar\r\n02Chlef\x1A", {q("01Adrar"), q("02Chlef")}, false},
+        {"01Adrar\r\n02\x01\r\nEnd", {q("01Adrar")}, true},
+    };
+    for (const Cas& c : cas) {
+        LecteurLignes lecteur;
+        lecteur.ouvrirOctets(c.octets);
+        QStringList donnees;
+        while (lireLigneDonnees(lecteur))
+            donnees << lecteur.ligne();
+        EXPECT_EQ(donnees, c.donnees) << c.octets.toStdString();
+        EXPECT_EQ(lecteur.enFaute(), c.faute) << c.octets.toStdString();
+    }
 }
 
 TEST(LecteurLignes, FichierIntrouvableOuIllisible)

@@ -3,6 +3,8 @@
 // Helpers of the file-check tests: fixture lines, the texts every run shows,
 // and the comparison of a class of findings with the entries expected.
 
+#include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QLocale>
 #include <QString>
@@ -10,7 +12,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <utility>
 
 #include "platform/FichierTexte.h"
 #include "platform/ParametresRegionaux.h"
@@ -92,6 +96,71 @@ inline QStringList textesBoites(const QList<BoiteAffichee>& boites)
     for (const BoiteAffichee& b : boites)
         t << b.texte;
     return t;
+}
+
+// Everything two runs showed is the same: boxes, lists, labels, verdict.
+inline void attendreMemeResultat(const ResultatVerification& obtenu, const ResultatVerification& attendu, const char* nom)
+{
+    EXPECT_EQ(textesBoites(obtenu.boites), textesBoites(attendu.boites)) << nom;
+    for (qsizetype k = 0; k < std::min(obtenu.boites.size(), attendu.boites.size()); ++k) {
+        EXPECT_EQ(obtenu.boites[k].titre, attendu.boites[k].titre) << nom;
+        EXPECT_EQ(obtenu.boites[k].style, attendu.boites[k].style) << nom;
+    }
+    for (const auto& [o, a] : {std::pair{&obtenu.rejets, &attendu.rejets}, {&obtenu.sansIncidence, &attendu.sansIncidence}}) {
+        EXPECT_EQ(o->messages, a->messages) << nom;
+        EXPECT_EQ(o->lignes, a->lignes) << nom;
+        EXPECT_EQ(o->textesCourts, a->textesCourts) << nom;
+    }
+    EXPECT_EQ(obtenu.etiquettes, attendu.etiquettes) << nom;
+    EXPECT_EQ(obtenu.enRouge, attendu.enRouge) << nom;
+    EXPECT_EQ(obtenu.verdictRendu, attendu.verdictRendu) << nom;
+    EXPECT_EQ(obtenu.ongletsActives, attendu.ongletsActives) << nom;
+    EXPECT_EQ(obtenu.champsEntete, attendu.champsEntete) << nom;
+}
+
+// The end-of-file mark (Ctrl-Z) that older tools write, on a file that the
+// check finds clean (written with CR LF line ends at chemin). As the file's
+// last byte, after the last line end or right after the last line's text,
+// the mark ends the file: the run shows what it shows on the file as
+// written. Anywhere else (a line of its own, a second mark before the last)
+// it makes a last line that is not a line of the file's format, and the run
+// shows boitesMarqueAilleurs. Each variant is written over the file, under
+// its name, which the checks compare with the header.
+template <class Verifier>
+void verifierMarqueDeFinDeFichier(const QString& chemin, Verifier verifier, const QStringList& boitesMarqueAilleurs)
+{
+    QFile lu(chemin);
+    ASSERT_TRUE(lu.open(QIODevice::ReadOnly));
+    const QByteArray propre = lu.readAll();
+    lu.close();
+    ASSERT_TRUE(propre.endsWith("\r\n"));
+    const ResultatVerification attendu = verifier(chemin);
+    ASSERT_TRUE(attendu.verdictRendu) << textesBoites(attendu.boites).join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(attendu.rejets.taille() + attendu.sansIncidence.taille(), 0);
+
+    struct Cas {
+        const char* nom;
+        QByteArray octets;
+        bool finale;
+    };
+    const Cas cas[] = {
+        {"après la dernière fin de ligne", propre + "\x1A", true},
+        {"après le texte de la dernière ligne", propre.chopped(2) + "\x1A", true},
+        {"sur une ligne à elle", propre + "\x1A\r\n", false},
+        {"deux marques", propre + "\x1A\x1A", false},
+    };
+    for (const Cas& c : cas) {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.octets);
+        f.close();
+        garderGraine(QFileInfo(chemin).fileName(), c.octets);
+        const ResultatVerification r = verifier(chemin);
+        if (c.finale)
+            attendreMemeResultat(r, attendu, c.nom);
+        else
+            EXPECT_EQ(textesBoites(r.boites), boitesMarqueAilleurs) << c.nom;
+    }
 }
 
 // One finding as its lists hold it: the full message, the short text, the name.

@@ -112,6 +112,16 @@ TEST_F(VerificationCiTest, LesDeuxFormatsSontLusEtAcceptes)
     }
 }
 
+// The end-of-file mark that older tools write after the text ends a clean
+// file of either format, which stays clean; elsewhere it is a last line
+// without its fields.
+TEST_F(VerificationCiTest, MarqueDeFinDeFichier)
+{
+    auto verifier = [](const QString& chemin) { return verifierFichierCi(chemin, Aujourdhui); };
+    verifierMarqueDeFinDeFichier(fichierV2({employe()}), verifier, {Anomalie});
+    verifierMarqueDeFinDeFichier(fichierV1({employe()}), verifier, {Anomalie});
+}
+
 TEST_F(VerificationCiTest, PremiereLigneEtFichierIncomplet)
 {
     const QString mauvaise = QStringLiteral("Erreur Première Ligne différente de DECLARATION CHOMAGE INTEMPERIE TREVAQUIN "

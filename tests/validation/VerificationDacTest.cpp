@@ -130,6 +130,15 @@ TEST_F(VerificationDacTest, FichierRefuseAvantLaLecture)
     EXPECT_EQ(textesBoites(r.boites), QStringList{resumeExtraction(0, 0)});
 }
 
+// The end-of-file mark that older tools write after the text ends a clean
+// file, which stays clean; elsewhere it is a last line without its fields.
+TEST_F(VerificationDacTest, MarqueDeFinDeFichier)
+{
+    verifierMarqueDeFinDeFichier(
+        fichier({employe()}), [](const QString& chemin) { return verifierFichierDac(chemin, QDate(2020, 4, 15)); },
+        {TexteAnomalie});
+}
+
 TEST_F(VerificationDacTest, RegleDuNomDuFichier)
 {
     struct Cas {

@@ -240,6 +240,33 @@ TEST_F(VerificationDasTest, FichierPropreEtSesEtiquettes)
     EXPECT_EQ(DateReferenceJuin, QStringLiteral("01/06/2019"));
 }
 
+// The end-of-file mark that older tools write after the text ends a clean
+// file, which stays clean; elsewhere it is a last line without its fields.
+// A file of the first line and the mark is incomplete, the mark alone empty.
+TEST_F(VerificationDasTest, MarqueDeFinDeFichier)
+{
+    auto verifier = [](const QString& chemin) { return verifierFichierDas(chemin, QDate(2019, 9, 1)); };
+    verifierMarqueDeFinDeFichier(fichier({employe()}), verifier, {TexteAnomalie});
+
+    struct Cas {
+        QByteArray octets;
+        QString boite;
+    };
+    const Cas cas[] = {
+        {"\x1A", QStringLiteral("FICHIER VIDE !!!!!!!!!!!")},
+        {"DAS TREVAQUIN VER 3.0\r\n\x1A", QStringLiteral("FICHIER INCOMPLET !!!!!!!!!!!")},
+        {"DAS TREVAQUIN VER 3.0\x1A", QStringLiteral("FICHIER INCOMPLET !!!!!!!!!!!")},
+    };
+    for (const Cas& c : cas) {
+        const QString chemin = dossier.filePath(QStringLiteral("12345678_DAS_2019.txt"));
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.octets);
+        f.close();
+        EXPECT_EQ(textesBoites(verifier(chemin).boites), QStringList{c.boite}) << c.octets.toStdString();
+    }
+}
+
 TEST_F(VerificationDasTest, EnteteSansLigneDonneZeroEtZero)
 {
     const ResultatVerification r = verifier({}, entete(QStringLiteral("0"), QStringLiteral("2")));
