@@ -69,6 +69,15 @@ inline QWindow* fenetreAuFocus()
     return w ? w->window()->windowHandle() : nullptr;
 }
 
+// Makes a shown window the active one, as the window system does before the
+// user types: what the window system had still to say of the windows comes
+// first, so that it does not move the focus in the middle of the typing.
+inline void activer(QWidget* fenetre)
+{
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(fenetre);
+}
+
 // A key pressed and released once (Tab, Shift+Tab, Home...).
 inline void frapper(Qt::Key touche, Qt::KeyboardModifiers modificateurs = Qt::NoModifier)
 {
