@@ -418,12 +418,11 @@ TEST_F(DialoguesCi, AuClavierDepuisLOuverture)
         vu = true;
         activer(d);
         EXPECT_EQ(QApplication::focusWidget(), d->num_saledit);
-        taperTexte("8512345678");
-        frapper(Qt::Key_Tab);
-        taperTexte("26");
-        EXPECT_EQ(parcoursTabulation(12), QStringList({"cmdins", "MskDateEmbauche", "ChkDE", "MskDateArret",
-                                                       "MskDateReprise", "TxtNbHeure", "ChKNbh", "TxtMtHoraire",
-                                                       "ChkMth", "cmdok", "cmdanul", "num_saledit"}));
+        saisirAuClavier({"8512345678", "26"});
+        EXPECT_EQ(QApplication::focusWidget(), d->cmdins);
+        EXPECT_EQ(parcoursTabulation(11), QStringList({"MskDateEmbauche", "ChkDE", "MskDateArret", "MskDateReprise",
+                                                       "TxtNbHeure", "ChKNbh", "TxtMtHoraire", "ChkMth", "cmdok",
+                                                       "cmdanul", "num_saledit"}));
         EXPECT_EQ(d->Lab_nom->text(), "BENALI");
         EXPECT_EQ(d->TxtNbHeure->texte(), "112");
         d->MskDateEmbauche->definirTexte("01/01/2020");

@@ -135,10 +135,7 @@ TEST_F(AjoutLigneDas, LaSaisieCommenceEtRepartDuNumero)
         vu = true;
         activer(a);
         EXPECT_EQ(QApplication::focusWidget(), a->num_saledit);
-        taperTexte("1200000000");
-        frapper(Qt::Key_Tab);
-        taperTexte("95");
-        frapper(Qt::Key_Tab);
+        saisirAuClavier({"1200000000", "95"});
         EXPECT_EQ(a->Lab_nom->text(), "DUPONT");
     });
     l->cmdajt->click();

@@ -307,9 +307,7 @@ TEST_F(FrmAddSal, ApresUnEnregistrementLaSaisieRepartDuNumero)
     frapper(Qt::Key_Return);
     EXPECT_EQ(env.boites.textes(), QStringList{Succes});
     ASSERT_EQ(QApplication::focusWidget(), f->num_salmask);
-    taperTexte(QStringLiteral("9012345678"));
-    frapper(Qt::Key_Tab);
-    taperTexte(QStringLiteral("12"));
+    saisirAuClavier({QStringLiteral("9012345678"), QStringLiteral("12")});
     EXPECT_EQ(f->num_salmask->texte(), QStringLiteral("9012345678"));
     EXPECT_EQ(f->clemask->texte(), QStringLiteral("12"));
 }

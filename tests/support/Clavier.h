@@ -93,6 +93,15 @@ inline void taperTexte(const QString& texte)
             QTest::keyClick(fenetre, c.toLatin1());
 }
 
+// Texts typed into the fields that follow one another, each left with Tab.
+inline void saisirAuClavier(const QStringList& textes)
+{
+    for (const QString& texte : textes) {
+        taperTexte(texte);
+        frapper(Qt::Key_Tab);
+    }
+}
+
 // The object names of the controls the focus stands on after each of so
 // many presses of Tab (Shift+Tab with the Shift modifier).
 inline QStringList parcoursTabulation(int fois, Qt::KeyboardModifiers modificateurs = Qt::NoModifier)
