@@ -83,6 +83,10 @@ frm_add_LnCi::frm_add_LnCi(frmlnCi& lignes, QWidget* parent)
     connect(num_saledit, &QLineEdit::textChanged, this, &frm_add_LnCi::num_saledit_Change);
     for (ChampMasque* champ : {num_saledit, mskcle, MskDateReprise, TxtNbHeure})
         suivre(champ);
+    // Tab follows the screen: the employee, then each field before the box
+    // that keeps it, then the two buttons.
+    ordonnerTabulation({num_saledit, mskcle, cmdins, MskDateEmbauche, ChkDE, MskDateArret, MskDateReprise, TxtNbHeure,
+                        ChKNbh, TxtMtHoraire, ChkMth, cmdok, cmdanul});
 
     // Load: the site's dates, the line's fields closed until an employee is
     // known, "Créer" until a number is there; then what the lines window
@@ -101,6 +105,8 @@ frm_add_LnCi::frm_add_LnCi(frmlnCi& lignes, QWidget* parent)
     activerChoixSalarie();
     CptZChoisi = 1;
     NumeroDeLaListe = false;
+    // The dialog opens on the employee's number, the first field.
+    num_saledit->setFocus(Qt::OtherFocusReason);
 }
 
 void frm_add_LnCi::activerChoixSalarie()
@@ -252,6 +258,7 @@ void frm_add_LnCi::preparerSuivante()
         TxtMtHoraire->definirTexte(QStringLiteral("0"));
     NumeroDeLaListe = false;
     CptZChoisi = 1;
+    num_saledit->setFocus(Qt::OtherFocusReason);
 }
 
 void frm_add_LnCi::cmdanul_Click()

@@ -52,6 +52,14 @@ QGridLayout* ChampsLigneDac::construireChamps(QWidget* cadre, const QList<QCheck
             grille->addWidget(gardes[i], i, 2);
     }
     grille->setColumnStretch(1, 1);
+    // Tab follows the screen: each field, then the box that keeps it.
+    QList<QWidget*> ordre;
+    for (int i = 0; i < liste.size(); ++i) {
+        ordre << liste[i];
+        if (i < gardes.size())
+            ordre << gardes[i];
+    }
+    ordonnerTabulation(ordre);
     return grille;
 }
 

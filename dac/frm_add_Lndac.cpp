@@ -252,11 +252,15 @@ void frm_add_Lndac::ViderSaisie()
         TxtNbJT->setText(QStringLiteral("0"));
 }
 
+// Back to the choice of an employee, the focus on the list of employees
+// (given before the entry is locked, so that it does not pass to another
+// control on the way).
 void frm_add_Lndac::CmdInit_Click()
 {
-    Frame1->setEnabled(false);
     Frame3->setEnabled(true);
     FramSalarie->setEnabled(true);
+    DataGrid1->setFocus(Qt::OtherFocusReason);
+    Frame1->setEnabled(false);
     afficherSalarie(QString(), QString(), QString());
     NumSalarieChoisi_.clear();
     ViderSaisie();

@@ -204,9 +204,9 @@ void frm_add_lndas::cmdok_Click()
     BoiteMessage(QStringLiteral("Ligne DAS ajoutée avec succès !"), BoutonOK | IconeInformation);
 }
 
-// The next line starts from the no-number value and no movement: the clerk
-// names the next employee and chooses his movement. The key, the entry
-// frame and "Créer" stay as they are.
+// The next line starts from the no-number value and no movement, the focus
+// on the number: the clerk names the next employee and chooses his movement.
+// The key, the entry frame and "Créer" stay as they are.
 void frm_add_lndas::viderPourSuivante()
 {
     num_saledit->definirTexte(NumeroSSVide);
@@ -218,6 +218,7 @@ void frm_add_lndas::viderPourSuivante()
     choisirMouvement(MouvementDas::Aucun);
     NumeroDeLaListe = false;
     CptZChoisi = 1;
+    num_saledit->setFocus(Qt::OtherFocusReason);
 }
 
 void frm_add_lndas::cmdanul_Click()

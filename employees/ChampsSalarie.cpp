@@ -30,6 +30,14 @@ QString entreeCodeLibelle(const JeuEnregistrements& rs)
     return rs.texte(QStringLiteral("Code")) + QStringLiteral("   ") + rs.texte(QStringLiteral("Libelle"));
 }
 
+// A locked field is no stop of Tab; a click still reaches it, to copy its
+// text.
+void verrouiller(ChampMasque* champ, bool oui)
+{
+    champ->setReadOnly(oui);
+    champ->setFocusPolicy(oui ? Qt::ClickFocus : Qt::StrongFocus);
+}
+
 } // namespace
 
 ChampsSalarie::ChampsSalarie(MDI_princ* principale) : principale_(principale) {}
@@ -258,8 +266,8 @@ void ChampsSalarie::appliquerSansNumero(bool coche)
         num_salmask->vider();
         clemask->vider();
     }
-    num_salmask->setReadOnly(coche);
-    clemask->setReadOnly(coche);
+    verrouiller(num_salmask, coche);
+    verrouiller(clemask, coche);
     if (coche)
         nomedit->setFocus(Qt::OtherFocusReason);
     else
@@ -278,8 +286,8 @@ void ChampsSalarie::appliquerEtranger(bool coche, bool focusProfession)
     } else {
         selectionnerNational();
     }
-    MskNumActeNaiss->setReadOnly(coche);
-    MskNin->setReadOnly(coche);
+    verrouiller(MskNumActeNaiss, coche);
+    verrouiller(MskNin, coche);
     CmbWilaya->setEnabled(!coche);
     CmbCommune->setEnabled(!coche);
     if (coche && focusProfession)

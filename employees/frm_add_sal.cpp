@@ -1,5 +1,6 @@
 #include "employees/frm_add_sal.h"
 
+#include "core/FenetreReference.h"
 #include "core/MDI_princ.h"
 #include "core/Main1.h"
 #include "employees/frmsalarie.h"
@@ -21,6 +22,12 @@ frm_add_sal::frm_add_sal(QWidget* parent) : QDialog(parent), ChampsSalarie(MDI_p
     lieu_naissedit->setObjectName(QStringLiteral("lieu_naissedit"));
     lieu_naissedit->setMaxLength(40);
     disposerChamps(this, lieu_naissedit, nullptr);
+    // Tab follows the screen: each frame from top to bottom and left to
+    // right, the place of birth under the communes.
+    ordonnerTabulation({blancCheck, num_salmask, clemask, cmdok, cmdanul, nomedit, prenomedit, mskdate, presumeCheck,
+                        etrangerCheck, sfedit, CmbSexe, CmbNationalite, MskNumActeNaiss, CmbWilaya, CmbCommune,
+                        lieu_naissedit, profesedit, PrenomPere, NomMere, PrenomMere, MskNin, villeEdit, c_postalEdit,
+                        MskNTel, TxtPIN, TxtEmail, adredit, num_cpt_ccpedit, cle_ccpmask, num_cpt_bancedit});
 
     connect(cmdok, &QPushButton::clicked, this, &frm_add_sal::cmdok_Click);
     connect(cmdanul, &QPushButton::clicked, this, &frm_add_sal::cmdanul_Click);
@@ -109,9 +116,15 @@ int frm_add_sal::afficherModal()
     return resultat;
 }
 
+QWidget* frm_add_sal::premierChamp() const
+{
+    return num_salmask->isEnabled() && !num_salmask->isReadOnly() ? num_salmask : nomedit;
+}
+
 void frm_add_sal::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    premierChamp()->setFocus(Qt::OtherFocusReason);
     // An opener that shows the window without afficherModal still gets the
     // nationalities, or the same refusal when there are none.
     if (CmbNationalite->count() > 0 || remplirNationalites())
@@ -273,6 +286,7 @@ void frm_add_sal::viderPourSuivant()
     selectionnerNational();
     MskNin->definirTexte(NinVide);
     MskNumActeNaiss->definirTexte(QStringLiteral("00000"));
+    premierChamp()->setFocus(Qt::OtherFocusReason);
 }
 
 // --- Employee list -----------------------------------------------------------------------

@@ -71,7 +71,12 @@ protected:
 private:
     void charger();
     bool CmbCommune_Click();
+    // Cleared for the next employee, the window starts again on its first
+    // field.
     void viderPourSuivant();
+    // The first field typed into: the SS number, or the surname while the
+    // number is locked. The window opens on it.
+    QWidget* premierChamp() const;
     void rouvrirListeSalaries();
     bool enregistrer(const QString& numero, int cptZ, const QString& codeNat);
 

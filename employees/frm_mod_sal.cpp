@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "core/FenetreReference.h"
 #include "core/MDI_princ.h"
 #include "core/Main1.h"
 #include "platform/BoiteMessage.h"
@@ -48,13 +49,10 @@ frm_mod_sal::frm_mod_sal(QWidget* parent) : QDialog(parent), ChampsSalarie(MDI_p
     sfedit->setCurrentIndex(-1);
     disposerChamps(this, nullptr, LblCpt_z);
 
-    const QList<QWidget*> ordre = {num_salmask, clemask, nomedit, prenomedit, mskdate, sfedit, CmbSexe,
-                                   CmbNationalite, CmbWilaya, CmbCommune, MskNumActeNaiss, profesedit, PrenomPere,
-                                   NomMere, PrenomMere, MskNin, villeEdit, c_postalEdit, MskNTel, TxtPIN, TxtEmail,
-                                   num_cpt_ccpedit, num_cpt_bancedit, adredit, blancCheck, presumeCheck, cle_ccpmask,
-                                   cmdok, cmdanul, etrangerCheck};
-    for (int i = 1; i < ordre.size(); ++i)
-        setTabOrder(ordre[i - 1], ordre[i]);
+    ordonnerTabulation({num_salmask, clemask, nomedit, prenomedit, mskdate, sfedit, CmbSexe, CmbNationalite, CmbWilaya,
+                        CmbCommune, MskNumActeNaiss, profesedit, PrenomPere, NomMere, PrenomMere, MskNin, villeEdit,
+                        c_postalEdit, MskNTel, TxtPIN, TxtEmail, num_cpt_ccpedit, num_cpt_bancedit, adredit,
+                        blancCheck, presumeCheck, cle_ccpmask, cmdok, cmdanul, etrangerCheck});
 
     connect(cmdok, &QPushButton::clicked, this, &frm_mod_sal::cmdok_Click);
     connect(cmdanul, &QPushButton::clicked, this, &frm_mod_sal::cmdanul_Click);

@@ -351,17 +351,48 @@ void ChampMasque::focusInEvent(QFocusEvent* e)
         setText(texteSaisi_);
     texteFormate_.clear();
     QLineEdit::focusInEvent(e);
+    placerALEntree(e->reason());
+    emit focusEntre();
+}
+
+void ChampMasque::placerALEntree(Qt::FocusReason raison)
+{
     if (selectionAuFocus_) {
         selectAll();
         // A click that gave the focus places the caret after this event; the
         // whole text is selected again once it has.
-        if (e->reason() == Qt::MouseFocusReason)
+        if (raison == Qt::MouseFocusReason)
             QTimer::singleShot(0, this, [this] {
                 if (hasFocus())
                     selectAll();
             });
+        return;
     }
-    emit focusEntre();
+    // However the focus comes back (a message box closed, the program
+    // putting it there), typing fills the field from its first empty place,
+    // as it does after Tab, which selects the whole text: a caret left past
+    // the places would take no digit. A click keeps the caret where it
+    // lands, and a menu closed over the field (its own context menu) leaves
+    // it where it was.
+    if (masque_.isEmpty() || hasSelectedText() || raison == Qt::MouseFocusReason || raison == Qt::PopupFocusReason)
+        return;
+    setCursorPosition(premierePlaceLibre());
+}
+
+int ChampMasque::premierePlaceLibre() const
+{
+    const QString t = text();
+    int premiere = -1;
+    for (int i = 0; i < masque_.size() && i < t.size(); ++i) {
+        if (!estPlace(i))
+            continue;
+        if (t[i] == invite_)
+            return i;
+        if (premiere < 0)
+            premiere = i;
+    }
+    // A full field: the digits typed replace its own from the first place.
+    return std::max(premiere, 0);
 }
 
 bool ChampMasque::quitteDansSaFenetre(const QFocusEvent* e) const
@@ -376,6 +407,15 @@ bool ChampMasque::quitteDansSaFenetre(const QFocusEvent* e) const
 void ChampMasque::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
+    if (hasFocus()) {
+        // A check of the window that watches the field took the focus back
+        // before this event reached it: the field is entered again, with its
+        // caret shown and placed as after any return of the focus.
+        QFocusEvent retour(QEvent::FocusIn, Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&retour);
+        placerALEntree(Qt::OtherFocusReason);
+        return;
+    }
     if (quitteDansSaFenetre(e))
         emit focusQuitte();
     Monnaie valeur;

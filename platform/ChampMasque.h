@@ -20,6 +20,10 @@
 //                   a digit place leave the place empty; with no mask it sets
 //                   the text (cut to maxLength when one is set)
 // selectionAuFocus  when true, entering the field selects its whole text
+//
+// With a mask, a field that gets the focus in any way but a click (Tab, a
+// message box closing, the program's setFocus) and selects nothing puts its
+// caret on its first empty place, so that what is typed fills it.
 class ChampMasque : public QLineEdit {
     Q_OBJECT
 public:
@@ -71,6 +75,10 @@ private:
     // Whether a focus-out event is the user leaving the field (focusQuitte).
     bool quitteDansSaFenetre(const QFocusEvent* e) const;
     bool estPlace(int position) const;
+    // The caret or the selection of a field entered for that reason.
+    void placerALEntree(Qt::FocusReason raison);
+    // The first place that shows the prompt; the first place of a full field.
+    int premierePlaceLibre() const;
     // Brings a text set from outside (setText, clear) back into the mask.
     void normaliser();
     // Shows a text edited by the user and puts the caret at curseur.

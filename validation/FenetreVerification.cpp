@@ -89,13 +89,13 @@ FenetreVerification::FenetreVerification(const Description& d, QWidget* parent)
 
     auto* bas = new QHBoxLayout;
     bas->addStretch();
-    auto* fermer = new QPushButton(QStringLiteral("Fermer"), this);
-    fermer->setObjectName(QStringLiteral("cmdexit"));
-    bas->addWidget(fermer);
+    cmdexit_ = new QPushButton(QStringLiteral("Fermer"), this);
+    cmdexit_->setObjectName(QStringLiteral("cmdexit"));
+    bas->addWidget(cmdexit_);
     principal->addLayout(bas);
 
     connect(extraire, &QPushButton::clicked, this, &FenetreVerification::CmdExtFichier_Click);
-    connect(fermer, &QPushButton::clicked, this, &FenetreVerification::cmdexit_Click);
+    connect(cmdexit_, &QPushButton::clicked, this, &FenetreVerification::cmdexit_Click);
     connect(imprimer, &QPushButton::clicked, this, &FenetreVerification::CmdImprimer_Click);
     connect(imprimerOK, &QPushButton::clicked, this, &FenetreVerification::CmdImprimerOK_Click);
 
@@ -124,6 +124,19 @@ void FenetreVerification::ajouterEntete(int rang, int colonne, const QString& no
     // The column keeps its width for an empty value and widens for a long one.
     entete_->setColumnMinimumWidth(colonne + 1, 130);
     entete_->setColumnStretch(colonne + 1, 1);
+}
+
+void FenetreVerification::ajouterOnglet(QWidget* onglet, const QString& legende)
+{
+    SSTab1->addTab(onglet, legende);
+    // The tab's controls join the Tab order at its end, after "Fermer":
+    // "Fermer" goes after the last of them again.
+    QWidget* dernier = nullptr;
+    for (QWidget* w = onglet->nextInFocusChain(); w != onglet && onglet->isAncestorOf(w); w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus)
+            dernier = w;
+    if (dernier)
+        setTabOrder(dernier, cmdexit_);
 }
 
 QListView* FenetreVerification::liste(const QString& nom)

@@ -51,7 +51,9 @@ protected:
     // Adds a caption label and its value label at a place of the header grid.
     void ajouterEntete(int rang, int colonne, const QString& nomLegende, const QString& legende, const QString& nomValeur);
     QGridLayout* grilleEntete() const { return entete_; }
-    QTabWidget* onglets() const { return SSTab1; }
+    // Adds a tab of the window's own after the two finding lists' tabs; its
+    // controls come before "Fermer" in the Tab order, as on the screen.
+    void ajouterOnglet(QWidget* onglet, const QString& legende);
     // Shows a text in a label; a carriage return shows as a line break.
     static void montrer(QLabel* label, const QString& texte);
 
@@ -81,6 +83,7 @@ private:
     QHash<QString, QLabel*> etiquettes_;
     QGridLayout* entete_;
     QTabWidget* SSTab1;
+    QPushButton* cmdexit_;
     Vues rejets_{};
     Vues sansIncidence_{};
     ResultatVerification dernier_;

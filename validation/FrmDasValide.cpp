@@ -36,7 +36,7 @@ FrmDasValide::FrmDasValide(QWidget* parent)
     int rang = 0;
     for (const auto& l : lignesEntete)
         ajouterEntete(rang++, 0, QString::fromUtf8(l[0]), QString::fromUtf8(l[1]), QString::fromUtf8(l[2]));
-    onglets()->addTab(creerOngletDac(), QStringLiteral("Verification DACs"));
+    ajouterOnglet(creerOngletDac(), QStringLiteral("Verification DACs"));
 }
 
 QWidget* FrmDasValide::creerOngletDac()

@@ -11,6 +11,7 @@
 #include "employees/frm_add_sal.h"
 #include "employees/frm_ins_num_sal.h"
 #include "platform/Chemins.h"
+#include "support/Clavier.h"
 #include "validation/VerificationFichier.h"
 
 namespace {
@@ -402,6 +403,39 @@ TEST_F(DialoguesCi, FermerToujoursAPortee)
     EXPECT_TRUE(env.boites.textes().isEmpty());
     d.num_saledit->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(env.boites.textes(), QStringList{"le montant saisi est incorrecte !"});
+}
+
+// "Ajouter" opens the dialog on the employee's number, where the first keys
+// go, not on "Fermer"; Tab then follows the screen, each keep box after the
+// field it keeps; Enter on "Créer" stores the line and the focus is back on
+// the number for the next one.
+TEST_F(DialoguesCi, AuClavierDepuisLOuverture)
+{
+    bool vu = false;
+    pendantLaFenetre([&] {
+        auto* d = env.fenetre<frm_add_LnCi>("frm_add_LnCi");
+        ASSERT_NE(d, nullptr);
+        vu = true;
+        activer(d);
+        EXPECT_EQ(QApplication::focusWidget(), d->num_saledit);
+        saisirAuClavier({"8512345678", "26"});
+        EXPECT_EQ(QApplication::focusWidget(), d->cmdins);
+        EXPECT_EQ(parcoursTabulation(11), QStringList({"MskDateEmbauche", "ChkDE", "MskDateArret", "MskDateReprise",
+                                                       "TxtNbHeure", "ChKNbh", "TxtMtHoraire", "ChkMth", "cmdok",
+                                                       "cmdanul", "num_saledit"}));
+        EXPECT_EQ(d->Lab_nom->text(), "BENALI");
+        EXPECT_EQ(d->TxtNbHeure->texte(), "112");
+        d->MskDateEmbauche->definirTexte("01/01/2020");
+        d->TxtMtHoraire->definirTexte("150,5");
+        d->cmdok->setFocus(Qt::TabFocusReason);
+        frapper(Qt::Key_Return);
+        EXPECT_EQ(env.boites.textes(), QStringList{kSucces});
+        EXPECT_EQ(QApplication::focusWidget(), d->num_saledit);
+        d->cmdanul->click();
+    });
+    l->cmdajt->click();
+    EXPECT_TRUE(vu);
+    EXPECT_EQ(lignesEnBase().size(), 1);
 }
 
 // "Fermer" closes the dialog and shows every line of the declaration again.

@@ -1,6 +1,7 @@
 #include "FixtureCi.h"
 
 #include "ci/DeclarationCi.h"
+#include "support/Clavier.h"
 
 namespace {
 
@@ -252,6 +253,29 @@ TEST_F(EntetesCi, PropositionsEtAvertissements)
                            "Erreur, le montant du brut à payer ne peut être nul ou négatif!",
                            "Veuillez saisir un nombre, comme montant total des charges TREVAQUIN 12.21% SVP !",
                            "Le code agence bancaire doit être sur 5 positions, compléter par des 0 à gauche SVP"}));
+}
+
+// The agency code left incomplete with Tab shows its message and takes the
+// focus back; the digits then typed fill it from its first empty place.
+TEST_F(EntetesCi, CodeAgenceTapeApresSonMessage)
+{
+    montrer(env);
+    FrmEntCi* f = ouvrir();
+    ASSERT_NE(f, nullptr);
+    f->CmbBnq->setFocus(Qt::TabFocusReason);
+    frapper(Qt::Key_Tab);
+    ASSERT_EQ(focus(), "MskAgbnq");
+    taperTexte("001");
+    frapper(Qt::Key_Tab);
+    EXPECT_EQ(env.boites.textes(),
+              QStringList({"Le code agence bancaire doit être sur 5 positions, compléter par des 0 à gauche SVP"}));
+    ASSERT_EQ(focus(), "MskAgbnq");
+    taperTexte("23");
+    EXPECT_EQ(f->MskAgbnq->texte(), "00123");
+    env.boites.vider();
+    frapper(Qt::Key_Tab);
+    EXPECT_TRUE(env.boites.textes().isEmpty());
+    EXPECT_EQ(focus(), "MskNCompteBnq");
 }
 
 TEST_F(EntetesCi, SuppressionRefuseeTantQuUneLigneLaPorte)

@@ -2,6 +2,7 @@
 
 #include "dac/BranchementDac.h"
 #include "dac/frm_add_Lndac.h"
+#include "support/Clavier.h"
 
 namespace {
 
@@ -150,6 +151,40 @@ TEST_F(AjoutLigneDac, OuvertureEtFermetureDepuisLaFenetreDesLignes)
     l->cmdajt->click();
     EXPECT_EQ(l->lignes()->nombre(), 0);
     EXPECT_TRUE(env.boites.textes().isEmpty());
+}
+
+// "Ajouter" opens the dialog on the list of employees, the choice that comes
+// first; in the entry Tab follows the screen, each keep box after the field
+// it keeps; a created line and "&Annuler" bring the focus back to the list
+// for the next employee.
+TEST_F(AjoutLigneDac, FocusEtTabulation)
+{
+    bool vu = false;
+    pendantLeDialogue([&](QDialog* dialogue) {
+        vu = true;
+        activer(dialogue);
+        EXPECT_EQ(focus(), "DataGrid1");
+    });
+    l->cmdajt->click();
+    EXPECT_TRUE(vu);
+
+    activer(d.get());
+    EXPECT_EQ(focus(), "DataGrid1");
+    prendre(1);
+    ASSERT_EQ(focus(), "CmbES");
+    EXPECT_EQ(parcoursTabulation(11), QStringList({"ChkDE", "MskDateES", "ChkDA", "TxtAssiette", "ChKDR", "CmbDT",
+                                                   "ChKNbh", "TxtNbJT", "ChkMth", "CmdInit", "cmdok"}));
+    saisir(0, "15/01/2020", "20 000.75", 0, "17");
+    frapper(Qt::Key_Return);
+    EXPECT_TRUE(env.boites.textes().isEmpty()) << env.boites.textes().join('|').toStdString();
+    EXPECT_TRUE(auChoix());
+    EXPECT_EQ(focus(), "DataGrid1");
+
+    prendre(3);
+    d->CmdInit->setFocus(Qt::TabFocusReason);
+    d->CmdInit->click();
+    EXPECT_TRUE(auChoix());
+    EXPECT_EQ(focus(), "DataGrid1");
 }
 
 // An employee taken from the list, the line typed and created: the row

@@ -123,6 +123,36 @@ TEST_F(AjoutLigneDas, OuvertureEtFermetureDepuisLaFenetreDesLignes)
     EXPECT_TRUE(env.boites.textes().isEmpty());
 }
 
+// "Ajouter" opens the dialog on the employee's number, where the first keys
+// go; Enter on "Créer" stores the line and the focus is back on the number
+// for the next employee.
+TEST_F(AjoutLigneDas, LaSaisieCommenceEtRepartDuNumero)
+{
+    bool vu = false;
+    pendantLeDialogue([&](QDialog* dialogue) {
+        auto* a = qobject_cast<frm_add_lndas*>(dialogue);
+        ASSERT_NE(a, nullptr);
+        vu = true;
+        activer(a);
+        EXPECT_EQ(QApplication::focusWidget(), a->num_saledit);
+        saisirAuClavier({"1200000000", "95"});
+        EXPECT_EQ(a->Lab_nom->text(), "DUPONT");
+    });
+    l->cmdajt->click();
+    EXPECT_TRUE(vu);
+    EXPECT_TRUE(env.boites.textes().isEmpty()) << env.boites.textes().join('|').toStdString();
+
+    d->show();
+    activer(d.get());
+    nommer("1200000000", "95");
+    remplir();
+    env.boites.repondre(RepOui);
+    d->cmdok->setFocus(Qt::TabFocusReason);
+    frapper(Qt::Key_Return);
+    EXPECT_EQ(env.boites.derniere().texte, kSucces);
+    EXPECT_EQ(QApplication::focusWidget(), d->num_saledit);
+}
+
 TEST_F(AjoutLigneDas, InsererGriseSansSalarieDansLeRegistre)
 {
     env.executer("delete from salarie");

@@ -13,6 +13,7 @@
 #include "employees/frm_add_sal.h"
 #include "platform/ChampMasque.h"
 #include "support/BaseTenue.h"
+#include "support/Clavier.h"
 #include "support/Environnement.h"
 
 namespace {
@@ -240,6 +241,75 @@ TEST_F(FrmAddSal, ChampsQuittes)
     f->mskdate->definirTexte(QStringLiteral("15/03/1985"));
     quitter(f->mskdate);
     EXPECT_TRUE(env.boites.boites().isEmpty());
+}
+
+// The birth date left empty with Tab shows its message and takes the focus
+// back; the date then typed fills it, and the date can be left.
+TEST_F(FrmAddSal, LaDateTapeeApresSonMessage)
+{
+    QApplication::setActiveWindow(f.get());
+    f->prenomedit->setFocus(Qt::TabFocusReason);
+    frapper(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), f->mskdate);
+    frapper(Qt::Key_Tab);
+    EXPECT_EQ(env.boites.textes(), QStringList{QStringLiteral("Veuillez saisir une date correcte SVP")});
+    ASSERT_EQ(QApplication::focusWidget(), f->mskdate);
+    taperTexte(QStringLiteral("12051988"));
+    EXPECT_EQ(f->mskdate->texte(), QStringLiteral("12/05/1988"));
+    env.boites.vider();
+    frapper(Qt::Key_Tab);
+    EXPECT_TRUE(env.boites.boites().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), f->presumeCheck);
+}
+
+// The window opens on the SS number; Tab follows the screen frame by frame,
+// from top to bottom and left to right, and passes the locked fields over.
+// Opened for a declaration line, the number locked, it opens on the surname.
+TEST_F(FrmAddSal, TabulationSelonLEcran)
+{
+    QApplication::setActiveWindow(f.get());
+    EXPECT_EQ(QApplication::focusWidget(), f->num_salmask);
+    f->mskdate->definirTexte(QStringLiteral("15/03/1985"));
+    const QStringList ecran = {
+        "clemask",      "cmdok",          "cmdanul",    "nomedit",       "prenomedit",    "mskdate",
+        "presumeCheck", "etrangerCheck",  "sfedit",     "CmbSexe",       "MskNumActeNaiss", "CmbWilaya",
+        "CmbCommune",   "lieu_naissedit", "profesedit", "PrenomPere",    "NomMere",       "PrenomMere",
+        "MskNin",       "villeEdit",      "c_postalEdit", "MskNTel",     "TxtPIN",        "TxtEmail",
+        "adredit",      "num_cpt_ccpedit", "cle_ccpmask", "num_cpt_bancedit", "blancCheck", "num_salmask"};
+    EXPECT_EQ(parcoursTabulation(int(ecran.size())), ecran);
+
+    // The number and key locked by the box, the birth certificate and the
+    // NIN by "Étranger" (which frees the nationality).
+    f->blancCheck->setChecked(true);
+    f->etrangerCheck->setChecked(true);
+    f->blancCheck->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(parcoursTabulation(2), QStringList({"cmdok", "cmdanul"}));
+    f->CmbSexe->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(parcoursTabulation(2), QStringList({"CmbNationalite", "lieu_naissedit"}));
+    f->PrenomMere->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(parcoursTabulation(1), QStringList({"villeEdit"}));
+    EXPECT_EQ(parcoursTabulation(1, Qt::ShiftModifier), QStringList({"PrenomMere"}));
+
+    frm_add_sal ligne;
+    ligne.preparerLigneDeclaration(QStringLiteral("8512345678"), QStringLiteral("26"));
+    ligne.show();
+    QApplication::setActiveWindow(&ligne);
+    EXPECT_EQ(QApplication::focusWidget(), ligne.nomedit);
+}
+
+// Enter on "Créer" saves the employee and the cleared window starts again on
+// the SS number, where the next employee is typed.
+TEST_F(FrmAddSal, ApresUnEnregistrementLaSaisieRepartDuNumero)
+{
+    QApplication::setActiveWindow(f.get());
+    remplirNational();
+    f->cmdok->setFocus(Qt::TabFocusReason);
+    frapper(Qt::Key_Return);
+    EXPECT_EQ(env.boites.textes(), QStringList{Succes});
+    ASSERT_EQ(QApplication::focusWidget(), f->num_salmask);
+    saisirAuClavier({QStringLiteral("9012345678"), QStringLiteral("12")});
+    EXPECT_EQ(f->num_salmask->texte(), QStringLiteral("9012345678"));
+    EXPECT_EQ(f->clemask->texte(), QStringLiteral("12"));
 }
 
 TEST_F(FrmAddSal, CreeUnNationalAvecNumero)

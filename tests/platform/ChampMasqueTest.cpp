@@ -3,6 +3,8 @@
 // field gets.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QMdiArea>
@@ -15,6 +17,7 @@
 
 #include "platform/ChampMasque.h"
 #include "platform/ParametresRegionaux.h"
+#include "support/Clavier.h"
 
 namespace {
 
@@ -394,6 +397,112 @@ TEST(ChampMasque, LesFenetresFillesSontDesFenetres)
     champs[0]->setFocus(Qt::MouseFocusReason);
     voisins[0]->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(quitte.count(), 1);
+}
+
+// However a masked field gets the focus back without a click, what is typed
+// then fills it from its first empty place: after another window such as a
+// message box took the focus and gave it back, after the program put the
+// focus there, as after Tab and Shift+Tab (which select the whole text). The
+// keys go through the window, as the keyboard sends them.
+TEST_F(FocusMasque, LeFocusRevenuSansClicRemplitDepuisLaPremierePlaceLibre)
+{
+    using Retour = std::function<void(QWidget& fenetre, ChampMasque& champ)>;
+    const Retour tab = [](QWidget&, ChampMasque&) { frapper(Qt::Key_Tab); };
+    const Retour majTab = [](QWidget&, ChampMasque&) { frapper(Qt::Key_Tab, Qt::ShiftModifier); };
+    // A message box shown once the field is left, as its own check shows
+    // one, and the focus put back into the field meanwhile.
+    const Retour boite = [](QWidget& fenetre, ChampMasque& champ) {
+        QWidget autre;
+        autre.show();
+        QApplication::setActiveWindow(&autre);
+        champ.setFocus(Qt::OtherFocusReason);
+        autre.hide();
+        // What the window system says of the two windows comes first.
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(&fenetre);
+    };
+    const Retour programme = [](QWidget&, ChampMasque& champ) { champ.setFocus(Qt::OtherFocusReason); };
+    struct Cas {
+        const char* retour;
+        Retour revenir;
+        const char* avant;
+        const char* tape;
+        const char* attendu;
+    };
+    const Cas cas[] = {
+        {"Tab", tab, "", "12051988", "12/05/1988"},
+        {"Maj+Tab", majTab, "", "12051988", "12/05/1988"},
+        {"boîte", boite, "", "12051988", "12/05/1988"},
+        {"boîte", boite, "12/05", "1988", "12/05/1988"},
+        {"boîte", boite, "31/02/1990", "28", "28/02/1990"},
+        {"programme", programme, "", "12051988", "12/05/1988"},
+        {"programme", programme, "12/__/1988", "05", "12/05/1988"},
+        {"programme", programme, "12/05/1988", "01021990", "01/02/1990"},
+    };
+    second_->definirMasque(QStringLiteral("##/##/####"), kSouligne);
+    for (const Cas& c : cas) {
+        second_->definirTexte(QString::fromUtf8(c.avant));
+        // Entered with Tab and left with Tab, the caret past the places.
+        premier_->setFocus(Qt::TabFocusReason);
+        frapper(Qt::Key_Tab);
+        ASSERT_TRUE(second_->hasFocus());
+        second_->setCursorPosition(10);
+        frapper(Qt::Key_Tab);
+        ASSERT_TRUE(premier_->hasFocus());
+
+        c.revenir(fenetre_, *second_);
+        ASSERT_TRUE(second_->hasFocus()) << c.retour;
+        taperTexte(QString::fromUtf8(c.tape));
+        EXPECT_EQ(s(second_->texte()), c.attendu) << c.retour << ", avant : " << c.avant;
+    }
+}
+
+// A check of the window that watches the field and takes the focus back as
+// the field is left, before the field itself sees it go (an event filter, as
+// the employee windows' check of the birth date): the digits then typed fill
+// the field too.
+TEST_F(FocusMasque, LeFocusReprisAuDepartRemplitDepuisLaPremierePlaceLibre)
+{
+    class Reprise : public QObject {
+    public:
+        explicit Reprise(ChampMasque* champ) : champ_(champ) {}
+
+    protected:
+        bool eventFilter(QObject* objet, QEvent* e) override
+        {
+            // An incomplete date cannot be left.
+            if (objet == champ_ && e->type() == QEvent::FocusOut && champ_->texte().contains(kSouligne))
+                champ_->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+
+    private:
+        ChampMasque* champ_;
+    };
+    second_->definirMasque(QStringLiteral("##/##/####"), kSouligne);
+    second_->vider();
+    Reprise reprise(second_);
+    second_->installEventFilter(&reprise);
+    premier_->setFocus(Qt::TabFocusReason);
+    frapper(Qt::Key_Tab);
+    frapper(Qt::Key_Tab);
+    ASSERT_TRUE(second_->hasFocus());
+    taperTexte(QStringLiteral("12051988"));
+    EXPECT_EQ(s(second_->texte()), "12/05/1988");
+    frapper(Qt::Key_Tab);
+    EXPECT_TRUE(premier_->hasFocus());
+}
+
+// A click puts the caret where it lands, inside what was typed too.
+TEST_F(FocusMasque, LeClicGardeLeCurseurOuIlTombe)
+{
+    second_->definirMasque(QStringLiteral("##/##/####"), kSouligne);
+    second_->definirTexte(QStringLiteral("12/05"));
+    QTest::mouseClick(second_, Qt::LeftButton, {}, QPoint(4, second_->height() / 2));
+    ASSERT_TRUE(second_->hasFocus());
+    EXPECT_EQ(second_->cursorPosition(), 0);
+    taperTexte(QStringLiteral("3"));
+    EXPECT_EQ(s(second_->texte()), "32/05/____");
 }
 
 // An amount field shows its number formatted while it does not have the

@@ -1,12 +1,15 @@
 #pragma once
 
 // Enter as the keyboard sends it: to the widget that holds the focus, from
-// the main keys or the keypad, pressed once or held.
+// the main keys or the keypad, pressed once or held; and any key, or typed
+// text, through the handle of the window that holds the focus.
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 enum class Entree { Clavier, Pave };
@@ -55,4 +58,59 @@ inline void repeterEntree(int fois, Repetition forme = Repetition::Marquee)
             envoyer(QEvent::KeyRelease);
         envoyer(QEvent::KeyPress);
     }
+}
+
+// Keys as the window system sends them: to the handle of the window that
+// holds the focus, which passes each to its focused widget, through the
+// shortcuts, the event filters and the Tab chain on the way.
+inline QWindow* fenetreAuFocus()
+{
+    QWidget* w = controleAuFocus();
+    return w ? w->window()->windowHandle() : nullptr;
+}
+
+// Makes a shown window the active one, as the window system does before the
+// user types: what the window system had still to say of the windows comes
+// first, so that it does not move the focus in the middle of the typing.
+inline void activer(QWidget* fenetre)
+{
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(fenetre);
+}
+
+// A key pressed and released once (Tab, Shift+Tab, Home...).
+inline void frapper(Qt::Key touche, Qt::KeyboardModifiers modificateurs = Qt::NoModifier)
+{
+    if (QWindow* fenetre = fenetreAuFocus())
+        QTest::keyClick(fenetre, touche, modificateurs);
+}
+
+// Text typed key by key, each key going where the focus stands when it comes.
+inline void taperTexte(const QString& texte)
+{
+    for (QChar c : texte)
+        if (QWindow* fenetre = fenetreAuFocus())
+            QTest::keyClick(fenetre, c.toLatin1());
+}
+
+// Texts typed into the fields that follow one another, each left with Tab.
+inline void saisirAuClavier(const QStringList& textes)
+{
+    for (const QString& texte : textes) {
+        taperTexte(texte);
+        frapper(Qt::Key_Tab);
+    }
+}
+
+// The object names of the controls the focus stands on after each of so
+// many presses of Tab (Shift+Tab with the Shift modifier).
+inline QStringList parcoursTabulation(int fois, Qt::KeyboardModifiers modificateurs = Qt::NoModifier)
+{
+    QStringList noms;
+    for (int i = 0; i < fois; ++i) {
+        frapper(Qt::Key_Tab, modificateurs);
+        const QWidget* w = QApplication::focusWidget();
+        noms << (w ? w->objectName() : QString());
+    }
+    return noms;
 }

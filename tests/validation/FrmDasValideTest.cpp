@@ -11,6 +11,7 @@
 
 #include "platform/Impression.h"
 #include "support/Environnement.h"
+#include "support/Clavier.h"
 #include "support/LecturePdf.h"
 #include "validation/FrmDasValide.h"
 #include "AffichageQt.h"
@@ -113,6 +114,28 @@ TEST_F(FrmDasValideTest, VerificationAfficheListesEtiquettesEtBoites)
     EXPECT_TRUE(entrees(f, "ListeErrRejet").isEmpty());
     EXPECT_EQ(controle<QLabel>(f, "LabEmpl")->text(), QString());
     EXPECT_TRUE(controle<QTabWidget>(f, "SSTab1")->isEnabled());
+}
+
+// In the third tab, Tab goes through the sixteen month and quarter boxes row
+// by row, then "Vérifier DAS/DACs", then "Fermer" under the tabs.
+TEST_F(FrmDasValideTest, TabulationDuTroisiemeOnglet)
+{
+    env.principale()->show();
+    QApplication::setActiveWindow(env.principale());
+    FrmDasValide* f = ouvrir();
+    ASSERT_NE(f, nullptr);
+    env.dialogues.choisirFichier(fichierDas({employe(QStringLiteral("BENALI"))}));
+    controle<QPushButton>(f, "CmdExtFichier")->click();
+    auto* onglets = controle<QTabWidget>(f, "SSTab1");
+    ASSERT_TRUE(onglets->isEnabled());
+    onglets->setCurrentIndex(2);
+    controle<QPushButton>(f, "CmdExtFichier")->setFocus(Qt::TabFocusReason);
+    // From the tab bar into the tab.
+    EXPECT_EQ(parcoursTabulation(1), QStringList({"qt_tabwidget_tabbar"}));
+    const QStringList ecran = {"Txt07", "Txt08", "Txt09", "TxtT3", "Txt10", "Txt11", "Txt12", "TxtT4", "Txt01",
+                               "Txt02", "Txt03", "TxtT1", "Txt04", "Txt05", "Txt06", "TxtT2", "CmdVerifier", "cmdexit"};
+    EXPECT_EQ(parcoursTabulation(int(ecran.size())), ecran);
+    EXPECT_EQ(parcoursTabulation(1, Qt::ShiftModifier), QStringList({"CmdVerifier"}));
 }
 
 TEST_F(FrmDasValideTest, ImpressionDesListes)
