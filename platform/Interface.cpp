@@ -70,15 +70,16 @@ bool prendLesRetoursALaLigne(const QObject* objet)
 // Enter presses the button that has the focus, in every window, and nothing
 // else that the user did not choose.
 //
-// A key press reaches the widget with the focus first, then each of its
-// parents up to its window while none takes it; the filter sees each step.
-// Qt lets a focused push button take Enter only within a dialog, and there
-// only when the button is auto-default, which the program's dialogs mostly
-// turn off: the filter presses the focused button itself, everywhere. A key
-// that no widget took reaches its dialog, which presses its default button.
-// Showing a dialog that has none, Qt makes its first auto-default button the
-// default (a search, for instance), and an auto-default button is the default
-// while it has the focus: so each time a dialog of the program is shown, its
+// A key press from the keyboard reaches its window first, then the widget
+// with the focus, then each of its parents up to its window while none takes
+// it; the filter sees each step. Qt lets a focused push button take Enter
+// only within a dialog, and there only when the button is auto-default,
+// which the program's dialogs mostly turn off, and a tool button never: the
+// filter presses the focused button itself, everywhere. A key that no widget
+// took reaches its dialog, which presses its default button. Showing a
+// dialog that has none, Qt makes its first auto-default button the default
+// (a search, for instance), and an auto-default button is the default while
+// it has the focus: so each time a dialog of the program is shown, its
 // buttons but a default one the program set are made not auto-default before
 // Qt looks for one, and the dialog shows and presses no default button but
 // the one the program set. Qt's own dialogs keep theirs. A held key repeats

@@ -54,6 +54,16 @@ QStringList textesDe(QWidget* dialogue)
     return textes;
 }
 
+// The dialog of that kind on screen; another one is closed.
+template <class Dialogue> Dialogue* dialogueMontre()
+{
+    QWidget* montre = QApplication::activeModalWidget();
+    auto* dialogue = qobject_cast<Dialogue*>(montre);
+    if (!dialogue && montre)
+        montre->close();
+    return dialogue;
+}
+
 // The English texts among them, as the test's message shows them.
 std::string enAnglais(const QStringList& textes, const QStringList& anglais)
 {
@@ -216,12 +226,9 @@ TEST(DialoguesFichier, EnFrancais)
         QStringList types;
         QObject contexte;
         QTimer::singleShot(0, &contexte, [&] {
-            auto* dialogue = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialogue) {
-                if (QWidget* autre = QApplication::activeModalWidget())
-                    autre->close();
+            auto* dialogue = dialogueMontre<QFileDialog>();
+            if (!dialogue)
                 return;
-            }
             textes = textesDe(dialogue);
             if (const QAbstractFileIconProvider* types_ = dialogue->iconProvider())
                 for (const QString& chemin : {dossier.filePath(QStringLiteral("sous-dossier")), QDir::rootPath(), tube})
@@ -255,12 +262,9 @@ TEST(DialoguesFichier, ImpressionEnFrancais)
     QStringList proprietes;
     QObject contexte;
     QTimer::singleShot(0, &contexte, [&] {
-        auto* dialogue = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        if (!dialogue) {
-            if (QWidget* autre = QApplication::activeModalWidget())
-                autre->close();
+        auto* dialogue = dialogueMontre<QPrintDialog>();
+        if (!dialogue)
             return;
-        }
         textes = textesDe(dialogue);
         QTimer::singleShot(0, &contexte, [&] {
             QWidget* fenetre = QApplication::activeModalWidget();

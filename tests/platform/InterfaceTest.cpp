@@ -44,6 +44,17 @@ std::unique_ptr<QWidget> fenetre(bool dialogue)
     return std::make_unique<QWidget>();
 }
 
+// A "Supprimer" button in the window that asks the question of a deletion in
+// a message box shown on screen; *reponse receives the answer.
+QPushButton* supprimerQuiDemande(QWidget* fenetre, int* reponse)
+{
+    auto* supprimer = new QPushButton(QStringLiteral("Supprimer"), fenetre);
+    QObject::connect(supprimer, &QPushButton::clicked, supprimer, [reponse] {
+        *reponse = BoiteMessage(QStringLiteral("Confirmez la suppression ?"), BoutonsOKAnnuler, QStringLiteral("Suppression"));
+    });
+    return supprimer;
+}
+
 } // namespace
 
 // The test program prepares the interface as the program does: Enter and the
@@ -201,11 +212,8 @@ TEST(ToucheEntree, LaRepetitionNeRepondPasALaBoiteOuverte)
     };
     for (const auto& c : cas) {
         QWidget fenetre;
-        auto* supprimer = new QPushButton(QStringLiteral("Supprimer"), &fenetre);
         int reponse = 0;
-        QObject::connect(supprimer, &QPushButton::clicked, supprimer, [&reponse] {
-            reponse = BoiteMessage(QStringLiteral("Confirmez la suppression ?"), BoutonsOKAnnuler, QStringLiteral("Suppression"));
-        });
+        QPushButton* supprimer = supprimerQuiDemande(&fenetre, &reponse);
         activer(&fenetre, supprimer);
 
         bool ouverteApres = false;
@@ -302,16 +310,13 @@ TEST(ToucheEchap, CliqueLeBoutonFermerDeLaFenetre)
 TEST(ToucheEchap, LaBoiteDeMessageGardeLaSienne)
 {
     QDialog fenetre;
-    auto* supprimer = new QPushButton(QStringLiteral("Supprimer"), &fenetre);
+    int reponse = 0;
+    QPushButton* supprimer = supprimerQuiDemande(&fenetre, &reponse);
     auto* fermer = new QPushButton(QStringLiteral("Fermer"), &fenetre);
     auto* disposition = new QVBoxLayout(&fenetre);
     disposition->addWidget(supprimer);
     disposition->addWidget(fermer);
     Compteur clics(fermer);
-    int reponse = 0;
-    QObject::connect(supprimer, &QPushButton::clicked, supprimer, [&reponse] {
-        reponse = BoiteMessage(QStringLiteral("Confirmez la suppression ?"), BoutonsOKAnnuler, QStringLiteral("Suppression"));
-    });
     activer(&fenetre, supprimer);
     bool boiteMontree = false;
     QMetaObject::invokeMethod(
