@@ -5,6 +5,8 @@
 #include "platform/FichierTexte.h"
 #include "platform/RaisonSysteme.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +20,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryFile>
+#include <QToolBar>
+#include <QToolButton>
 #include <cmath>
 
 namespace {
@@ -43,7 +47,7 @@ public:
         cible_ = imprimante.outputFileName();
         provisoire_.setFileTemplate(cible_ + QStringLiteral(".XXXXXX"));
         if (!provisoire_.open()) {
-            *erreur = messageNonEcrit(raisonFichier(provisoire_));
+            *erreur = surLeFichier(raisonFichier(provisoire_));
             return false;
         }
         // The printer opens the file itself.
@@ -59,22 +63,24 @@ public:
         QFile f(provisoire_.fileName());
         const QByteArray document = f.open(QIODevice::ReadOnly) ? lireOctetsFichier(f) : QByteArray();
         if (!documentEntier(document)) {
-            *erreur = messageNonEcrit(raisonDocumentCourt());
+            *erreur = surLeFichier(raisonDocumentCourt());
             return false;
         }
         QString raison;
         if (!ecrireFichierEntier(cible_, document, &raison)) {
-            *erreur = messageNonEcrit(raison);
+            *erreur = surLeFichier(raison);
             return false;
         }
         return true;
     }
-    // "Le fichier ... n'a pas pu être écrit.", the system's reason, when
-    // known, as a sentence on a second line.
-    QString messageNonEcrit(const QString& raison = QString()) const
+    // Why the file could not be written, in the form of the exports'
+    // failures: "<file> : <reason>", the reason as a clause (the system's,
+    // RaisonSysteme.h); a document left short for no reason the system gave
+    // says so.
+    QString surLeFichier(const QString& raison) const
     {
-        const QString message = QStringLiteral("Le fichier %1 n'a pas pu être écrit.").arg(cible_);
-        return raison.isEmpty() ? message : message + QStringLiteral("\r\n") + enPhrase(raison);
+        return QDir::toNativeSeparators(cible_) + QStringLiteral(" : ")
+            + (raison.isEmpty() ? QStringLiteral("le document n'a pas pu y être écrit en entier") : raison);
     }
 
 private:
@@ -112,6 +118,25 @@ private:
 bool vaDansUnFichier(const QPrinter& imprimante)
 {
     return imprimante.outputFormat() == QPrinter::PdfFormat && !imprimante.outputFileName().isEmpty();
+}
+
+// The preview from the keyboard: Ctrl+P prints as its print button does
+// (the print dialog, then the print), and Tab reaches the buttons of its
+// bar, the print button among them, which Qt leaves out of the tab chain.
+// The bar is kept whole, the preview as wide as it: buttons that do not fit
+// go behind an extension button, out of Tab's reach. The print action is the
+// one Qt names "Print" in its own words.
+void preparerClavier(QPrintPreviewDialog& apercu)
+{
+    const QString imprimer = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction* action : apercu.findChildren<QAction*>())
+        if (action->text() == imprimer)
+            action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    for (QToolBar* barre : apercu.findChildren<QToolBar*>()) {
+        for (QToolButton* bouton : barre->findChildren<QToolButton*>())
+            bouton->setFocusPolicy(Qt::TabFocus);
+        barre->setMinimumWidth(barre->sizeHint().width());
+    }
 }
 } // namespace
 
@@ -226,6 +251,7 @@ bool apercu(QWidget* parent, const QString& titre, const std::function<void(QPri
     bool echec = false;
     QPrintPreviewDialog dialogue(imprimante.get(), parent);
     dialogue.setWindowTitle(titre);
+    preparerClavier(dialogue);
     QObject::connect(&dialogue, &QPrintPreviewDialog::paintRequested, &dialogue, [&](QPrinter* p) {
         // The preview draws its pages through an engine of its own; its
         // print button prints into a PDF file through the PDF engine, and
@@ -317,7 +343,7 @@ struct ImprimanteLignes::Etat {
         }
         if (!peintre.begin(imprimante.get())) {
             echouer(erreur, sortie.detournee()
-                                ? QStringLiteral("L'impression n'a pas pu commencer dans le fichier %1.").arg(sortie.cible())
+                                ? sortie.surLeFichier(QStringLiteral("l'impression n'a pas pu y commencer"))
                                 : QStringLiteral("L'impression n'a pas pu commencer sur l'imprimante %1.")
                                       .arg(imprimante->printerName()));
             return false;

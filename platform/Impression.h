@@ -41,9 +41,11 @@ std::unique_ptr<QPrinter> nouvelleImprimante(const DestinationImpression& destin
                                              QString* erreur = nullptr);
 
 // A report preview: shows the pages that peindre draws, on pages of that
-// orientation, with printing from the preview. Redirected: prints straight to
-// the PDF and shows nothing. Returns false when printing failed; *erreur then
-// says why, when that is known (a PDF file that could not be written).
+// orientation, with printing from the preview, by its print button or Ctrl+P;
+// Tab reaches the buttons of its bar. Redirected: prints straight to the PDF
+// and shows nothing. Returns false when printing failed; *erreur then says
+// why, when that is known: for a PDF file that could not be written,
+// "<file> : <reason>", as the exports' failures give it.
 bool apercu(QWidget* parent, const QString& titre, const std::function<void(QPrinter*)>& peindre,
             QPageLayout::Orientation orientation = QPageLayout::Portrait, QString* erreur = nullptr);
 
@@ -51,7 +53,8 @@ bool apercu(QWidget* parent, const QString& titre, const std::function<void(QPri
 struct ResultatImpression {
     bool annulee = false;    // the user cancelled the dialog: nothing printed
     bool imprimee = false;
-    QString erreur;          // why the print failed (neither cancelled nor printed)
+    QString erreur;          // why the print failed (neither cancelled nor printed); for a PDF
+                             // file, "<file> : <reason>"
 };
 // Prints a document without a preview: the print dialog (DialogueImprimer,
 // scripted by ScriptDialogues) says where, a printer or a PDF file, and how

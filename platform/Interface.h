@@ -14,13 +14,17 @@ QString installerPolice();
 
 // Qt's own French texts (standard buttons and dialogs: "Oui", "Non",
 // "Annuler", "Ouvrir", "Imprimer"), from the Qt translations the system
-// installs. False when they are not there: those texts then stay in English.
+// installs, and after them the program's own French for the words of the
+// file and print dialogs that those translations lack ("Dossier" in the file
+// dialogs, TraductionComplementaire.h). False when Qt's translations are not
+// there: those texts then stay in English.
 bool installerTraductionsQt();
 
 // The Enter key, the same in every window of the program and the tests:
 // - Enter, and the keypad's Enter, with no other modifier, press the push
 //   button that has the focus, in every window, dialogs included, whether or
-//   not the button is auto-default;
+//   not the button is auto-default, and so the tool button that has it (the
+//   print preview's bar);
 // - with no push button focused, Enter in a dialog of the program presses
 //   only a default button the program set (setDefault), never one that Qt
 //   would choose by itself: each time such a dialog is shown, its other push
@@ -33,8 +37,18 @@ bool installerTraductionsQt();
 // - a held Enter acts once: its repeated presses (marked as repeated, or, as
 //   X11 often sends them, each at the very time of a release) press no
 //   button, neither the focused one nor a default one, nor that of the box
-//   its first press opened; a multi-line text takes them as new lines.
+//   its first press opened; a multi-line text takes them as new lines, one
+//   per repeat, as the keyboard sends them through the window.
 void installerToucheEntree();
 
-// All three.
+// The Escape key, the same in every window of the program and the tests: it
+// closes a window only as the window's "Fermer" does. In a window that shows
+// a "Fermer", dialogs and child windows of the main window alike, Escape
+// clicks it, and does nothing while it is disabled; a window without one
+// keeps Qt's behaviour (a dialog is rejected). A widget that takes Escape
+// for itself (an open list) keeps it, and Qt's own dialogs (message boxes,
+// file, print and preview dialogs) keep their own Escape.
+void installerToucheEchap();
+
+// All four.
 void preparerInterface();

@@ -63,8 +63,10 @@ IssueImpression imprimerConstats(QWidget* parent, const ListesConstats& listes, 
     if (!choix.choisi)
         return IssueImpression::Annulee;
 
+    // The reason on a second line, as the exports' failures give theirs: for
+    // a PDF file, "<file> : <reason>".
     auto echec = [](const QString& raison) {
-        BoiteMessage(QStringLiteral("L'impression a échoué : ") + raison, IconeExclamation);
+        BoiteMessage(QStringLiteral("L'impression a échoué :\r\n") + raison, IconeExclamation);
         return IssueImpression::Echec;
     };
     ImprimanteLignes imprimante(choix.destination);

@@ -185,7 +185,7 @@ TEST_F(ImpressionDas, ErreurDeLaBase)
 }
 
 // A PDF file that cannot be written is said with its reason in French, under
-// the printout's failure.
+// the printout's failure, as the exports say theirs: "<file> : <reason>".
 TEST_F(ImpressionDas, FichierImpossibleDitPourquoi)
 {
     frmentdas* f = ouvrirSur(1);
@@ -194,8 +194,8 @@ TEST_F(ImpressionDas, FichierImpossibleDitPourquoi)
     Impression::redirigerVersPdf(impossible);
     f->CmdCD->click();
     ASSERT_EQ(env.boites.boites().size(), 1);
-    EXPECT_EQ(env.boites.derniere().texte, "L'impression n'a pas pu être terminée.\r\nLe fichier " + impossible
-                                               + " n'a pas pu être écrit.\r\nFichier ou dossier introuvable.");
+    EXPECT_EQ(env.boites.derniere().texte,
+              "L'impression n'a pas pu être terminée.\r\n" + impossible + " : fichier ou dossier introuvable");
     EXPECT_EQ(env.boites.derniere().icone(), IconeExclamation);
     EXPECT_FALSE(QFile::exists(impossible));
 }
@@ -230,9 +230,9 @@ ROUTINE_PROGRAMME(impressionDasSansPlace)
 
 // A printout into a PDF file that cannot grow (a full disk; here a limit on
 // the size of the files of the program that prints) does not end the
-// program: its box gives the system's reason in French on a line of its
-// own; an earlier file of that name stays as it was and nothing is left
-// beside it.
+// program: its box gives the file and the system's reason in French on a
+// line of its own; an earlier file of that name stays as it was and nothing
+// is left beside it.
 TEST_F(ImpressionDas, SansPlaceLaBoiteDitPourquoi)
 {
     const QByteArray ancien("%PDF-1.4 d'une impression précédente\n%%EOF\n");
@@ -240,8 +240,8 @@ TEST_F(ImpressionDas, SansPlaceLaBoiteDitPourquoi)
     const IssueExportEnfant issue = exporterDansUnEnfant(QStringLiteral("impressionDasSansPlace"), 4096, {pdf});
     ASSERT_EQ(issue.code, 0) << issue.sortie.toStdString();
     ASSERT_EQ(issue.boites.size(), 1) << issue.sortie.toStdString();
-    EXPECT_EQ(issue.boites[0].texte, "L'impression n'a pas pu être terminée.\r\nLe fichier " + pdf
-                                         + " n'a pas pu être écrit.\r\nLe fichier dépasserait la taille permise.");
+    EXPECT_EQ(issue.boites[0].texte,
+              "L'impression n'a pas pu être terminée.\r\n" + pdf + " : le fichier dépasserait la taille permise");
     EXPECT_EQ(issue.boites[0].icone(), IconeExclamation);
     EXPECT_EQ(lireOctets(pdf), ancien);
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{"das.pdf"});

@@ -10,14 +10,48 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 
 #include "platform/DialoguesFichier.h"
 #include "platform/Impression.h"
 #include "support/LecturePdf.h"
 
 namespace {
+
+// In the print dialog on screen: "Print to File (PDF)" into that file, and
+// "Imprimer". False when the dialog is not the print dialog or lacks those.
+bool imprimerDansLePdf(const QString& pdf)
+{
+    auto* dialogue = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (!dialogue) {
+        if (QWidget* autre = QApplication::activeModalWidget())
+            autre->close();
+        return false;
+    }
+    auto* imprimantes = dialogue->findChild<QComboBox*>(QStringLiteral("printers"));
+    auto* fichier = dialogue->findChild<QLineEdit*>(QStringLiteral("filename"));
+    auto* boutons = dialogue->findChild<QDialogButtonBox*>();
+    QPushButton* imprimer = boutons ? boutons->button(QDialogButtonBox::Ok) : nullptr;
+    int pdfPropose = -1;
+    for (int i = 0; imprimantes && i < imprimantes->count(); ++i)
+        if (imprimantes->itemText(i).contains(QLatin1String("PDF")))
+            pdfPropose = i;
+    if (!fichier || !imprimer || pdfPropose < 0) {
+        dialogue->reject();
+        return false;
+    }
+    imprimantes->setCurrentIndex(pdfPropose);
+    fichier->setText(pdf);
+    imprimer->click();
+    return true;
+}
 
 // The print dialog shown for real, as on a machine without a printer: the
 // user picks "Print to File (PDF)", names the file and presses "Imprimer";
@@ -30,31 +64,11 @@ TEST(DialogueImpression, FichierPdfChoisiAuDialogue)
     bool pdfPropose = false;
     QObject contexte;
     QTimer::singleShot(0, &contexte, [&] {
-        auto* dialogue = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        if (!dialogue) {
-            if (QWidget* autre = QApplication::activeModalWidget())
-                autre->close();
-            return;
-        }
-        auto* imprimantes = dialogue->findChild<QComboBox*>(QStringLiteral("printers"));
-        auto* fichier = dialogue->findChild<QLineEdit*>(QStringLiteral("filename"));
-        auto* boutons = dialogue->findChild<QDialogButtonBox*>();
-        if (!imprimantes || !fichier || !boutons) {
-            dialogue->reject();
-            return;
-        }
-        for (int i = 0; i < imprimantes->count(); ++i)
-            if (imprimantes->itemText(i).contains(QLatin1String("PDF"))) {
-                imprimantes->setCurrentIndex(i);
-                pdfPropose = true;
-            }
-        fichier->setText(pdf);
-        QPushButton* imprimer = boutons->button(QDialogButtonBox::Ok);
-        boutonImprimer = imprimer ? imprimer->text().remove(QLatin1Char('&')) : QString();
-        if (pdfPropose && imprimer)
-            imprimer->click();
-        else
-            dialogue->reject();
+        if (auto* dialogue = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()))
+            if (auto* boutons = dialogue->findChild<QDialogButtonBox*>())
+                if (QPushButton* imprimer = boutons->button(QDialogButtonBox::Ok))
+                    boutonImprimer = imprimer->text().remove(QLatin1Char('&'));
+        pdfPropose = imprimerDansLePdf(pdf);
     });
     const ChoixImpression choix = DialogueImprimer(nullptr);
     EXPECT_TRUE(pdfPropose);
@@ -128,6 +142,85 @@ TEST(DialogueImpression, FichierProposeDansLaRacine)
         qunsetenv("DAS_TREVAQUIN_RACINE");
     else
         qputenv("DAS_TREVAQUIN_RACINE", avant);
+}
+
+// The preview's print button, as its bar shows it.
+QToolButton* boutonImprimer(QPrintPreviewDialog& apercu)
+{
+    for (QToolBar* barre : apercu.findChildren<QToolBar*>())
+        for (QAction* a : barre->actions())
+            if (a->text() == QCoreApplication::translate("QPrintPreviewDialog", "Print"))
+                return qobject_cast<QToolButton*>(barre->widgetForAction(a));
+    return nullptr;
+}
+
+// Answers the print dialog each time it shows, whenever that is: a key sent
+// through a window lets the pending events run before the dialog opens.
+class ReponseAuDialogue : public QObject {
+public:
+    explicit ReponseAuDialogue(std::function<void()> reponse) : reponse_(std::move(reponse))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        if (evenement->type() == QEvent::Show && qobject_cast<QPrintDialog*>(objet))
+            QMetaObject::invokeMethod(this, reponse_, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    std::function<void()> reponse_;
+};
+
+// The preview prints from the keyboard, as from its print button: Ctrl+P, or
+// Tab up to the print button and Enter, open the print dialog, and the
+// print then goes where it says (here a PDF file). The keys come through
+// the preview's window, as the keyboard sends them.
+TEST(DialogueImpression, ApercuImprimeAuClavier)
+{
+    enum class Touches { CtrlP, TabPuisEntree };
+    for (const Touches touches : {Touches::CtrlP, Touches::TabPuisEntree}) {
+        const int cas = int(touches);
+        QTemporaryDir dossier;
+        const QString pdf = dossier.filePath(QStringLiteral("lignes.pdf"));
+        bool boutonAtteint = false;
+        bool dialogueMontre = false;
+        ReponseAuDialogue reponse([&] { dialogueMontre = imprimerDansLePdf(pdf); });
+        QObject contexte;
+        QTimer::singleShot(0, &contexte, [&] {
+            auto* apercu = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (!apercu)
+                return;
+            QApplication::setActiveWindow(apercu);
+            QWindow* fenetre = apercu->windowHandle();
+            if (touches == Touches::CtrlP) {
+                QTest::keyClick(fenetre, Qt::Key_P, Qt::ControlModifier);
+            } else {
+                QToolButton* imprimer = boutonImprimer(*apercu);
+                for (int i = 0; i < 40 && imprimer && !boutonAtteint; ++i) {
+                    QTest::keyClick(fenetre, Qt::Key_Tab);
+                    boutonAtteint = QApplication::focusWidget() == imprimer;
+                }
+                if (boutonAtteint)
+                    QTest::keyClick(fenetre, Qt::Key_Return);
+            }
+            if (apercu->isVisible())
+                apercu->reject();
+        });
+        const bool imprime = Impression::apercu(nullptr, QStringLiteral("Lignes DAS"), [](QPrinter* p) {
+            QPainter peintre(p);
+            peintre.drawText(200, 200, QStringLiteral("Ligne 1"));
+            p->newPage();
+            peintre.drawText(200, 200, QStringLiteral("Ligne 2"));
+        });
+        EXPECT_EQ(boutonAtteint, touches == Touches::TabPuisEntree) << cas;
+        EXPECT_TRUE(dialogueMontre) << cas;
+        EXPECT_TRUE(imprime) << cas;
+        EXPECT_EQ(pagesPdf(pdf), (QList<QStringList>{{QStringLiteral("Ligne 1")}, {QStringLiteral("Ligne 2")}})) << cas;
+    }
 }
 
 // A drawn document printed through the dialog: into the PDF file chosen,

@@ -285,9 +285,9 @@ class ImpressionSansPlace : public ::testing::TestWithParam<const char*> {};
 
 // A print into a PDF file that cannot be written whole (a full disk; here a
 // limit on the size of the child's files) leaves an earlier file of that
-// name as it was and says which file it could not write; with room, the
-// same print replaces it with a whole document. Both the line printer and
-// the preview's print button print so.
+// name as it was and says which file it could not write and why, as
+// "<file> : <reason>"; with room, the same print replaces it with a whole
+// document. Both the line printer and the preview's print button print so.
 TEST_P(ImpressionSansPlace, UnPdfIncompletNeRemplaceRien)
 {
     QTemporaryDir dossier;
@@ -303,9 +303,8 @@ TEST_P(ImpressionSansPlace, UnPdfIncompletNeRemplaceRien)
     {
         ProcessusEnfant enfant(QStringLiteral("impressionDansUnPdf"), {pdf, genre, QStringLiteral("4096")});
         EXPECT_EQ(enfant.terminer(), 1) << enfant.sortie().toStdString();
-        EXPECT_TRUE(enfant.sortie().contains(QStringLiteral("erreur : Le fichier %1 n'a pas pu être écrit.\r\n"
-                                                            "Le fichier dépasserait la taille permise.\n")
-                                                 .arg(pdf)))
+        EXPECT_TRUE(enfant.sortie().contains(
+            QStringLiteral("erreur : %1 : le fichier dépasserait la taille permise\n").arg(pdf)))
             << enfant.sortie().toStdString();
     }
     QFile f(pdf);

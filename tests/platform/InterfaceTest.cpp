@@ -2,6 +2,8 @@
 #include <QDialog>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -40,6 +42,17 @@ std::unique_ptr<QWidget> fenetre(bool dialogue)
     if (dialogue)
         return std::make_unique<QDialog>();
     return std::make_unique<QWidget>();
+}
+
+// A "Supprimer" button in the window that asks the question of a deletion in
+// a message box shown on screen; *reponse receives the answer.
+QPushButton* supprimerQuiDemande(QWidget* fenetre, int* reponse)
+{
+    auto* supprimer = new QPushButton(QStringLiteral("Supprimer"), fenetre);
+    QObject::connect(supprimer, &QPushButton::clicked, supprimer, [reponse] {
+        *reponse = BoiteMessage(QStringLiteral("Confirmez la suppression ?"), BoutonsOKAnnuler, QStringLiteral("Suppression"));
+    });
+    return supprimer;
 }
 
 } // namespace
@@ -141,12 +154,13 @@ TEST(ToucheEntree, LesDialoguesDeQtGardentLeurBoutonParDefaut)
     EXPECT_FALSE(saisie.isVisible());
 }
 
-// A held Enter presses once: its repeated presses, marked or not, press
+// A held Enter presses once: its repeated presses, marked or not, sent to
+// the focused widget or through the window as the keyboard sends them, press
 // neither the focused button nor a default button; a multi-line text takes
 // each as a new line.
 TEST(ToucheEntree, UneToucheTenueAppuieUneFois)
 {
-    for (const Repetition forme : {Repetition::Marquee, Repetition::MemeInstant}) {
+    for (const Repetition forme : {Repetition::Marquee, Repetition::MemeInstant, Repetition::ParLaFenetre}) {
         const int f = int(forme);
         for (const bool dialogue : {false, true}) {
             std::unique_ptr<QWidget> w = fenetre(dialogue);
@@ -198,11 +212,8 @@ TEST(ToucheEntree, LaRepetitionNeRepondPasALaBoiteOuverte)
     };
     for (const auto& c : cas) {
         QWidget fenetre;
-        auto* supprimer = new QPushButton(QStringLiteral("Supprimer"), &fenetre);
         int reponse = 0;
-        QObject::connect(supprimer, &QPushButton::clicked, supprimer, [&reponse] {
-            reponse = BoiteMessage(QStringLiteral("Confirmez la suppression ?"), BoutonsOKAnnuler, QStringLiteral("Suppression"));
-        });
+        QPushButton* supprimer = supprimerQuiDemande(&fenetre, &reponse);
         activer(&fenetre, supprimer);
 
         bool ouverteApres = false;
@@ -226,4 +237,103 @@ TEST(ToucheEntree, LaRepetitionNeRepondPasALaBoiteOuverte)
         EXPECT_EQ(ouverteApres, c.repetition.has_value()) << c.cas;
         EXPECT_EQ(reponse, c.reponse) << c.cas;
     }
+}
+
+namespace {
+
+// Escape as the keyboard sends it, through the window that holds the focus.
+void appuyerEchap()
+{
+    if (QWidget* w = controleAuFocus())
+        QTest::keyClick(w->window()->windowHandle(), Qt::Key_Escape);
+}
+
+} // namespace
+
+// Escape in a window of the program clicks its "Fermer", which does what
+// closing takes, and does nothing while that button is disabled; a dialog
+// without one is rejected as before. The key is pressed in a field of the
+// window, a dialog or a child window of the main window's work area.
+TEST(ToucheEchap, CliqueLeBoutonFermerDeLaFenetre)
+{
+    const struct {
+        const char* cas;
+        bool enfantDeZone;   // a child window of a work area, not a dialog
+        const char* legende;
+        bool actif;
+        int clics;
+        bool rejete;
+    } cas[] = {
+        {"Fermer", false, "Fermer", true, 1, false},
+        {"Fermer et sa lettre d'accès", false, "&Fermer", true, 1, false},
+        {"Fermer grisé", false, "Fermer", false, 0, false},
+        {"sans Fermer", false, "Annuler", true, 0, true},
+        {"fenêtre de la zone de travail", true, "Fermer", true, 1, false},
+        {"fenêtre de la zone de travail sans Fermer", true, "Annuler", true, 0, false},
+    };
+    for (const auto& c : cas) {
+        QMainWindow principale;
+        auto* zone = new QMdiArea(&principale);
+        principale.setCentralWidget(zone);
+        std::unique_ptr<QDialog> dialogue;
+        QWidget* fenetre = nullptr;
+        if (c.enfantDeZone) {
+            fenetre = new QWidget;
+            zone->addSubWindow(fenetre);
+        } else {
+            dialogue = std::make_unique<QDialog>();
+            fenetre = dialogue.get();
+        }
+        auto* champ = new QLineEdit(fenetre);
+        auto* bouton = new QPushButton(QString::fromUtf8(c.legende), fenetre);
+        bouton->setEnabled(c.actif);
+        auto* disposition = new QVBoxLayout(fenetre);
+        disposition->addWidget(champ);
+        disposition->addWidget(bouton);
+        Compteur clics(bouton);
+        if (c.enfantDeZone)
+            activer(&principale, champ);
+        else
+            activer(dialogue.get(), champ);
+
+        appuyerEchap();
+        EXPECT_EQ(clics.clics, c.clics) << c.cas;
+        if (dialogue) {
+            EXPECT_EQ(dialogue->isVisible(), !c.rejete) << c.cas;
+            EXPECT_EQ(dialogue->result(), c.rejete ? QDialog::Rejected : 0) << c.cas;
+        }
+    }
+}
+
+// A message box keeps its own Escape, in front of a window with a "Fermer":
+// Escape answers the box, and the window stays open, its "Fermer" unpressed.
+TEST(ToucheEchap, LaBoiteDeMessageGardeLaSienne)
+{
+    QDialog fenetre;
+    int reponse = 0;
+    QPushButton* supprimer = supprimerQuiDemande(&fenetre, &reponse);
+    auto* fermer = new QPushButton(QStringLiteral("Fermer"), &fenetre);
+    auto* disposition = new QVBoxLayout(&fenetre);
+    disposition->addWidget(supprimer);
+    disposition->addWidget(fermer);
+    Compteur clics(fermer);
+    activer(&fenetre, supprimer);
+    bool boiteMontree = false;
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(boite, nullptr);
+            boiteMontree = true;
+            QApplication::setActiveWindow(boite);
+            appuyerEchap();
+            if (boite->isVisible())
+                boite->reject();
+        },
+        Qt::QueuedConnection);
+    supprimer->click();
+    EXPECT_TRUE(boiteMontree);
+    EXPECT_EQ(reponse, RepAnnuler);
+    EXPECT_EQ(clics.clics, 0);
+    EXPECT_TRUE(fenetre.isVisible());
 }

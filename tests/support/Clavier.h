@@ -1,8 +1,9 @@
 #pragma once
 
 // Enter as the keyboard sends it: to the widget that holds the focus, from
-// the main keys or the keypad, pressed once or held; and any key, or typed
-// text, through the handle of the window that holds the focus.
+// the main keys or the keypad, pressed once or held, or through the window
+// that holds it; and any key, or typed text, through the handle of the window
+// that holds the focus.
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -34,15 +35,35 @@ inline void appuyerEntree(Entree touche = Entree::Clavier)
 }
 
 // How the presses of a held key come: marked as repeated, or as X11 often
-// sends them, unmarked, each right after a release at the same instant.
-enum class Repetition { Marquee, MemeInstant };
+// sends them, unmarked, each right after a release at the same instant; both
+// straight to the widget that holds the focus. Or, as a key from the
+// keyboard arrives, marked as repeated and through the window, which hands
+// them to its focused widget.
+enum class Repetition { Marquee, MemeInstant, ParLaFenetre };
 
-// The presses a held Enter repeats after its first one. QTest can neither
-// mark a press as repeated nor give it a time: the events are sent as the
-// keyboard sends them, each to the widget that holds the focus at that
-// moment.
+// Enter sent through the window that holds the focus, as the window system
+// sends a key: pressed (repeated or not) or released.
+inline void entreeParLaFenetre(QEvent::Type type, bool repetee)
+{
+    if (QWidget* w = controleAuFocus()) {
+        QWindow* fenetre = w->window()->windowHandle();
+        EXPECT_NE(fenetre, nullptr) << "la fenêtre du contrôle n'est pas montrée";
+        if (fenetre)
+            qt_handleKeyEvent(fenetre, type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repetee);
+    }
+}
+
+// The presses a held Enter repeats after its first one. Straight to the
+// widget, QTest can neither mark a press as repeated nor give it a time: the
+// events are sent as the keyboard sends them, each to the widget that holds
+// the focus at that moment.
 inline void repeterEntree(int fois, Repetition forme = Repetition::Marquee)
 {
+    if (forme == Repetition::ParLaFenetre) {
+        for (int i = 0; i < fois; ++i)
+            entreeParLaFenetre(QEvent::KeyPress, true);
+        return;
+    }
     // Any time but 0, which the events made by QTest carry.
     constexpr quint64 instant = 1000;
     const bool marquee = forme == Repetition::Marquee;
@@ -58,6 +79,15 @@ inline void repeterEntree(int fois, Repetition forme = Repetition::Marquee)
             envoyer(QEvent::KeyRelease);
         envoyer(QEvent::KeyPress);
     }
+}
+
+// Enter held down as the keyboard sends it, through the window that holds
+// the focus: its first press, the presses it repeats, its release.
+inline void tenirEntree(int repetitions)
+{
+    entreeParLaFenetre(QEvent::KeyPress, false);
+    repeterEntree(repetitions, Repetition::ParLaFenetre);
+    entreeParLaFenetre(QEvent::KeyRelease, false);
 }
 
 // Keys as the window system sends them: to the handle of the window that

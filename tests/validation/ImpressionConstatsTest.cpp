@@ -119,13 +119,17 @@ TEST_F(ImpressionConstatsTest, PlusieursCopiesEnUnDocument)
     EXPECT_TRUE(boites.boites().isEmpty());
 }
 
+// A PDF file that cannot be written: the reason on a second line, as the
+// exports give theirs, "<file> : <reason>".
 TEST_F(ImpressionConstatsTest, EchecAnnonce)
 {
-    Impression::redirigerVersPdf(dossier.filePath(QStringLiteral("absent/dossier/liste.pdf")));
+    const QString impossible = dossier.filePath(QStringLiteral("absent/dossier/liste.pdf"));
+    Impression::redirigerVersPdf(impossible);
     dialogues.imprimer(1);
     EXPECT_EQ(imprimerConstats(nullptr, listes({{"1", "A", "N", "e"}}), Titre), IssueImpression::Echec);
     ASSERT_EQ(boites.boites().size(), 1);
-    EXPECT_TRUE(boites.boites()[0].texte.startsWith(QStringLiteral("L'impression a échoué : ")));
+    EXPECT_EQ(boites.boites()[0].texte,
+              QStringLiteral("L'impression a échoué :\r\n") + impossible + QStringLiteral(" : fichier ou dossier introuvable"));
     EXPECT_EQ(boites.boites()[0].icone(), IconeExclamation);
 }
 
