@@ -1,5 +1,6 @@
 #include "FixtureDas.h"
 #include "support/BaseTenue.h"
+#include "support/Clavier.h"
 
 namespace {
 
@@ -94,6 +95,46 @@ TEST_F(EntetesDas, OuvertureDepuisLeMenuEtGrisage)
     frmentdas::ouverte()->Command1->click();
     EnvironnementTest::traiterEvenements();
     EXPECT_FALSE(actif(env, "wdas"));
+}
+
+// The list at the keyboard: Tab reaches it from the buttons above it and
+// leaves it for the totals under it; a header chosen with the arrows makes
+// the actions available, as a click does, and they act on it.
+TEST_F(EntetesDas, LeClavierChoisitUneEntete)
+{
+    env.principale()->show();
+    frmentdas* f = ouvrir();
+    ASSERT_NE(f, nullptr);
+    QApplication::setActiveWindow(f->window());
+    f->Command1->setFocus();
+    appuyerTouche(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), f->grille());
+    EXPECT_FALSE(f->Frame5->isEnabled());
+
+    appuyerTouche(Qt::Key_End);
+    EXPECT_EQ(rs()->position(), 3);
+    EXPECT_EQ(courante(), "11111111|2019|1");
+    EXPECT_TRUE(f->Frame5->isEnabled());
+    appuyerTouche(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), f->calcsumEdit);
+    appuyerTouche(Qt::Key_Tab, Qt::NoModifier, 2);
+    ASSERT_EQ(QApplication::focusWidget(), f->cmddetail);
+    QString lignes;
+    pendantLeDialogue([&](QDialog* d) {
+        if (auto* l = qobject_cast<frmlndas*>(d))
+            lignes = l->numEmp() + '|' + QString::number(l->annee()) + '|' + QString::number(l->typeDas());
+    });
+    appuyerEntree();
+    EXPECT_EQ(lignes, "11111111|2019|1");
+
+    // Shift+Tab goes back up the window, through the list.
+    QApplication::setActiveWindow(f->window());
+    f->calcsumEdit->setFocus();
+    appuyerTouche(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), f->grille());
+    appuyerTouche(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), f->Command1);
+    EXPECT_TRUE(env.boites.textes().isEmpty());
 }
 
 struct CasNumero {
