@@ -286,11 +286,33 @@ void GrilleDonnees::choisirSiDeplacee(int avant)
         emit ligneChoisie(ligne);
 }
 
+namespace {
+// The keys that go from row to row, and Space, which selects: each chooses
+// the row the grid then stands on, even the one it stood on (the only row,
+// the first row and Up), as a click on it does.
+bool toucheDeLigne(int touche)
+{
+    switch (touche) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Space:
+    case Qt::Key_Select:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
 // A key that moves the grid to another row chooses it, as a click does, once
 // the set stands on it.
 void GrilleDonnees::keyPressEvent(QKeyEvent* e)
 {
-    const int avant = ligneCourante();
+    const int avant = toucheDeLigne(e->key()) ? -1 : ligneCourante();
     const QPointer<GrilleDonnees> moi(this);
     QTableView::keyPressEvent(e);
     if (moi)

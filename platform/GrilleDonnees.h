@@ -85,9 +85,12 @@ public:
 
 signals:
     // The user chose a row, the set already standing on it (0-based): a
-    // click on it, a key that moved the grid to it, or the mouse released on
-    // it after a press on another row. Once for each; a move the program
-    // makes (the set opened again, moved, a row deleted) is no choice.
+    // click on it; a key that goes from row to row (the arrows Up and Down,
+    // Page Up and Down, Home, End) or Space, the grid then standing on it;
+    // another key that moved the grid to it (a letter that finds a row); the
+    // mouse released on it after a press on another row. Once for each; a
+    // move the program makes (the set opened again, moved, a row deleted) is
+    // no choice.
     void ligneChoisie(int ligne);
     void ligneDoubleCliquee(int ligne);
     // A double click where the grid shows no row.

@@ -1,4 +1,5 @@
 #include "FixtureCi.h"
+#include "support/Clavier.h"
 
 #include "ci/DeclarationCi.h"
 #include "support/Clavier.h"
@@ -106,6 +107,25 @@ TEST(EntetesCiSansDonnees, RienASelectionner)
 // The new header is stored trimmed, as typed and checked, and becomes the
 // selected one wherever the list's order puts it; the fields are made ready
 // for the next one.
+// The list at the keyboard, between the buttons above it and the totals
+// under it; a header chosen with the arrows makes the actions available.
+TEST_F(EntetesCi, LeClavierChoisitUneEntete)
+{
+    env.principale()->show();
+    FrmEntCi* f = ouvrir();
+    ASSERT_NE(f, nullptr);
+    QApplication::setActiveWindow(f->window());
+    f->Command1->setFocus();
+    appuyerTouche(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), f->grille());
+    EXPECT_FALSE(f->Frame5->isEnabled());
+    appuyerTouche(Qt::Key_Down);
+    EXPECT_EQ(f->grille()->currentIndex().row(), 1);
+    EXPECT_TRUE(f->Frame5->isEnabled());
+    appuyerTouche(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), f->calcsumEdit);
+}
+
 TEST_F(EntetesCi, AjoutEtNouvelleEnteteSelectionnee)
 {
     FrmEntCi* f = ouvrir();

@@ -1,4 +1,5 @@
 #include "FixtureDac.h"
+#include "support/Clavier.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -208,6 +209,25 @@ INSTANTIATE_TEST_SUITE_P(
                       CasTotaux{"nombre_maximum", "1000", "32767", {}, "1000|32767"},
                       CasTotaux{"nombre_trop_grand", "1000", "32768", {kTropGrand}, ""}),
     [](const auto& info) { return std::string(info.param.nom); });
+
+// The list at the keyboard, between the buttons above it and the totals
+// under it; a header chosen with the arrows makes the actions available.
+TEST_F(EntetesDac, LeClavierChoisitUneEntete)
+{
+    env.principale()->show();
+    frmDecNom* f = ouvrir();
+    ASSERT_NE(f, nullptr);
+    QApplication::setActiveWindow(f->window());
+    f->Command1->setFocus();
+    appuyerTouche(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), f->grille());
+    EXPECT_FALSE(f->Frame5->isEnabled());
+    appuyerTouche(Qt::Key_Down);
+    EXPECT_EQ(f->grille()->currentIndex().row(), 1);
+    EXPECT_TRUE(f->Frame5->isEnabled());
+    appuyerTouche(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), f->calcsumEdit);
+}
 
 TEST_F(EntetesDac, PeriodeEtEmployeurAChoisir)
 {

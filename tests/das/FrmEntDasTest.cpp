@@ -98,8 +98,8 @@ TEST_F(EntetesDas, OuvertureDepuisLeMenuEtGrisage)
 }
 
 // The list at the keyboard: Tab reaches it from the buttons above it and
-// leaves it for the totals under it; a header chosen with the arrows makes
-// the actions available, as a click does, and they act on it.
+// leaves it for the totals under it; a header chosen with Space or the
+// arrows makes the actions available, as a click does, and they act on it.
 TEST_F(EntetesDas, LeClavierChoisitUneEntete)
 {
     env.principale()->show();
@@ -110,11 +110,14 @@ TEST_F(EntetesDas, LeClavierChoisitUneEntete)
     appuyerTouche(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), f->grille());
     EXPECT_FALSE(f->Frame5->isEnabled());
+    // Space chooses the header the list stands on.
+    appuyerTouche(Qt::Key_Space);
+    EXPECT_EQ(rs()->position(), 1);
+    EXPECT_TRUE(f->Frame5->isEnabled());
 
     appuyerTouche(Qt::Key_End);
     EXPECT_EQ(rs()->position(), 3);
     EXPECT_EQ(courante(), "11111111|2019|1");
-    EXPECT_TRUE(f->Frame5->isEnabled());
     appuyerTouche(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), f->calcsumEdit);
     appuyerTouche(Qt::Key_Tab, Qt::NoModifier, 2);

@@ -233,9 +233,10 @@ protected:
     QPushButton* apres_ = nullptr;
 };
 
-// The keys that move between rows move the set, and each move chooses its
-// row once; a key that does not change the row chooses nothing. Home and End
-// keep the column the grid stands in.
+// The keys that move between rows move the set, and each press chooses the
+// row the grid then stands on, once, also when it stays on its row, as
+// Space does; a key that only changes the column chooses nothing. Home and
+// End keep the column the grid stands in.
 TEST_F(GrilleClavierTest, LesTouchesDeplacentEntreLesLignesEtChoisissent)
 {
     QSignalSpy choix(grille_.get(), &GrilleDonnees::ligneChoisie);
@@ -248,9 +249,10 @@ TEST_F(GrilleClavierTest, LesTouchesDeplacentEntreLesLignesEtChoisissent)
     const Cas cas[] = {
         {Qt::Key_Down, Qt::NoModifier, 2, 1},
         {Qt::Key_Down, Qt::NoModifier, 3, 2},
-        {Qt::Key_Down, Qt::NoModifier, 3, -1},    // already on the last row
+        {Qt::Key_Down, Qt::NoModifier, 3, 2},     // already on the last row
         {Qt::Key_Up, Qt::NoModifier, 2, 1},
         {Qt::Key_Right, Qt::NoModifier, 2, -1},   // another column of the same row
+        {Qt::Key_Space, Qt::NoModifier, 2, 1},
         {Qt::Key_PageUp, Qt::NoModifier, 1, 0},
         {Qt::Key_PageDown, Qt::NoModifier, 3, 2},
         {Qt::Key_Home, Qt::NoModifier, 1, 0},
