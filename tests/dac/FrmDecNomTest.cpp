@@ -1,5 +1,4 @@
 #include "FixtureDac.h"
-#include "support/Clavier.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -214,19 +213,9 @@ INSTANTIATE_TEST_SUITE_P(
 // under it; a header chosen with the arrows makes the actions available.
 TEST_F(EntetesDac, LeClavierChoisitUneEntete)
 {
-    env.principale()->show();
     frmDecNom* f = ouvrir();
     ASSERT_NE(f, nullptr);
-    QApplication::setActiveWindow(f->window());
-    f->Command1->setFocus();
-    appuyerTouche(Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), f->grille());
-    EXPECT_FALSE(f->Frame5->isEnabled());
-    appuyerTouche(Qt::Key_Down);
-    EXPECT_EQ(f->grille()->currentIndex().row(), 1);
-    EXPECT_TRUE(f->Frame5->isEnabled());
-    appuyerTouche(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), f->calcsumEdit);
+    choisirEnteteAuClavier(env, f, f->Command1, f->Frame5, Qt::Key_Down, 1);
 }
 
 TEST_F(EntetesDac, PeriodeEtEmployeurAChoisir)

@@ -1,6 +1,5 @@
 #include "FixtureDas.h"
 #include "support/BaseTenue.h"
-#include "support/Clavier.h"
 
 namespace {
 
@@ -102,25 +101,17 @@ TEST_F(EntetesDas, OuvertureDepuisLeMenuEtGrisage)
 // arrows makes the actions available, as a click does, and they act on it.
 TEST_F(EntetesDas, LeClavierChoisitUneEntete)
 {
-    env.principale()->show();
     frmentdas* f = ouvrir();
     ASSERT_NE(f, nullptr);
-    QApplication::setActiveWindow(f->window());
-    f->Command1->setFocus();
-    appuyerTouche(Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), f->grille());
-    EXPECT_FALSE(f->Frame5->isEnabled());
     // Space chooses the header the list stands on.
-    appuyerTouche(Qt::Key_Space);
-    EXPECT_EQ(rs()->position(), 1);
-    EXPECT_TRUE(f->Frame5->isEnabled());
+    choisirEnteteAuClavier(env, f, f->Command1, f->Frame5, Qt::Key_Space, 0);
 
+    appuyerTouche(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), f->grille());
     appuyerTouche(Qt::Key_End);
     EXPECT_EQ(rs()->position(), 3);
     EXPECT_EQ(courante(), "11111111|2019|1");
-    appuyerTouche(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), f->calcsumEdit);
-    appuyerTouche(Qt::Key_Tab, Qt::NoModifier, 2);
+    appuyerTouche(Qt::Key_Tab, Qt::NoModifier, 3);
     ASSERT_EQ(QApplication::focusWidget(), f->cmddetail);
     QString lignes;
     pendantLeDialogue([&](QDialog* d) {
@@ -130,11 +121,9 @@ TEST_F(EntetesDas, LeClavierChoisitUneEntete)
     appuyerEntree();
     EXPECT_EQ(lignes, "11111111|2019|1");
 
-    // Shift+Tab goes back up the window, through the list.
+    // Shift+Tab leaves the list for the button above it.
     QApplication::setActiveWindow(f->window());
-    f->calcsumEdit->setFocus();
-    appuyerTouche(Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), f->grille());
+    f->grille()->setFocus();
     appuyerTouche(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), f->Command1);
     EXPECT_TRUE(env.boites.textes().isEmpty());
