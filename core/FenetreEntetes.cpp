@@ -95,9 +95,7 @@ QGroupBox* FenetreEntetes::cadreTotauxCalcules(const QString& legendeSomme, cons
 // them, under the controls above them.
 void FenetreEntetes::placerListeApres(QWidget* avant)
 {
-    setTabOrder(avant, DataGrid1);
-    setTabOrder(DataGrid1, calcsumEdit);
-    setTabOrder(calcsumEdit, calcsalEdit);
+    ordonnerTabulation({avant, DataGrid1, calcsumEdit, calcsalEdit});
 }
 
 FenetreLignes* FenetreEntetes::lignesOuvertes() const { return lignes_.data(); }

@@ -53,13 +53,13 @@ inline void choisirEnteteAuClavier(EnvironnementTest& env, FenetreEntetes* f, QP
     montrer(env);
     QApplication::setActiveWindow(f->window());
     fermer->setFocus();
-    appuyerTouche(Qt::Key_Tab);
+    frapper(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), f->grille());
     EXPECT_FALSE(actions->isEnabled());
-    appuyerTouche(touche);
+    frapper(touche);
     EXPECT_EQ(f->grille()->currentIndex().row(), ligne);
     EXPECT_TRUE(actions->isEnabled());
-    appuyerTouche(Qt::Key_Tab);
+    frapper(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), f->calcsumEdit);
 }
 

@@ -220,7 +220,7 @@ TEST_F(LignesDac, EmployeDeLaLigneSelectionnee)
     // The keyboard chooses a line as a click does.
     QApplication::setActiveWindow(l);
     l->DataGrid1->setFocus();
-    appuyerTouche(Qt::Key_Up);
+    frapper(Qt::Key_Up);
     EXPECT_EQ(l->LabNom->text(), "Nom        : DURAND");
     EXPECT_EQ(l->Frame2->title(), "Détail Ligne Das   :   2   sur  3");
     EXPECT_EQ(l->ligneRetenue(), 2);

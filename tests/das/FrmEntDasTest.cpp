@@ -106,12 +106,12 @@ TEST_F(EntetesDas, LeClavierChoisitUneEntete)
     // Space chooses the header the list stands on.
     choisirEnteteAuClavier(env, f, f->Command1, f->Frame5, Qt::Key_Space, 0);
 
-    appuyerTouche(Qt::Key_Tab, Qt::ShiftModifier);
+    frapper(Qt::Key_Tab, Qt::ShiftModifier);
     ASSERT_EQ(QApplication::focusWidget(), f->grille());
-    appuyerTouche(Qt::Key_End);
+    frapper(Qt::Key_End);
     EXPECT_EQ(rs()->position(), 3);
     EXPECT_EQ(courante(), "11111111|2019|1");
-    appuyerTouche(Qt::Key_Tab, Qt::NoModifier, 3);
+    EXPECT_EQ(parcoursTabulation(3), QStringList({"calcsumEdit", "calcsalEdit", "cmddetail"}));
     ASSERT_EQ(QApplication::focusWidget(), f->cmddetail);
     QString lignes;
     pendantLeDialogue([&](QDialog* d) {
@@ -124,7 +124,7 @@ TEST_F(EntetesDas, LeClavierChoisitUneEntete)
     // Shift+Tab leaves the list for the button above it.
     QApplication::setActiveWindow(f->window());
     f->grille()->setFocus();
-    appuyerTouche(Qt::Key_Tab, Qt::ShiftModifier);
+    frapper(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), f->Command1);
     EXPECT_TRUE(env.boites.textes().isEmpty());
 }

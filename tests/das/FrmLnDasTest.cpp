@@ -272,16 +272,15 @@ TEST_F(LignesDas, LaLigneChoisieAuClavierEstCelleQueSupprimerSupprime)
     ASSERT_EQ(QApplication::focusWidget(), l->DataGrid1);
     EXPECT_EQ(l->LabNom->text(), "Nom      :DUPONT");
 
-    appuyerTouche(Qt::Key_Down, Qt::NoModifier, 2);
+    frapper(Qt::Key_Down);
+    frapper(Qt::Key_Down);
     EXPECT_EQ(l->LabNom->text(), "Nom      :MARTIN");
     EXPECT_EQ(l->LabPrenom->text(), "Prénom  : Sara");
     EXPECT_EQ(l->Frame2->title(), "Détail Ligne Das   :   3   sur  3");
     EXPECT_EQ(l->ligneRetenue(), 3);
 
     // Tab leaves the grid for the buttons, in their order.
-    appuyerTouche(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), l->cmdajt);
-    appuyerTouche(Qt::Key_Tab, Qt::NoModifier, 2);
+    EXPECT_EQ(parcoursTabulation(3), QStringList({"cmdajt", "cmdmod", "cmdsup"}));
     ASSERT_EQ(QApplication::focusWidget(), l->cmdsup);
     appuyerEntree();
     EXPECT_EQ(env.boites.textes(), QStringList({kSuppression}));
@@ -297,9 +296,9 @@ TEST_F(LignesDas, LaLigneChoisieAuClavierEstCelleQueSupprimerSupprime)
     EXPECT_EQ(l->ligneRetenue(), 2);
 
     // Shift+Tab goes back, and into the grid; the arrows move from there.
-    appuyerTouche(Qt::Key_Tab, Qt::ShiftModifier, 3);
+    EXPECT_EQ(parcoursTabulation(3, Qt::ShiftModifier), QStringList({"cmdmod", "cmdajt", "DataGrid1"}));
     ASSERT_EQ(QApplication::focusWidget(), l->DataGrid1);
-    appuyerTouche(Qt::Key_Home);
+    frapper(Qt::Key_Home);
     EXPECT_EQ(l->LabNom->text(), "Nom      :DUPONT");
     EXPECT_EQ(l->Frame2->title(), "Détail Ligne Das   :   1   sur  2");
 }

@@ -125,7 +125,7 @@ TEST_F(FrmInsNumSal, EntreeDansLaRechercheLaLance)
 
     // The keyboard then chooses the employee that "Insérer" confirms.
     f->DataGrid1->setFocus();
-    appuyerTouche(Qt::Key_End);
+    frapper(Qt::Key_End);
     f->cmdok->click();
     EXPECT_TRUE(f->Valide);
     EXPECT_EQ(f->NumSal, QStringLiteral("790000000003"));

@@ -159,7 +159,7 @@ TEST_F(FrmSalarie, LePanneauSuitLaGrilleAuClavier)
     QApplication::setActiveWindow(l->window());
     l->Cmdchr->setFocus();
     // "Raffraichir" is greyed: Tab goes from "Chercher" to the grid.
-    appuyerTouche(Qt::Key_Tab);
+    frapper(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), l->DataGrid1);
     struct Cas {
         Qt::Key touche;
@@ -173,12 +173,12 @@ TEST_F(FrmSalarie, LePanneauSuitLaGrilleAuClavier)
         {Qt::Key_Up, "Liste Salariés  :  4   Sur 5", "O'BRIEN", "TUNISIENNE"},
     };
     for (const Cas& c : cas) {
-        appuyerTouche(c.touche);
+        frapper(c.touche);
         EXPECT_EQ(l->Frame3->title(), QString::fromUtf8(c.cadre));
         EXPECT_EQ(l->lab1->text(), QString::fromUtf8(c.nom));
         EXPECT_EQ(l->Lab13->text(), QString::fromUtf8(c.nationalite));
     }
-    appuyerTouche(Qt::Key_Tab);
+    frapper(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), l->cmdajt);
 
     l->cherchedit->setFocus();
@@ -192,7 +192,7 @@ TEST_F(FrmSalarie, LePanneauSuitLaGrilleAuClavier)
 
     // The row that followed the deleted one.
     l->DataGrid1->setFocus();
-    appuyerTouche(Qt::Key_Down);
+    frapper(Qt::Key_Down);
     l->cmdsup->click();
     EXPECT_EQ(env.boites.textes(), QStringList{Confirmation});
     EXPECT_EQ(rs()->texte(QStringLiteral("nom")), QStringLiteral("DURAND"));

@@ -261,7 +261,7 @@ TEST_F(GrilleClavierTest, LesTouchesDeplacentEntreLesLignesEtChoisissent)
     };
     for (const Cas& c : cas) {
         choix.clear();
-        appuyerTouche(c.touche, c.modificateurs);
+        frapper(c.touche, c.modificateurs);
         EXPECT_EQ(jeu_->position(), c.position) << c.touche;
         EXPECT_EQ(ligneCourante(), c.position - 1) << c.touche;
         ASSERT_EQ(choix.count(), c.choisie < 0 ? 0 : 1) << c.touche;
@@ -280,12 +280,12 @@ TEST_F(GrilleClavierTest, LesTouchesDeplacentEntreLesLignesEtChoisissent)
 TEST_F(GrilleClavierTest, TabQuitteLaGrille)
 {
     QSignalSpy choix(grille_.get(), &GrilleDonnees::ligneChoisie);
-    appuyerTouche(Qt::Key_Down);
-    appuyerTouche(Qt::Key_Tab);
+    frapper(Qt::Key_Down);
+    frapper(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), apres_);
-    appuyerTouche(Qt::Key_Tab, Qt::ShiftModifier);
+    frapper(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), grille_.get());
-    appuyerTouche(Qt::Key_Backtab, Qt::ShiftModifier);
+    frapper(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), avant_);
     EXPECT_EQ(jeu_->position(), 2);
     EXPECT_EQ(choix.count(), 1);
