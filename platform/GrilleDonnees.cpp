@@ -308,8 +308,10 @@ bool toucheDeLigne(int touche)
 }
 } // namespace
 
-// A key that moves the grid to another row chooses it, as a click does, once
-// the set stands on it.
+// A key chooses the row the grid then stands on, as a click does, once the
+// set stands on it: a key that goes from row to row, or Space, whether the
+// row changed or not; any other key only when it moved the grid to another
+// row.
 void GrilleDonnees::keyPressEvent(QKeyEvent* e)
 {
     const int avant = toucheDeLigne(e->key()) ? -1 : ligneCourante();
