@@ -193,6 +193,7 @@ void FrmEntCi::construire()
     colonne->addLayout(haut);
     colonne->addWidget(liste, 1);
     colonne->addLayout(bas);
+    placerListeApres(Command1);
 
     connect(cmdajt, &QPushButton::clicked, this, &FrmEntCi::cmdajt_Click);
     connect(Command1, &QPushButton::clicked, this, &FrmEntCi::Command1_Click);
@@ -204,7 +205,7 @@ void FrmEntCi::construire()
     connect(CmbBnq, &QComboBox::currentIndexChanged, this, &FrmEntCi::CmbBnq_Click);
     connect(sumedit, &ChampMasque::focusQuitte, this, &FrmEntCi::sumedit_LostFocus);
     connect(MskAgbnq, &ChampMasque::focusQuitte, this, &FrmEntCi::MskAgbnq_LostFocus);
-    connect(DataGrid1, &GrilleDonnees::ligneCliquee, this, &FrmEntCi::DataGrid1_Click);
+    connect(DataGrid1, &GrilleDonnees::ligneChoisie, this, &FrmEntCi::DataGrid1_Click);
     brancherCharge(SS26, ChargeCi::Securite26,
                    QStringLiteral("Veuillez saisir un nombre, comme montant total des charges SS 26% SVP !"));
     brancherCharge(SS1221, ChargeCi::Cp1221,
@@ -367,6 +368,7 @@ void FrmEntCi::MskAgbnq_LostFocus()
     MskAgbnq->setFocus();
 }
 
+// A header chosen in the list, with the mouse or the keyboard.
 void FrmEntCi::DataGrid1_Click() { Frame5->setEnabled(true); }
 
 void FrmEntCi::Command1_Click() { fermer(); }

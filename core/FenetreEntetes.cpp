@@ -90,6 +90,14 @@ QGroupBox* FenetreEntetes::cadreTotauxCalcules(const QString& legendeSomme, cons
     return cadre;
 }
 
+// The list and the totals are made with the window, before every other
+// control: they take their places in the tab order where the window shows
+// them, under the controls above them.
+void FenetreEntetes::placerListeApres(QWidget* avant)
+{
+    ordonnerTabulation({avant, DataGrid1, calcsumEdit, calcsalEdit});
+}
+
 FenetreLignes* FenetreEntetes::lignesOuvertes() const { return lignes_.data(); }
 
 bool FenetreEntetes::surUneEntete() const { return !jeu()->bof() && !jeu()->eof(); }

@@ -109,7 +109,6 @@ void FenetreLignes::construire(const QString& legendeRecherche)
     connect(cmdmod, &QPushButton::clicked, this, &FenetreLignes::cmdmod_Click);
     connect(cmdsup, &QPushButton::clicked, this, &FenetreLignes::cmdsup_Click);
     connect(cmdclose, &QPushButton::clicked, this, &FenetreLignes::cmdclose_Click);
-    connect(DataGrid1, &GrilleDonnees::ligneCliquee, this, &FenetreLignes::DataGrid1_Click);
     connect(DataGrid1, &GrilleDonnees::ligneDoubleCliquee, this, &FenetreLignes::DataGrid1_DblClick);
     connect(DataGrid1, &GrilleDonnees::enteteClique, this, &FenetreLignes::DataGrid1_HeadClick);
 }
@@ -118,6 +117,10 @@ void FenetreLignes::charger()
 {
     LabCot->setText(coordonneesEmployeur(connexion(), *description_.declaration, cle_));
     DataGrid1->lier(lignes_);
+    // Whatever moves the set moves the selected line.
+    connect(lignes_, &JeuEnregistrements::positionChangee, this, [this] { suivreLigneCourante(); });
+    connect(lignes_, &JeuEnregistrements::donneesReinitialisees, this, [this] { suivreLigneCourante(); });
+    connect(lignes_, &JeuEnregistrements::ligneModifiee, this, [this] { suivreLigneCourante(true); });
     definirTailleTwips(this, description_.largeurTwips, description_.hauteurTwips);
     CentrerForm(this);
 }
@@ -170,18 +173,20 @@ void FenetreLignes::totaux()
     if (MDI_princ* p = MDI_princ::instance())
         if (description_.entetes)
             (p->*description_.entetes)->actualiserLigne(cle_.ligne);
-    // Back to the line last selected; none selected yet, or fewer lines now,
-    // leaves the set where it stands.
-    if (!lignes_->eof())
-        lignes_->allerA(ligneRetenue_);
+    // The totals are read apart from the window's set, which stays on the
+    // selected line (ligneRetenue): the grid, the panel and the buttons do
+    // not move.
 }
 
 void FenetreLignes::changeSal()
 {
-    if (lignes_->nombre() == 0 || !surUneLigne())
-        return;
+    // The labels never show another line's employee: without one of its own
+    // (no line, no number, an employee missing from the register, a look-up
+    // refused) they are empty.
+    for (QLabel* etiquette : {LabNom, LabPrenom, LabCCP, LabBanque})
+        etiquette->clear();
     const DescriptionDeclaration& d = *description_.declaration;
-    const QString numero = lignes_->texte(d.colonneSalarie);
+    const QString numero = surUneLigne() ? lignes_->texte(d.colonneSalarie) : QString();
     if (numero.isEmpty())
         return;
     JeuEnregistrements salarie(&connexion());
@@ -191,13 +196,35 @@ void FenetreLignes::changeSal()
         BoiteMessage(salarie.derniereErreur(), IconeExclamation);
         return;
     }
-    // An employee missing from the register leaves the labels as they were.
     if (salarie.nombre() == 0)
         return;
     LabNom->setText(description_.prefixeNom + salarie.texte(QStringLiteral("nom")));
     LabPrenom->setText(description_.prefixePrenom + salarie.texte(QStringLiteral("prenom")));
     LabCCP->setText(description_.prefixeCcp + salarie.texte(QStringLiteral("num_cpt_ccp")));
     LabBanque->setText(description_.prefixeBanque + salarie.texte(QStringLiteral("num_cpt_banc")));
+}
+
+void FenetreLignes::suivreLigneCourante(bool forcer)
+{
+    const DescriptionDeclaration& d = *description_.declaration;
+    LigneMontree ligne;
+    ligne.position = lignes_->position();
+    if (ligne.position > 0) {
+        ligne.nombre = lignes_->nombre();
+        ligne.cle = lignes_->cleLigne();
+        ligne.salarie = lignes_->texte(d.colonneSalarie);
+        ligne.compteur = lignes_->valeur(d.colonneCompteur);
+    }
+    // A set that moves sends more than one signal (re-read, then placed):
+    // the employee is looked up once for each line.
+    if (ligne == montree_ && !forcer)
+        return;
+    montree_ = ligne;
+    changeSal();
+    Frame2->setTitle(ligne.position > 0 ? QStringLiteral("Détail Ligne Das   :   ") + QString::number(ligne.position)
+                                              + QStringLiteral("   sur  ") + QString::number(ligne.nombre)
+                                        : description_.cadreLignes);
+    ligneRetenue_ = ligne.position;
 }
 
 bool FenetreLignes::ajouterLigne(const ValeursChamps& valeurs)
@@ -243,16 +270,6 @@ void FenetreLignes::terminer()
 }
 
 // --- Handlers ---------------------------------------------------------------------------------
-
-void FenetreLignes::DataGrid1_Click()
-{
-    if (lignes_->eof())
-        return;
-    changeSal();
-    Frame2->setTitle(QStringLiteral("Détail Ligne Das   :   ") + QString::number(lignes_->position())
-                     + QStringLiteral("   sur  ") + QString::number(lignes_->nombre()));
-    ligneRetenue_ = lignes_->position();
-}
 
 void FenetreLignes::DataGrid1_HeadClick(const QString& champ)
 {

@@ -41,6 +41,13 @@ struct DescriptionLignes {
 // number, sorts them on a column, shows the employee of the selected line,
 // deletes a line, and writes the header's computed totals.
 //
+// The selected line is the one the grid stands on, the current row of the
+// window's set, which "Modifier" and "Supprimer" act on: the "Salarié"
+// panel, the grid frame's caption ("Détail Ligne Das : n sur m") and the
+// remembered line follow it whatever moved it (a click, the keyboard, the
+// opening, a search, a sort, an addition, a deletion), and are emptied
+// while the grid stands on no line.
+//
 // The window works on the header it was opened for: it keeps that header's
 // key (cle()) and a record set of its own (lignes()), so that whatever the
 // header window selects or another window reads meanwhile, its lines, its
@@ -69,14 +76,16 @@ public:
     void totaux();
     // Shows all the lines of the header again.
     void reinit();
-    // Shows the employee of the selected line.
+    // Shows the employee of the selected line; empty labels when there is
+    // none or the register does not hold it.
     void changeSal();
 
     const CleEntete& cle() const { return cle_; }
     // The window's own record set of lines; its current row is the selected line.
     JeuEnregistrements* lignes() const { return lignes_; }
     bool surUneLigne() const;
-    // The position (from 1) of the line last selected in the grid; 0 until one is.
+    // The position (from 1) of the selected line, where totaux() leaves the
+    // set; 0 while the grid stands on none.
     int ligneRetenue() const { return ligneRetenue_; }
 
     // The opener's part: shows the rows of that query, "Raffraichir" greyed,
@@ -142,13 +151,27 @@ private:
     // Opens the set on a query; the database's message when it cannot.
     bool rouvrir(const RequeteLignes& requete);
     void activerBoutonsLigne(bool actifs);
-    void DataGrid1_Click();
+    // The panel, the caption and the remembered line for the line the set
+    // stands on; nothing when they already show it, unless forcer (the line
+    // itself changed).
+    void suivreLigneCourante(bool forcer = false);
     void DataGrid1_HeadClick(const QString& champ);
 
     DescriptionLignes description_;
     CleEntete cle_;
     JeuEnregistrements* lignes_;
     int ligneRetenue_ = 0;
+    // What the panel and the caption show: the line's position, the number
+    // of lines, the line's key and its employee; no position yet at load.
+    struct LigneMontree {
+        int position = -1;
+        int nombre = 0;
+        qint64 cle = -1;
+        QString salarie;
+        QVariant compteur;
+        bool operator==(const LigneMontree&) const = default;
+    };
+    LigneMontree montree_;
     bool termine_ = false;
 };
 

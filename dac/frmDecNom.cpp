@@ -129,6 +129,7 @@ void frmDecNom::construire()
     colonne->addWidget(liste, 1);
     colonne->addLayout(bas);
     colonne->addWidget(chkChemin);
+    placerListeApres(Command1);
 
     connect(cmdajt, &QPushButton::clicked, this, &frmDecNom::cmdajt_Click);
     connect(Command1, &QPushButton::clicked, this, &frmDecNom::Command1_Click);
@@ -138,7 +139,7 @@ void frmDecNom::construire()
     connect(cmdmod, &QPushButton::clicked, this, &frmDecNom::cmdmod_Click);
     connect(cmbemp, &QComboBox::currentIndexChanged, this, &frmDecNom::cmbemp_Click);
     connect(sumedit, &ChampMasque::focusQuitte, this, &frmDecNom::sumedit_LostFocus);
-    connect(DataGrid1, &GrilleDonnees::ligneCliquee, this, &frmDecNom::DataGrid1_Click);
+    connect(DataGrid1, &GrilleDonnees::ligneChoisie, this, &frmDecNom::DataGrid1_Click);
 }
 
 void frmDecNom::charger()
@@ -163,6 +164,7 @@ void frmDecNom::remplirListes()
 
 void frmDecNom::activerActions(bool actives) { Frame5->setEnabled(actives); }
 
+// A header chosen in the list, with the mouse or the keyboard.
 void frmDecNom::DataGrid1_Click() { activerActions(true); }
 
 void frmDecNom::sumedit_LostFocus()

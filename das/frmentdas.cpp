@@ -145,6 +145,7 @@ void frmentdas::construire()
     colonne->addWidget(liste, 1);
     colonne->addWidget(cadreTotaux);
     colonne->addWidget(Frame5);
+    placerListeApres(Command1);
 
     connect(cmdajt, &QPushButton::clicked, this, &frmentdas::cmdajt_Click);
     connect(Command1, &QPushButton::clicked, this, &frmentdas::Command1_Click);
@@ -156,7 +157,7 @@ void frmentdas::construire()
     connect(CmdCD, &QPushButton::clicked, this, &frmentdas::CmdCD_Click);
     connect(cmdDelete, &QPushButton::clicked, this, &frmentdas::cmdDelete_Click);
     connect(sumEdit, &ChampMasque::focusQuitte, this, &frmentdas::sumEdit_LostFocus);
-    connect(DataGrid1, &GrilleDonnees::ligneCliquee, this, &frmentdas::DataGrid1_Click);
+    connect(DataGrid1, &GrilleDonnees::ligneChoisie, this, &frmentdas::DataGrid1_Click);
 }
 
 void frmentdas::charger()
@@ -179,6 +180,7 @@ void frmentdas::remplirListes()
 
 void frmentdas::activerActions(bool actives) { Frame5->setEnabled(actives); }
 
+// A header chosen in the list, with the mouse or the keyboard.
 void frmentdas::DataGrid1_Click() { activerActions(true); }
 
 void frmentdas::sumEdit_LostFocus() { montantQuitte(sumEdit->texte()); }

@@ -69,6 +69,8 @@ frm_ins_num_sal::frm_ins_num_sal(QWidget* parent) : QDialog(parent)
     principal->addLayout(bas);
 
     connect(Command1, &QPushButton::clicked, this, &frm_ins_num_sal::Command1_Click);
+    // Enter in the criterion box is the box's own key: it runs the search.
+    connect(cherchedit, &QLineEdit::returnPressed, this, &frm_ins_num_sal::Command1_Click);
     connect(cmdend, &QPushButton::clicked, this, &frm_ins_num_sal::cmdend_Click);
     connect(cmdok, &QPushButton::clicked, this, &frm_ins_num_sal::cmdok_Click);
     connect(cmdanul, &QPushButton::clicked, this, &frm_ins_num_sal::cmdanul_Click);

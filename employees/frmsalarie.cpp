@@ -207,12 +207,13 @@ void frmsalarie::construire()
     connect(Optionnom, &QRadioButton::clicked, this, &frmsalarie::Option_Click);
     connect(Optionnum_salarie, &QRadioButton::clicked, this, &frmsalarie::Option_Click);
     connect(Cmdchr, &QPushButton::clicked, this, &frmsalarie::Cmdchr_Click);
+    // Enter in the criterion box is the box's own key: it runs the search.
+    connect(cherchedit, &QLineEdit::returnPressed, this, &frmsalarie::Cmdchr_Click);
     connect(cmdend, &QPushButton::clicked, this, &frmsalarie::cmdend_Click);
     connect(cmdajt, &QPushButton::clicked, this, &frmsalarie::cmdajt_Click);
     connect(cmdmodif, &QPushButton::clicked, this, &frmsalarie::cmdmodif_Click);
     connect(cmdsup, &QPushButton::clicked, this, &frmsalarie::cmdsup_Click);
     connect(cmdclose, &QPushButton::clicked, this, &frmsalarie::cmdclose_Click);
-    connect(DataGrid1, &GrilleDonnees::ligneCliquee, this, &frmsalarie::DataGrid1_Click);
     connect(DataGrid1, &GrilleDonnees::ligneDoubleCliquee, this, &frmsalarie::DataGrid1_DblClick);
 }
 
@@ -274,7 +275,7 @@ void frmsalarie::decharger()
 
 void frmsalarie::Lier_Detail()
 {
-    // The labels follow the current row of rsSalarie whatever re-opens or
+    // The panel follows the current row of rsSalarie whatever re-opens or
     // moves it; one binding serves every later state of the set.
     if (!detailLie_) {
         detailLie_ = true;
@@ -286,6 +287,10 @@ void frmsalarie::Lier_Detail()
     afficherDetail();
 }
 
+// The panel, its nationality, the list frame's caption and PositionCourante
+// belong to the row the grid stands on, whatever moved rsSalarie there (a
+// click, the keyboard, the load, a search, a sort, a deletion, another
+// window reading it again); the panel is empty while it stands on none.
 void frmsalarie::afficherDetail()
 {
     const JeuEnregistrements* rs = rsSalarie();
@@ -297,25 +302,23 @@ void frmsalarie::afficherDetail()
     };
     for (const auto& [etiquette, champ] : liens)
         etiquette->setText(rs->texte(QString::fromLatin1(champ)));
-}
 
-// --- Grid ----------------------------------------------------------------------------------
-
-void frmsalarie::DataGrid1_Click(int)
-{
-    MDI_princ* p = MDI_princ::instance();
-    JeuEnregistrements* rs = p->rsSalarie;
-    if (rs->bof() || rs->eof())
-        return;
-    Frame3->setTitle(QStringLiteral("Liste Salariés  :  ") + QString::number(rs->position()) + QStringLiteral("   Sur ")
-                     + QString::number(rs->nombre()));
     PositionCourante = rs->position();
-    const QVariant libelle = p->cn.valeur(
+    if (PositionCourante == 0) {
+        Frame3->setTitle(LegendeListe);
+        Lab13->clear();
+        return;
+    }
+    Frame3->setTitle(QStringLiteral("Liste Salariés  :  ") + QString::number(PositionCourante)
+                     + QStringLiteral("   Sur ") + QString::number(rs->nombre()));
+    const QVariant libelle = MDI_princ::instance()->cn.valeur(
         QStringLiteral("select n.Libelle from Nationalite n inner join salarie s on trim(s.IdNat) = trim(n.ID) "
                        "where trim(s.num_salarie) = ? and s.cpt_z is ?"),
         {rs->texte(QStringLiteral("num_salarie")), rs->valeur(QStringLiteral("cpt_z"))});
     Lab13->setText(libelle.isValid() && !libelle.isNull() ? libelle.toString().trimmed() : QString());
 }
+
+// --- Grid ----------------------------------------------------------------------------------
 
 void frmsalarie::DataGrid1_DblClick(int)
 {
@@ -413,15 +416,16 @@ void frmsalarie::cmdmodif_Click()
         ouverte->activateWindow();
         return;
     }
+    // The save reads rsSalarie again: the list comes back to the row it
+    // stands on now; fewer rows then leave the set where the save put it.
+    const int retour = PositionCourante;
     QPointer<frmsalarie> moi(this);
     frm_mod_sal f(MDI_princ::instance());
     Charger_Modif(&f);
     f.exec();
     if (!moi)
         return;
-    // Back to the row last clicked; none clicked yet, or fewer rows now,
-    // leaves the set where the save put it.
-    rs->allerA(PositionCourante);
+    rs->allerA(retour);
 }
 
 void frmsalarie::cmdsup_Click()

@@ -93,7 +93,6 @@ public slots:
 
 private slots:
     void Option_Click();
-    void DataGrid1_Click(int ligne);
     void DataGrid1_DblClick(int ligne);
 
 protected:
@@ -107,6 +106,7 @@ private:
     void construire();
     void charger();
     void Lier_Detail();
+    // The details of the row the grid stands on.
     void afficherDetail();
     void Charger_Modif(frm_mod_sal* fenetre);
     // Shows the employees of the query (recherche: a search of the
@@ -114,6 +114,7 @@ private:
     bool rouvrir(const RequeteSalaries& requete, bool recherche);
 
     RequeteSalaries SqlSalaries;
+    // The position (from 1) of the row the grid stands on; 0 for none.
     int PositionCourante = 0;
     bool detailLie_ = false;
 };

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
 
@@ -155,6 +156,8 @@ GrilleDonnees::GrilleDonnees(QWidget* parent) : QTableView(parent), modele_(new 
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSortingEnabled(false);
+    // Tab leaves the grid; the keys that move between rows stay in it.
+    setTabKeyNavigation(false);
     setWordWrap(false);
     setAlternatingRowColors(false);
 
@@ -243,9 +246,13 @@ int GrilleDonnees::premiereColonneVisible() const
     return n > 0 ? 0 : -1;
 }
 
+// The column the grid stands in stays as it is, so that a grid scrolled to
+// its right-hand columns stays there from row to row.
 void GrilleDonnees::suivreJeu(int ligne)
 {
-    const int colonne = premiereColonneVisible();
+    const QModelIndex courant = currentIndex();
+    const int colonne = courant.isValid() && !isColumnHidden(courant.column()) ? courant.column()
+                                                                               : premiereColonneVisible();
     synchronisation_ = true;
     if (ligne < 0 || ligne >= modele_->rowCount() || colonne < 0) {
         selectionModel()->clear();
@@ -266,13 +273,106 @@ void GrilleDonnees::surLigneCourante(const QModelIndex& courant)
         jeu()->allerA(courant.row() + 1);
 }
 
+int GrilleDonnees::ligneCourante() const
+{
+    const QModelIndex courant = currentIndex();
+    return courant.isValid() ? courant.row() : -1;
+}
+
+void GrilleDonnees::choisirSiDeplacee(int avant)
+{
+    const int ligne = ligneCourante();
+    if (ligne >= 0 && ligne != avant)
+        emit ligneChoisie(ligne);
+}
+
+namespace {
+// The keys that go from row to row, and Space, which selects: each chooses
+// the row the grid then stands on, even the one it stood on (the only row,
+// the first row and Up), as a click on it does.
+bool toucheDeLigne(int touche)
+{
+    switch (touche) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Space:
+    case Qt::Key_Select:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+// A key chooses the row the grid then stands on, as a click does, once the
+// set stands on it: a key that goes from row to row, or Space, whether the
+// row changed or not; any other key only when it moved the grid to another
+// row.
+void GrilleDonnees::keyPressEvent(QKeyEvent* e)
+{
+    const int avant = toucheDeLigne(e->key()) ? -1 : ligneCourante();
+    const QPointer<GrilleDonnees> moi(this);
+    QTableView::keyPressEvent(e);
+    if (moi)
+        choisirSiDeplacee(avant);
+}
+
+void GrilleDonnees::mousePressEvent(QMouseEvent* e)
+{
+    ligneAvantSouris_ = ligneCourante();
+    QTableView::mousePressEvent(e);
+}
+
+// A press moves the grid to its row, the click on release chooses it; a
+// release without a click (the mouse moved to another row meanwhile, or
+// another button) chooses the row the grid then stands on.
+void GrilleDonnees::mouseReleaseEvent(QMouseEvent* e)
+{
+    clicChoisi_ = false;
+    const QPointer<GrilleDonnees> moi(this);
+    QTableView::mouseReleaseEvent(e);
+    if (!moi)
+        return;
+    if (!clicChoisi_)
+        choisirSiDeplacee(ligneAvantSouris_);
+    ligneAvantSouris_ = ligneCourante();
+}
+
+// Home and End go to the first and last row, as Ctrl+Home and Ctrl+End do,
+// staying in the column the grid stands in.
+QModelIndex GrilleDonnees::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    if (action != MoveHome && action != MoveEnd)
+        return QTableView::moveCursor(action, modifiers);
+    const int lignes = modele_->rowCount();
+    const int colonne = currentIndex().isValid() ? currentIndex().column() : premiereColonneVisible();
+    if (lignes == 0 || colonne < 0)
+        return QModelIndex();
+    return modele_->index(action == MoveHome ? 0 : lignes - 1, colonne);
+}
+
+// Whatever the modifiers held, a click or a key selects the whole row it
+// reaches and that row only: the row the grid stands on never shows
+// unselected.
+QItemSelectionModel::SelectionFlags GrilleDonnees::selectionCommand(const QModelIndex& index, const QEvent*) const
+{
+    if (!index.isValid())
+        return QItemSelectionModel::NoUpdate;
+    return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+}
+
 void GrilleDonnees::surClic(const QModelIndex& index)
 {
     if (!index.isValid())
         return;
     if (jeu() && jeu()->position() != index.row() + 1)
         jeu()->allerA(index.row() + 1);
-    emit ligneCliquee(index.row());
+    clicChoisi_ = true;
+    emit ligneChoisie(index.row());
 }
 
 void GrilleDonnees::surDoubleClic(const QModelIndex& index)
@@ -286,6 +386,7 @@ void GrilleDonnees::surDoubleClic(const QModelIndex& index)
 
 void GrilleDonnees::mouseDoubleClickEvent(QMouseEvent* e)
 {
+    ligneAvantSouris_ = ligneCourante();
     if (!indexAt(e->position().toPoint()).isValid()) {
         emit doubleClicHorsLigne();
         e->accept();

@@ -11,7 +11,7 @@
 
 // A grid bound to a record set: it shows the set's rows as they are, follows
 // its changes and its current row, and moves the current row when the user
-// clicks a row.
+// chooses a row, with the mouse or the keyboard.
 class ModeleJeu : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -54,6 +54,9 @@ private:
 // hold it. No other text ever reaches an "order by".
 QString colonneAutorisee(const QString& champ, const QStringList& champsAutorises);
 
+// The grid chooses rows, never cells: one row is selected, the one the set
+// stands on. Tab and Shift+Tab leave it for the next or previous control;
+// the arrows, Page Up and Page Down, Home and End move between its rows.
 class GrilleDonnees : public QTableView {
     Q_OBJECT
 public:
@@ -81,8 +84,14 @@ public:
     void cliquerEntete(int colonne);
 
 signals:
-    // A row was clicked (after the record set moved to it); 0-based.
-    void ligneCliquee(int ligne);
+    // The user chose a row, the set already standing on it (0-based): a
+    // click on it; a key that goes from row to row (the arrows Up and Down,
+    // Page Up and Down, Home, End) or Space, the grid then standing on it;
+    // another key that moved the grid to it (a letter that finds a row); the
+    // mouse released on it after a press on another row. Once for each; a
+    // move the program makes (the set opened again, moved, a row deleted) is
+    // no choice.
+    void ligneChoisie(int ligne);
     void ligneDoubleCliquee(int ligne);
     // A double click where the grid shows no row.
     void doubleClicHorsLigne();
@@ -90,7 +99,13 @@ signals:
     void enteteClique(const QString& champ);
 
 protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* e = nullptr) const override;
 
 private:
     // Puts the view's current row on the set's (0-based; -1 for none).
@@ -101,10 +116,19 @@ private:
     void surDoubleClic(const QModelIndex& index);
     void surEntete(int colonne);
     int premiereColonneVisible() const;
+    // The row the view stands on (0-based); -1 for none.
+    int ligneCourante() const;
+    // Says the row the view stands on is chosen, when it is not the row it
+    // stood on before (avant).
+    void choisirSiDeplacee(int avant);
 
     ModeleJeu* modele_;
     QString legende_;
     QSet<QString> masquees_;        // lower-case field names
     QHash<QString, int> largeurs_;  // twips by lower-case field name
     bool synchronisation_ = false;
+    // The row the view stood on when the mouse was last pressed, and whether
+    // its release made a click, which says its row itself.
+    int ligneAvantSouris_ = -1;
+    bool clicChoisi_ = false;
 };

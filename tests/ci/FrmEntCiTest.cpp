@@ -106,6 +106,15 @@ TEST(EntetesCiSansDonnees, RienASelectionner)
 // The new header is stored trimmed, as typed and checked, and becomes the
 // selected one wherever the list's order puts it; the fields are made ready
 // for the next one.
+// The list at the keyboard, between the buttons above it and the totals
+// under it; a header chosen with the arrows makes the actions available.
+TEST_F(EntetesCi, LeClavierChoisitUneEntete)
+{
+    FrmEntCi* f = ouvrir();
+    ASSERT_NE(f, nullptr);
+    choisirEnteteAuClavier(env, f, f->Command1, f->Frame5, Qt::Key_Down, 1);
+}
+
 TEST_F(EntetesCi, AjoutEtNouvelleEnteteSelectionnee)
 {
     FrmEntCi* f = ouvrir();

@@ -13,10 +13,12 @@
 #include <ostream>
 #include <gtest/gtest.h>
 
+#include "core/FenetreEntetes.h"
 #include "core/MDI_princ.h"
 #include "employees/frm_ins_num_sal.h"
 #include "platform/ChampMasque.h"
 #include "platform/GrilleDonnees.h"
+#include "support/Clavier.h"
 #include "support/Environnement.h"
 
 // Texts shown as texts in the failure messages.
@@ -39,6 +41,26 @@ inline void montrer(EnvironnementTest& env)
 {
     env.principale()->show();
     QApplication::setActiveWindow(env.principale());
+}
+
+// A header window's list at the keyboard, the window shown: Tab reaches the
+// list from "Fermer" above it; the key chooses the header of that row (0-based),
+// which makes the actions available; Tab leaves the list for the computed
+// totals under it.
+inline void choisirEnteteAuClavier(EnvironnementTest& env, FenetreEntetes* f, QPushButton* fermer,
+                                   QWidget* actions, Qt::Key touche, int ligne)
+{
+    montrer(env);
+    QApplication::setActiveWindow(f->window());
+    fermer->setFocus();
+    frapper(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), f->grille());
+    EXPECT_FALSE(actions->isEnabled());
+    frapper(touche);
+    EXPECT_EQ(f->grille()->currentIndex().row(), ligne);
+    EXPECT_TRUE(actions->isEnabled());
+    frapper(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), f->calcsumEdit);
 }
 
 inline bool actif(EnvironnementTest& env, const char* entree)

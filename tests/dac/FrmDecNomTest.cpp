@@ -209,6 +209,15 @@ INSTANTIATE_TEST_SUITE_P(
                       CasTotaux{"nombre_trop_grand", "1000", "32768", {kTropGrand}, ""}),
     [](const auto& info) { return std::string(info.param.nom); });
 
+// The list at the keyboard, between the buttons above it and the totals
+// under it; a header chosen with the arrows makes the actions available.
+TEST_F(EntetesDac, LeClavierChoisitUneEntete)
+{
+    frmDecNom* f = ouvrir();
+    ASSERT_NE(f, nullptr);
+    choisirEnteteAuClavier(env, f, f->Command1, f->Frame5, Qt::Key_Down, 1);
+}
+
 TEST_F(EntetesDac, PeriodeEtEmployeurAChoisir)
 {
     frmDecNom* f = ouvrir();

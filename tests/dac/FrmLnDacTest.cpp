@@ -1,5 +1,7 @@
 #include "FixtureDac.h"
 
+#include "support/Clavier.h"
+
 namespace {
 
 const QString kSuppression = "Confirmez la suppression de cette ligne DAC ?";
@@ -60,7 +62,7 @@ TEST_F(LignesDac, OuvertureModaleDepuisLeBouton)
         EXPECT_EQ(l->windowTitle(), "Modification et saisie de la Déclaration nominatuve");
         EXPECT_EQ(l->LabCot->text(), "SARL BATIR     12 rue des Oliviers");
         EXPECT_EQ(l->Frame1->title(), "Recherche    :  Campagne     :   202001     DAC Principale");
-        EXPECT_EQ(l->Frame2->title(), "Ligne Dac");
+        EXPECT_EQ(l->Frame2->title(), "Détail Ligne Das   :   1   sur  3");
         EXPECT_EQ(l->DataGrid1->champs(),
                   QStringList({"NumSalarie", "cpt_z", "Assiette", "NBJT", "Type_Nbjt", "NumEmployeur", "Periode",
                                "Type_dac", "Date_ES", "Type_ES"}));
@@ -204,18 +206,24 @@ TEST_F(LignesDac, RechercheRaffraichirEtTri)
 TEST_F(LignesDac, EmployeDeLaLigneSelectionnee)
 {
     frmlndac* l = ouvrirSansAttente(1);
-    EXPECT_EQ(l->LabNom->text(), "");
-    l->DataGrid1->cliquerLigne(0);
     EXPECT_EQ(l->LabNom->text(), "Nom        : DUPONT");
     EXPECT_EQ(l->LabPrenom->text(), "Prénom   : Ali");
     EXPECT_EQ(l->LabCCP->text(), "N° Compte CCP   : 1234567 89");
     EXPECT_EQ(l->LabBanque->text(), "N° Compte Banque   : 00100001000000000097");
     EXPECT_EQ(l->Frame2->title(), "Détail Ligne Das   :   1   sur  3");
-    // An employee missing from the register leaves the labels as they were.
+    // An employee missing from the register leaves the labels empty.
     l->DataGrid1->cliquerLigne(2);
-    EXPECT_EQ(l->LabNom->text(), "Nom        : DUPONT");
+    EXPECT_EQ(l->LabNom->text(), "");
+    EXPECT_EQ(l->LabBanque->text(), "");
     EXPECT_EQ(l->Frame2->title(), "Détail Ligne Das   :   3   sur  3");
     EXPECT_EQ(l->ligneRetenue(), 3);
+    // The keyboard chooses a line as a click does.
+    QApplication::setActiveWindow(l);
+    l->DataGrid1->setFocus();
+    frapper(Qt::Key_Up);
+    EXPECT_EQ(l->LabNom->text(), "Nom        : DURAND");
+    EXPECT_EQ(l->Frame2->title(), "Détail Ligne Das   :   2   sur  3");
+    EXPECT_EQ(l->ligneRetenue(), 2);
 }
 
 TEST_F(LignesDac, SansLigneCouranteEtDerniereLigneSupprimee)

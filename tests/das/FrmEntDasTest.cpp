@@ -96,6 +96,39 @@ TEST_F(EntetesDas, OuvertureDepuisLeMenuEtGrisage)
     EXPECT_FALSE(actif(env, "wdas"));
 }
 
+// The list at the keyboard: Tab reaches it from the buttons above it and
+// leaves it for the totals under it; a header chosen with Space or the
+// arrows makes the actions available, as a click does, and they act on it.
+TEST_F(EntetesDas, LeClavierChoisitUneEntete)
+{
+    frmentdas* f = ouvrir();
+    ASSERT_NE(f, nullptr);
+    // Space chooses the header the list stands on.
+    choisirEnteteAuClavier(env, f, f->Command1, f->Frame5, Qt::Key_Space, 0);
+
+    frapper(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), f->grille());
+    frapper(Qt::Key_End);
+    EXPECT_EQ(rs()->position(), 3);
+    EXPECT_EQ(courante(), "11111111|2019|1");
+    EXPECT_EQ(parcoursTabulation(3), QStringList({"calcsumEdit", "calcsalEdit", "cmddetail"}));
+    ASSERT_EQ(QApplication::focusWidget(), f->cmddetail);
+    QString lignes;
+    pendantLeDialogue([&](QDialog* d) {
+        if (auto* l = qobject_cast<frmlndas*>(d))
+            lignes = l->numEmp() + '|' + QString::number(l->annee()) + '|' + QString::number(l->typeDas());
+    });
+    appuyerEntree();
+    EXPECT_EQ(lignes, "11111111|2019|1");
+
+    // Shift+Tab leaves the list for the button above it.
+    QApplication::setActiveWindow(f->window());
+    f->grille()->setFocus();
+    frapper(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), f->Command1);
+    EXPECT_TRUE(env.boites.textes().isEmpty());
+}
+
 struct CasNumero {
     const char* nom;
     QStringList existants;     // types of 11111111 in 2020 before the add

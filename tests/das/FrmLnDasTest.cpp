@@ -65,7 +65,9 @@ TEST_F(LignesDas, OuvertureModaleDepuisLeBouton)
         EXPECT_EQ(l->windowTitle(), "Modification et saisie de la DAS");
         EXPECT_EQ(l->LabCot->text(), "SARL BATIR     12 rue des Oliviers");
         EXPECT_EQ(l->Frame1->title(), "Recherche    :  Campagne     :   2020     DAS Principale");
-        EXPECT_EQ(l->Frame2->title(), "Ligne Das");
+        // The grid stands on the first line: the panel shows it.
+        EXPECT_EQ(l->Frame2->title(), "Détail Ligne Das   :   1   sur  3");
+        EXPECT_EQ(l->LabNom->text(), "Nom      :DUPONT");
         EXPECT_EQ(l->DataGrid1->champs(),
                   QStringList({"num_salarie", "cpt_z", "sal_annuel", "nbj_travail", "type_dure", "num_emp", "annee",
                                "type_das", "date_es", "type_date_es"}));
@@ -234,21 +236,118 @@ TEST_F(LignesDas, TriSurUneColonneDeLaGrille)
 TEST_F(LignesDas, EmployeDeLaLigneSelectionnee)
 {
     frmlndas* l = ouvrirSansAttente(1);
-    EXPECT_EQ(l->LabNom->text(), "");
+    EXPECT_EQ(l->LabNom->text(), "Nom      :DUPONT");
+    l->DataGrid1->cliquerLigne(1);
+    EXPECT_EQ(l->LabNom->text(), "Nom      :DURAND");
+    EXPECT_EQ(l->LabPrenom->text(), "Prénom  : Lina");
+    EXPECT_EQ(l->LabCCP->text(), "N° Compte CCP   : ");
+    EXPECT_EQ(l->Frame2->title(), "Détail Ligne Das   :   2   sur  3");
+    EXPECT_EQ(l->ligneRetenue(), 2);
     l->DataGrid1->cliquerLigne(0);
     EXPECT_EQ(l->LabNom->text(), "Nom      :DUPONT");
     EXPECT_EQ(l->LabPrenom->text(), "Prénom  : Ali");
     EXPECT_EQ(l->LabCCP->text(), "N° Compte CCP   : 1234567 89");
     EXPECT_EQ(l->LabBanque->text(), "N° Compte Banque   : 00100001000000000097");
     EXPECT_EQ(l->Frame2->title(), "Détail Ligne Das   :   1   sur  3");
-    EXPECT_EQ(l->ligneRetenue(), 1);
-    // An employee missing from the register leaves the labels as they were.
+    // An employee missing from the register: the labels show no one, never
+    // the employee of another line.
     l->DataGrid1->cliquerLigne(2);
-    EXPECT_EQ(l->LabNom->text(), "Nom      :DUPONT");
+    for (QLabel* etiquette : {l->LabNom, l->LabPrenom, l->LabCCP, l->LabBanque})
+        EXPECT_EQ(etiquette->text(), "") << etiquette->objectName().toStdString();
     EXPECT_EQ(l->Frame2->title(), "Détail Ligne Das   :   3   sur  3");
-    l->DataGrid1->cliquerLigne(1);
+    EXPECT_EQ(l->ligneRetenue(), 3);
+}
+
+// The scenario of a clerk at the keyboard: line 1 clicked, Down twice, then
+// Tab to "Supprimer" and Enter. The panel and the caption name the line the
+// grid stands on, and that line is the one deleted; afterwards they name the
+// line the grid then stands on.
+TEST_F(LignesDas, LaLigneChoisieAuClavierEstCelleQueSupprimerSupprime)
+{
+    salarie("300000000030", "MARTIN", "Sara");
+    frmlndas* l = ouvrirSansAttente(1);
+    QApplication::setActiveWindow(l);
+    const QRect ligne1 = l->DataGrid1->visualRect(l->DataGrid1->model()->index(0, 0));
+    QTest::mouseClick(l->DataGrid1->viewport(), Qt::LeftButton, {}, ligne1.center());
+    ASSERT_EQ(QApplication::focusWidget(), l->DataGrid1);
+    EXPECT_EQ(l->LabNom->text(), "Nom      :DUPONT");
+
+    frapper(Qt::Key_Down);
+    frapper(Qt::Key_Down);
+    EXPECT_EQ(l->LabNom->text(), "Nom      :MARTIN");
+    EXPECT_EQ(l->LabPrenom->text(), "Prénom  : Sara");
+    EXPECT_EQ(l->Frame2->title(), "Détail Ligne Das   :   3   sur  3");
+    EXPECT_EQ(l->ligneRetenue(), 3);
+
+    // Tab leaves the grid for the buttons, in their order.
+    EXPECT_EQ(parcoursTabulation(3), QStringList({"cmdajt", "cmdmod", "cmdsup"}));
+    ASSERT_EQ(QApplication::focusWidget(), l->cmdsup);
+    appuyerEntree();
+    EXPECT_EQ(env.boites.textes(), QStringList({kSuppression}));
+    EXPECT_EQ(numeros(l), QStringList({"120000000012", "121111111111"}));
+    EXPECT_EQ(env.valeur("select count(*) from ligne_das where num_salarie = '300000000030'").toInt(), 0);
+    EXPECT_EQ(totauxEnBase(1), "3000.3|2");
+
+    // The grid stands on the new last line; the panel shows it.
+    EXPECT_EQ(l->DataGrid1->currentIndex().row(), 1);
+    EXPECT_EQ(l->lignes()->position(), 2);
     EXPECT_EQ(l->LabNom->text(), "Nom      :DURAND");
-    EXPECT_EQ(l->LabCCP->text(), "N° Compte CCP   : ");
+    EXPECT_EQ(l->Frame2->title(), "Détail Ligne Das   :   2   sur  2");
+    EXPECT_EQ(l->ligneRetenue(), 2);
+
+    // Shift+Tab goes back, and into the grid; the arrows move from there.
+    EXPECT_EQ(parcoursTabulation(3, Qt::ShiftModifier), QStringList({"cmdmod", "cmdajt", "DataGrid1"}));
+    ASSERT_EQ(QApplication::focusWidget(), l->DataGrid1);
+    frapper(Qt::Key_Home);
+    EXPECT_EQ(l->LabNom->text(), "Nom      :DUPONT");
+    EXPECT_EQ(l->Frame2->title(), "Détail Ligne Das   :   1   sur  2");
+}
+
+// After a search, a sort, an addition or a refresh the panel and the caption
+// show the line the grid stands on, and are emptied when it stands on none.
+TEST_F(LignesDas, LePanneauSuitLaGrilleApresRechercheTriEtAjout)
+{
+    salarie("300000000030", "MARTIN", "Sara");
+    frmlndas* l = ouvrirSansAttente(1);
+    QApplication::setActiveWindow(l);
+    l->DataGrid1->cliquerLigne(2);
+    EXPECT_EQ(l->LabNom->text(), "Nom      :MARTIN");
+
+    // Enter in the search box: the lines of "12", the grid on the first.
+    l->num_salarieedit->setFocus();
+    QTest::keyClicks(l->num_salarieedit, "12");
+    appuyerEntree();
+    EXPECT_EQ(numeros(l), QStringList({"120000000012", "121111111111"}));
+    EXPECT_EQ(l->LabNom->text(), "Nom      :DUPONT");
+    EXPECT_EQ(l->Frame2->title(), "Détail Ligne Das   :   1   sur  2");
+    EXPECT_EQ(l->ligneRetenue(), 1);
+
+    // A sort on the wage: the grid stands on the first line of the new order.
+    env.executer("update ligne_das set sal_annuel = 1 where num_salarie = '121111111111'");
+    l->DataGrid1->cliquerEntete(int(l->DataGrid1->champs().indexOf("sal_annuel")));
+    EXPECT_EQ(numeros(l), QStringList({"121111111111", "120000000012"}));
+    EXPECT_EQ(l->LabNom->text(), "Nom      :DURAND");
+    EXPECT_EQ(l->Frame2->title(), "Détail Ligne Das   :   1   sur  2");
+
+    // An addition shows the lines of the search again.
+    ASSERT_TRUE(l->ajouterLigne({{"num_salarie", "129999999999"}, {"cpt_z", 1}, {"sal_annuel", 4.0}}));
+    EXPECT_EQ(l->lignes()->position(), 1);
+    EXPECT_EQ(l->Frame2->title(), "Détail Ligne Das   :   1   sur  3");
+    EXPECT_EQ(l->LabNom->text(), "Nom      :DUPONT");
+
+    // A search that finds nothing: no line, no employee.
+    l->num_salarieedit->setText("99");
+    appuyerEntree();
+    EXPECT_EQ(l->lignes()->nombre(), 0);
+    EXPECT_EQ(l->Frame2->title(), "Ligne Das");
+    for (QLabel* etiquette : {l->LabNom, l->LabPrenom, l->LabCCP, l->LabBanque})
+        EXPECT_EQ(etiquette->text(), "") << etiquette->objectName().toStdString();
+    EXPECT_EQ(l->ligneRetenue(), 0);
+
+    l->cmdend->click();
+    EXPECT_EQ(l->Frame2->title(), "Détail Ligne Das   :   1   sur  4");
+    EXPECT_EQ(l->LabNom->text(), "Nom      :DUPONT");
+    EXPECT_TRUE(env.boites.textes().isEmpty());
 }
 
 TEST_F(LignesDas, SuppressionSansLigneAnnuleeEtDerniereLigne)

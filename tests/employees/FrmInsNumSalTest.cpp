@@ -8,6 +8,7 @@
 #include "employees/frm_ins_num_sal.h"
 #include "platform/GrilleDonnees.h"
 #include "support/BaseTenue.h"
+#include "support/Clavier.h"
 #include "support/Environnement.h"
 
 namespace {
@@ -108,6 +109,27 @@ INSTANTIATE_TEST_SUITE_P(
         std::erase_if(n, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
         return n;
     });
+
+// Enter in the criterion box runs the search, as "Chercher" does, and
+// confirms nothing: the picker stays open.
+TEST_F(FrmInsNumSal, EntreeDansLaRechercheLaLance)
+{
+    QApplication::setActiveWindow(f.get());
+    f->Optionnum_salarie->setChecked(true);
+    f->cherchedit->setFocus();
+    QTest::keyClicks(f->cherchedit, QStringLiteral("7900"));
+    appuyerEntree();
+    EXPECT_EQ(colonne(QStringLiteral("nom")), (QStringList{"B%X", "BAX", "B_Y"}));
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(f->Valide);
+
+    // The keyboard then chooses the employee that "Insérer" confirms.
+    f->DataGrid1->setFocus();
+    frapper(Qt::Key_End);
+    f->cmdok->click();
+    EXPECT_TRUE(f->Valide);
+    EXPECT_EQ(f->NumSal, QStringLiteral("790000000003"));
+}
 
 TEST_F(FrmInsNumSal, ListeVideInsererNeFaitRienEtRaffraichirRemontreTout)
 {

@@ -11,6 +11,7 @@
 #include "platform/ChampMasque.h"
 #include "FixtureSalaries.h"
 #include "support/BaseTenue.h"
+#include "support/Clavier.h"
 
 namespace {
 
@@ -118,13 +119,13 @@ TEST_F(FrmSalarie, GrilleEtDetail)
     EXPECT_EQ(modele->headerData(colonne(l, QStringLiteral("nom")), Qt::Horizontal).toString(), QStringLiteral("nom"));
     EXPECT_TRUE(l->DataGrid1->isColumnHidden(colonne(l, QStringLiteral("cpt_z"))));
 
-    // The first row is current; the panel shows it; the frame keeps its
-    // own caption until a click.
+    // The first row is current; the panel, its nationality and the frame's
+    // caption show it.
     EXPECT_EQ(rs()->position(), 1);
     EXPECT_EQ(l->lab1->text(), QStringLiteral("DUPONT"));
     EXPECT_EQ(l->lab5->text(), QStringLiteral("01/05/1980"));
-    EXPECT_EQ(l->Frame3->title(), QStringLiteral("Liste Salariés"));
-    EXPECT_EQ(l->Lab13->text(), QString());
+    EXPECT_EQ(l->Frame3->title(), QStringLiteral("Liste Salariés  :  1   Sur 5"));
+    EXPECT_EQ(l->Lab13->text(), QStringLiteral("ALGERIENNE"));
 
     struct Cas {
         int ligne;
@@ -143,6 +144,69 @@ TEST_F(FrmSalarie, GrilleEtDetail)
         EXPECT_EQ(l->lab1->text(), QString::fromUtf8(c.nom));
         EXPECT_EQ(l->Lab13->text(), QString::fromUtf8(c.nationalite));
     }
+}
+
+// The list at the keyboard: Tab reaches the grid from the search, the
+// arrows choose a row, whose details, nationality included, the panel shows,
+// and Tab leaves the grid for the buttons. Enter in the criterion box runs
+// the search; after it, and after a deletion, the panel shows the row the
+// grid stands on, or nothing when it stands on none.
+TEST_F(FrmSalarie, LePanneauSuitLaGrilleAuClavier)
+{
+    registre();
+    p()->show();
+    frmsalarie* l = ouvrirListe();
+    QApplication::setActiveWindow(l->window());
+    l->Cmdchr->setFocus();
+    // "Raffraichir" is greyed: Tab goes from "Chercher" to the grid.
+    frapper(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), l->DataGrid1);
+    struct Cas {
+        Qt::Key touche;
+        const char* cadre;
+        const char* nom;
+        const char* nationalite;
+    };
+    const Cas cas[] = {
+        {Qt::Key_Down, "Liste Salariés  :  2   Sur 5", "DUP_ONT", "ALGERIENNE"},
+        {Qt::Key_End, "Liste Salariés  :  5   Sur 5", "ADUPONT", ""},
+        {Qt::Key_Up, "Liste Salariés  :  4   Sur 5", "O'BRIEN", "TUNISIENNE"},
+    };
+    for (const Cas& c : cas) {
+        frapper(c.touche);
+        EXPECT_EQ(l->Frame3->title(), QString::fromUtf8(c.cadre));
+        EXPECT_EQ(l->lab1->text(), QString::fromUtf8(c.nom));
+        EXPECT_EQ(l->Lab13->text(), QString::fromUtf8(c.nationalite));
+    }
+    frapper(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), l->cmdajt);
+
+    l->cherchedit->setFocus();
+    QTest::keyClicks(l->cherchedit, QStringLiteral("du"));
+    appuyerEntree();
+    EXPECT_TRUE(l->cmdend->isEnabled());
+    EXPECT_EQ(noms(), (QStringList{"DUPONT", "DUP_ONT", "DURAND"}));
+    EXPECT_EQ(l->Frame3->title(), QStringLiteral("Liste Salariés  :  1   Sur 3"));
+    EXPECT_EQ(l->lab1->text(), QStringLiteral("DUPONT"));
+    EXPECT_EQ(l->Lab13->text(), QStringLiteral("ALGERIENNE"));
+
+    // The row that followed the deleted one.
+    l->DataGrid1->setFocus();
+    frapper(Qt::Key_Down);
+    l->cmdsup->click();
+    EXPECT_EQ(env.boites.textes(), QStringList{Confirmation});
+    EXPECT_EQ(rs()->texte(QStringLiteral("nom")), QStringLiteral("DURAND"));
+    EXPECT_EQ(l->Frame3->title(), QStringLiteral("Liste Salariés  :  2   Sur 2"));
+    EXPECT_EQ(l->lab1->text(), QStringLiteral("DURAND"));
+
+    // A search that finds no one: nothing to show.
+    l->cherchedit->setText(QStringLiteral("zz"));
+    l->cherchedit->setFocus();
+    appuyerEntree();
+    EXPECT_EQ(rs()->nombre(), 0);
+    EXPECT_EQ(l->Frame3->title(), QStringLiteral("Liste Salariés"));
+    EXPECT_EQ(l->lab1->text(), QString());
+    EXPECT_EQ(l->Lab13->text(), QString());
 }
 
 // The criterion is trimmed, matched at the start, without regard to letter

@@ -3,7 +3,11 @@
 // follows the set's requery, add and delete.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
@@ -14,6 +18,7 @@
 #include "platform/GrilleDonnees.h"
 #include "platform/JeuEnregistrements.h"
 #include "platform/ParametresRegionaux.h"
+#include "support/Clavier.h"
 
 namespace {
 
@@ -148,9 +153,9 @@ TEST_F(GrilleTest, CellulesEnLectureSeuleEtLigneEntiereSelectionnee)
 TEST_F(GrilleTest, ClicDeLigneDeplaceLeJeuAvantDeLeSignaler)
 {
     int positionAuSignal = -1;
-    QObject::connect(grille_.get(), &GrilleDonnees::ligneCliquee, grille_.get(),
+    QObject::connect(grille_.get(), &GrilleDonnees::ligneChoisie, grille_.get(),
                      [&](int) { positionAuSignal = jeu_->position(); });
-    QSignalSpy clic(grille_.get(), &GrilleDonnees::ligneCliquee);
+    QSignalSpy clic(grille_.get(), &GrilleDonnees::ligneChoisie);
     grille_->cliquerLigne(2);
     ASSERT_EQ(clic.count(), 1);
     EXPECT_EQ(clic[0][0].toInt(), 2);
@@ -166,7 +171,7 @@ TEST_F(GrilleTest, ClicDeLigneDeplaceLeJeuAvantDeLeSignaler)
 
 TEST_F(GrilleTest, DoubleClicSelectionneLaLigneEtLeSignale)
 {
-    QSignalSpy clic(grille_.get(), &GrilleDonnees::ligneCliquee);
+    QSignalSpy clic(grille_.get(), &GrilleDonnees::ligneChoisie);
     QSignalSpy double_(grille_.get(), &GrilleDonnees::ligneDoubleCliquee);
     grille_->doubleCliquerLigne(1);
     ASSERT_EQ(double_.count(), 1);
@@ -188,7 +193,7 @@ TEST_F(GrilleTest, DoubleClicHorsDesLignes)
 
 TEST_F(GrilleTest, ClicDeSourisReelSurUneLigne)
 {
-    QSignalSpy clic(grille_.get(), &GrilleDonnees::ligneCliquee);
+    QSignalSpy clic(grille_.get(), &GrilleDonnees::ligneChoisie);
     const QRect r = grille_->visualRect(grille_->model()->index(1, 1));
     QTest::mouseClick(grille_->viewport(), Qt::LeftButton, {}, r.center());
     ASSERT_EQ(clic.count(), 1);
@@ -196,13 +201,126 @@ TEST_F(GrilleTest, ClicDeSourisReelSurUneLigne)
     EXPECT_EQ(jeu_->position(), 2);
 }
 
-TEST_F(GrilleTest, ClavierDeplaceLeJeu)
+// The grid in a window between a text box and a button, keys sent through
+// the window as the keyboard sends them.
+class GrilleClavierTest : public GrilleTest {
+protected:
+    void SetUp() override
+    {
+        GrilleTest::SetUp();
+        fenetre_ = std::make_unique<QWidget>();
+        avant_ = new QLineEdit(fenetre_.get());
+        apres_ = new QPushButton(QStringLiteral("OK"), fenetre_.get());
+        auto* colonne = new QVBoxLayout(fenetre_.get());
+        colonne->addWidget(avant_);
+        colonne->addWidget(grille_.get());
+        colonne->addWidget(apres_);
+        QWidget::setTabOrder(avant_, grille_.get());
+        QWidget::setTabOrder(grille_.get(), apres_);
+        fenetre_->resize(500, 300);
+        fenetre_->show();
+        QApplication::setActiveWindow(fenetre_.get());
+        grille_->setFocus();
+    }
+    void TearDown() override
+    {
+        GrilleTest::TearDown();
+        fenetre_.reset();
+    }
+
+    std::unique_ptr<QWidget> fenetre_;
+    QLineEdit* avant_ = nullptr;
+    QPushButton* apres_ = nullptr;
+};
+
+// The keys that move between rows move the set, and each press chooses the
+// row the grid then stands on, once, also when it stays on its row, as
+// Space does; a key that only changes the column chooses nothing. Home and
+// End keep the column the grid stands in.
+TEST_F(GrilleClavierTest, LesTouchesDeplacentEntreLesLignesEtChoisissent)
 {
-    grille_->cliquerLigne(0);
-    QTest::keyClick(grille_.get(), Qt::Key_Down);
+    QSignalSpy choix(grille_.get(), &GrilleDonnees::ligneChoisie);
+    struct Cas {
+        Qt::Key touche;
+        Qt::KeyboardModifiers modificateurs;
+        int position;     // of the set afterwards
+        int choisie;      // the row chosen (0-based); -1 for none
+    };
+    const Cas cas[] = {
+        {Qt::Key_Down, Qt::NoModifier, 2, 1},
+        {Qt::Key_Down, Qt::NoModifier, 3, 2},
+        {Qt::Key_Down, Qt::NoModifier, 3, 2},     // already on the last row
+        {Qt::Key_Up, Qt::NoModifier, 2, 1},
+        {Qt::Key_Right, Qt::NoModifier, 2, -1},   // another column of the same row
+        {Qt::Key_Space, Qt::NoModifier, 2, 1},
+        {Qt::Key_PageUp, Qt::NoModifier, 1, 0},
+        {Qt::Key_PageDown, Qt::NoModifier, 3, 2},
+        {Qt::Key_Home, Qt::NoModifier, 1, 0},
+        {Qt::Key_End, Qt::NoModifier, 3, 2},
+        {Qt::Key_Home, Qt::ControlModifier, 1, 0},
+    };
+    for (const Cas& c : cas) {
+        choix.clear();
+        frapper(c.touche, c.modificateurs);
+        EXPECT_EQ(jeu_->position(), c.position) << c.touche;
+        EXPECT_EQ(ligneCourante(), c.position - 1) << c.touche;
+        ASSERT_EQ(choix.count(), c.choisie < 0 ? 0 : 1) << c.touche;
+        if (c.choisie >= 0)
+            EXPECT_EQ(choix[0][0].toInt(), c.choisie) << c.touche;
+        // One row selected, the whole of it.
+        ASSERT_EQ(grille_->selectionModel()->selectedRows().size(), 1) << c.touche;
+        EXPECT_EQ(grille_->selectionModel()->selectedRows()[0].row(), c.position - 1) << c.touche;
+    }
+    EXPECT_EQ(grille_->currentIndex().column(), 1);
+    EXPECT_EQ(grille_->hasFocus(), true);
+}
+
+// Tab and Shift+Tab leave the grid for the next and previous control; the
+// row stays as it was.
+TEST_F(GrilleClavierTest, TabQuitteLaGrille)
+{
+    QSignalSpy choix(grille_.get(), &GrilleDonnees::ligneChoisie);
+    frapper(Qt::Key_Down);
+    frapper(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), apres_);
+    frapper(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), grille_.get());
+    frapper(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), avant_);
     EXPECT_EQ(jeu_->position(), 2);
-    QTest::keyClick(grille_.get(), Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(choix.count(), 1);
+}
+
+// A click chooses its row each time, once; a press on one row released on
+// another chooses the row released on, once; the moves the program makes
+// choose nothing.
+TEST_F(GrilleClavierTest, SourisEtMouvementsDuProgramme)
+{
+    QSignalSpy choix(grille_.get(), &GrilleDonnees::ligneChoisie);
+    auto centre = [this](int ligne) { return grille_->visualRect(grille_->model()->index(ligne, 1)).center(); };
+    QTest::mouseClick(grille_->viewport(), Qt::LeftButton, {}, centre(1));
+    QTest::mouseClick(grille_->viewport(), Qt::LeftButton, {}, centre(1));
+    ASSERT_EQ(choix.count(), 2);
+    EXPECT_EQ(choix[1][0].toInt(), 1);
+    // Ctrl+click on the selected row leaves it selected.
+    QTest::mouseClick(grille_->viewport(), Qt::LeftButton, Qt::ControlModifier, centre(1));
+    ASSERT_EQ(grille_->selectionModel()->selectedRows().size(), 1);
+
+    choix.clear();
+    QTest::mousePress(grille_->viewport(), Qt::LeftButton, {}, centre(0));
+    QTest::mouseMove(grille_->viewport(), centre(2));
+    QTest::mouseRelease(grille_->viewport(), Qt::LeftButton, {}, centre(2));
+    ASSERT_EQ(choix.count(), 1);
+    EXPECT_EQ(choix[0][0].toInt(), 2);
     EXPECT_EQ(jeu_->position(), 3);
+
+    choix.clear();
+    jeu_->allerA(1);
+    ASSERT_TRUE(jeu_->relire());
+    jeu_->dernier();
+    ASSERT_TRUE(jeu_->supprimer());
+    EXPECT_EQ(ligneCourante(), 1);
+    EXPECT_EQ(choix.count(), 0);
 }
 
 TEST_F(GrilleTest, LaLigneCouranteSuitLeJeu)
@@ -255,7 +373,7 @@ TEST_F(GrilleTest, TriParReouvertureSuiviParLaGrille)
     EXPECT_EQ(s(cellule(2, 0)), "11111111");
     EXPECT_EQ(ligneCourante(), 0);
     // Bound twice to the same set, a click still gives one signal and one move.
-    QSignalSpy clic(grille_.get(), &GrilleDonnees::ligneCliquee);
+    QSignalSpy clic(grille_.get(), &GrilleDonnees::ligneChoisie);
     grille_->cliquerLigne(1);
     EXPECT_EQ(clic.count(), 1);
     EXPECT_EQ(jeu_->position(), 2);
