@@ -21,11 +21,14 @@
 #include "platform/ParametresRegionaux.h"
 
 namespace {
+// A computed total is shown, never typed: no stop of Tab, though a click
+// still reaches it to copy its text.
 QLineEdit* boiteTotal(const QString& nom, QWidget* parent)
 {
     auto* b = new QLineEdit(parent);
     b->setObjectName(nom);
     b->setReadOnly(true);
+    b->setFocusPolicy(Qt::ClickFocus);
     b->setAlignment(Qt::AlignRight);
     return b;
 }
@@ -91,8 +94,10 @@ QGroupBox* FenetreEntetes::cadreTotauxCalcules(const QString& legendeSomme, cons
 }
 
 // The list and the totals are made with the window, before every other
-// control: they take their places in the tab order where the window shows
-// them, under the controls above them.
+// control: they take their places in the focus chain where the window shows
+// them, under the controls above them, so that the window opens on its
+// first entry field (the work area gives a child window's focus to the first
+// control of its chain that a click could focus, a total included).
 void FenetreEntetes::placerListeApres(QWidget* avant)
 {
     ordonnerTabulation({avant, DataGrid1, calcsumEdit, calcsalEdit});

@@ -65,8 +65,8 @@ protected:
     QGroupBox* cadreAjoutEtFermeture(QPushButton*& ajouter, QPushButton*& fermer);
     QGroupBox* cadreListe(const QString& legende, const QString& note);
     QGroupBox* cadreTotauxCalcules(const QString& legendeSomme, const QString& legendeNombre);
-    // Once every control is made: the list, then the totals, come in the tab
-    // order right after avant, the last control above them.
+    // Once every control is made: the list, then the totals, come in the
+    // focus chain right after avant, the last control above them.
     void placerListeApres(QWidget* avant);
 
     bool surUneEntete() const;

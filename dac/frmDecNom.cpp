@@ -106,10 +106,10 @@ void frmDecNom::construire()
 
     Frame5 = new QGroupBox(this);
     Frame5->setObjectName(QStringLiteral("Frame5"));
-    cmdDelete = creerBouton(QStringLiteral("cmdDelete"), QStringLiteral("Supprimer Entête"), QString(), Frame5);
     cmddetail = creerBouton(QStringLiteral("cmddetail"), QStringLiteral("Saisie et Modification Lignes"), QString(), Frame5);
-    cmdexpor = creerBouton(QStringLiteral("cmdexpor"), QStringLiteral("Exporter Fichier"), QString(), Frame5);
     cmdmod = creerBouton(QStringLiteral("cmdmod"), QStringLiteral("Modifier Entête"), QString(), Frame5);
+    cmdexpor = creerBouton(QStringLiteral("cmdexpor"), QStringLiteral("Exporter Fichier"), QString(), Frame5);
+    cmdDelete = creerBouton(QStringLiteral("cmdDelete"), QStringLiteral("Supprimer Entête"), QString(), Frame5);
     auto* actions = new QGridLayout(Frame5);
     actions->addWidget(cmddetail, 0, 0);
     actions->addWidget(cmdmod, 0, 1);

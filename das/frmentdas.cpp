@@ -119,6 +119,7 @@ void frmentdas::construire()
     Frame5->setObjectName(QStringLiteral("Frame5"));
     cmddetail = creerBouton(QStringLiteral("cmddetail"), QStringLiteral("Saisie et Modification Lignes"), QString(), Frame5);
     cmdmod = creerBouton(QStringLiteral("cmdmod"), QStringLiteral("Modifier Entête"), QString(), Frame5);
+    cmdDelete = creerBouton(QStringLiteral("cmdDelete"), QStringLiteral("Supprimer Entête"), QString(), Frame5);
     cmdexpor = creerBouton(QStringLiteral("cmdexpor"), QStringLiteral("Exporter Fichier"),
                            QStringLiteral("pour exporter la DAS sur fichier"), Frame5);
     chkChemin = new QCheckBox(QStringLiteral("Figer le Chemin d'Exportation"), Frame5);
@@ -126,7 +127,6 @@ void frmentdas::construire()
     Cmdprint = creerBouton(QStringLiteral("Cmdprint"), QStringLiteral("Imprimer Entête"), QString(), Frame5);
     CmdPrintLn = creerBouton(QStringLiteral("CmdPrintLn"), QStringLiteral("Imprimer lignes DAS"), QString(), Frame5);
     CmdCD = creerBouton(QStringLiteral("CmdCD"), QStringLiteral("Imprimer Jaquette CD"), QString(), Frame5);
-    cmdDelete = creerBouton(QStringLiteral("cmdDelete"), QStringLiteral("Supprimer Entête"), QString(), Frame5);
     auto* actions = new QGridLayout(Frame5);
     actions->addWidget(cmddetail, 0, 0);
     actions->addWidget(cmdmod, 0, 1);

@@ -19,6 +19,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -27,7 +29,6 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
-#include <optional>
 #include <ostream>
 
 #include "core/MDI_princ.h"
@@ -389,21 +390,17 @@ void capturer(QWidget* fenetre)
     cadre->grab().save(QDir(dossier).filePath(fenetre->objectName() + QStringLiteral(".png")));
 }
 
-class ParcoursFenetres : public ::testing::TestWithParam<FenetreParcourue> {};
-
-TEST_P(ParcoursFenetres, MontreTousSesTextes)
+// Opens the window of the row as a user does and hands it to regarder where
+// it stands once shown: inside its wait when it is modal (then cancelled),
+// else once the opening is done. False when the window was not shown.
+bool examinerFenetre(EnvironnementTest& env, const FenetreParcourue& f, const std::function<void(QWidget*)>& regarder)
 {
-    const FenetreParcourue& f = GetParam();
-    EnvironnementTest env;
     remplir(env);
     env.principale()->show();
     const QString nom = QString::fromLatin1(f.nom);
-
-    // Looked at where the window stands once shown: inside its wait when it
-    // is modal (then cancelled), else once the opening is done.
-    std::optional<QStringList> defauts;
+    bool vue = false;
     auto examiner = [&] {
-        if (defauts)
+        if (vue)
             return;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QWidget* fenetre = env.trouverFenetre(nom);
@@ -413,8 +410,8 @@ TEST_P(ParcoursFenetres, MontreTousSesTextes)
                 modale->close();
             return;
         }
-        capturer(fenetre);
-        defauts = defautsAffichage(fenetre);
+        vue = true;
+        regarder(fenetre);
         if (auto* d = qobject_cast<QDialog*>(fenetre); d && d == QApplication::activeModalWidget())
             d->reject();
     };
@@ -425,9 +422,56 @@ TEST_P(ParcoursFenetres, MontreTousSesTextes)
     else
         menu(env, f.entree);
     examiner();
-    ASSERT_TRUE(defauts.has_value()) << f.nom << " n'a pas été montrée ; boîtes : "
-                                     << env.boites.textes().join(QStringLiteral(" | ")).toStdString();
-    EXPECT_TRUE(defauts->isEmpty()) << f.nom << " :\n  " << defauts->join(QStringLiteral("\n  ")).toStdString();
+    return vue;
+}
+
+// A field that shows a value the user cannot type into.
+bool lectureSeule(const QWidget* w)
+{
+    if (const auto* z = qobject_cast<const QLineEdit*>(w))
+        return z->isReadOnly();
+    if (const auto* z = qobject_cast<const QPlainTextEdit*>(w))
+        return z->isReadOnly();
+    if (const auto* z = qobject_cast<const QTextEdit*>(w))
+        return z->isReadOnly();
+    return false;
+}
+
+class ParcoursFenetres : public ::testing::TestWithParam<FenetreParcourue> {};
+
+TEST_P(ParcoursFenetres, MontreTousSesTextes)
+{
+    const FenetreParcourue& f = GetParam();
+    EnvironnementTest env;
+    QStringList defauts;
+    ASSERT_TRUE(examinerFenetre(env, f, [&](QWidget* fenetre) {
+        capturer(fenetre);
+        defauts = defautsAffichage(fenetre);
+    })) << f.nom << " n'a pas été montrée ; boîtes : " << env.boites.textes().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(defauts.isEmpty()) << f.nom << " :\n  " << defauts.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// Tab stops only where something can be typed or pressed, and a window
+// opens on such a control: a field that only shows a value is reached by a
+// click, to copy it, not by Tab. The employer modification dialog keeps its
+// number and key, which it shows only, at the head of its tab order.
+TEST_P(ParcoursFenetres, TabNePassePasParUnChampEnLectureSeule)
+{
+    const FenetreParcourue& f = GetParam();
+    EnvironnementTest env;
+    QStringList arrets;
+    ASSERT_TRUE(examinerFenetre(env, f, [&](QWidget* fenetre) {
+        for (QWidget* w : fenetre->findChildren<QWidget*>())
+            if (w->window() == fenetre->window() && (w->focusPolicy() & Qt::TabFocus) && lectureSeule(w))
+                arrets << w->objectName();
+        QApplication::setActiveWindow(fenetre->window());
+        if (const QWidget* focus = QApplication::focusWidget(); focus && lectureSeule(focus))
+            arrets << QStringLiteral("(ouverte sur) ") + focus->objectName();
+    })) << f.nom;
+    if (QLatin1String(f.nom) == QLatin1String("mod_emp"))
+        for (const char* champ : {"num_empmask", "clemask", "(ouverte sur) num_empmask"})
+            arrets.removeAll(QString::fromLatin1(champ));
+    EXPECT_TRUE(arrets.isEmpty()) << f.nom << " : " << arrets.join(QStringLiteral(", ")).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Fenetres, ParcoursFenetres, ::testing::ValuesIn(fenetres()),

@@ -112,7 +112,7 @@ TEST_F(EntetesCi, LeClavierChoisitUneEntete)
 {
     FrmEntCi* f = ouvrir();
     ASSERT_NE(f, nullptr);
-    choisirEnteteAuClavier(env, f, f->Command1, f->Frame5, Qt::Key_Down, 1);
+    choisirEnteteAuClavier(env, f, f->cmbemp, f->Command1, f->Frame5, Qt::Key_Down, 1);
 }
 
 TEST_F(EntetesCi, AjoutEtNouvelleEnteteSelectionnee)

@@ -43,15 +43,16 @@ inline void montrer(EnvironnementTest& env)
     QApplication::setActiveWindow(env.principale());
 }
 
-// A header window's list at the keyboard, the window shown: Tab reaches the
-// list from "Fermer" above it; the key chooses the header of that row (0-based),
-// which makes the actions available; Tab leaves the list for the computed
-// totals under it.
-inline void choisirEnteteAuClavier(EnvironnementTest& env, FenetreEntetes* f, QPushButton* fermer,
-                                   QWidget* actions, Qt::Key touche, int ligne)
+// A header window's list at the keyboard, the window shown on its first
+// entry field, premierChamp: Tab reaches the list from "Fermer" above it; the key chooses the header of that row (0-based),
+// which makes the actions available; Tab leaves the list for the first of
+// them, past the computed totals, which are no stops.
+inline void choisirEnteteAuClavier(EnvironnementTest& env, FenetreEntetes* f, QWidget* premierChamp,
+                                   QPushButton* fermer, QWidget* actions, Qt::Key touche, int ligne)
 {
     montrer(env);
     QApplication::setActiveWindow(f->window());
+    EXPECT_EQ(QApplication::focusWidget(), premierChamp);
     fermer->setFocus();
     frapper(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), f->grille());
@@ -60,7 +61,7 @@ inline void choisirEnteteAuClavier(EnvironnementTest& env, FenetreEntetes* f, QP
     EXPECT_EQ(f->grille()->currentIndex().row(), ligne);
     EXPECT_TRUE(actions->isEnabled());
     frapper(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), f->calcsumEdit);
+    EXPECT_EQ(QApplication::focusWidget(), f->findChild<QPushButton*>(QStringLiteral("cmddetail")));
 }
 
 inline bool actif(EnvironnementTest& env, const char* entree)

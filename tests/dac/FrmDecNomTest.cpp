@@ -215,7 +215,7 @@ TEST_F(EntetesDac, LeClavierChoisitUneEntete)
 {
     frmDecNom* f = ouvrir();
     ASSERT_NE(f, nullptr);
-    choisirEnteteAuClavier(env, f, f->Command1, f->Frame5, Qt::Key_Down, 1);
+    choisirEnteteAuClavier(env, f, f->CmbPeriode, f->Command1, f->Frame5, Qt::Key_Down, 1);
 }
 
 TEST_F(EntetesDac, PeriodeEtEmployeurAChoisir)

@@ -97,21 +97,23 @@ TEST_F(EntetesDas, OuvertureDepuisLeMenuEtGrisage)
 }
 
 // The list at the keyboard: Tab reaches it from the buttons above it and
-// leaves it for the totals under it; a header chosen with Space or the
+// leaves it for the actions under it; a header chosen with Space or the
 // arrows makes the actions available, as a click does, and they act on it.
 TEST_F(EntetesDas, LeClavierChoisitUneEntete)
 {
     frmentdas* f = ouvrir();
     ASSERT_NE(f, nullptr);
     // Space chooses the header the list stands on.
-    choisirEnteteAuClavier(env, f, f->Command1, f->Frame5, Qt::Key_Space, 0);
+    choisirEnteteAuClavier(env, f, f->cmbannee, f->Command1, f->Frame5, Qt::Key_Space, 0);
 
     frapper(Qt::Key_Tab, Qt::ShiftModifier);
     ASSERT_EQ(QApplication::focusWidget(), f->grille());
     frapper(Qt::Key_End);
     EXPECT_EQ(rs()->position(), 3);
     EXPECT_EQ(courante(), "11111111|2019|1");
-    EXPECT_EQ(parcoursTabulation(3), QStringList({"calcsumEdit", "calcsalEdit", "cmddetail"}));
+    // The actions in the order of the screen, row by row.
+    EXPECT_EQ(parcoursTabulation(3), QStringList({"cmddetail", "cmdmod", "cmdDelete"}));
+    EXPECT_EQ(parcoursTabulation(2, Qt::ShiftModifier), QStringList({"cmdmod", "cmddetail"}));
     ASSERT_EQ(QApplication::focusWidget(), f->cmddetail);
     QString lignes;
     pendantLeDialogue([&](QDialog* d) {
