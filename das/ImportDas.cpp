@@ -11,7 +11,6 @@
 #include "platform/Connexion.h"
 #include "platform/LectureTexte.h"
 #include "platform/LecteurLignes.h"
-#include "platform/RaisonSysteme.h"
 #include "platform/RequetePreparee.h"
 
 const QString EnteteDasV1 = QStringLiteral("DAS TREVAQUIN VER 1.0");
@@ -273,8 +272,7 @@ ResultatImportDas importerFichierDas(Connexion& cn, LecteurLignes& lecteur, int 
         return echec;
     };
     if (!cn.commencerTransaction()) {
-        r.erreur = {0, QStringLiteral("la base de données refuse la transaction (%1).")
-            .arg(enClause(cn.derniereErreur()))};
+        r.erreur = {0, etapeRefusee(QStringLiteral("la base de données refuse la transaction"), cn.derniereErreur())};
         return r;
     }
 
@@ -286,7 +284,7 @@ ResultatImportDas importerFichierDas(Connexion& cn, LecteurLignes& lecteur, int 
     RequetePreparee enteteExiste(cn, QStringLiteral("SELECT 1 FROM entete_das WHERE num_emp = ? AND annee = ?"));
     if (!enteteExiste.executer({e.numEmp, e.annee}))
         return fin(ResultatImportDas::Echec, 2,
-                   QStringLiteral("recherche de l'entête DAS impossible (%1).").arg(enClause(enteteExiste.erreur())));
+                   etapeRefusee(QStringLiteral("recherche de l'entête DAS impossible"), enteteExiste.erreur()));
     const bool ecrire = !enteteExiste.uneLigne();
 
     RequetePreparee employeurExiste(cn, QStringLiteral("SELECT 1 FROM employeur WHERE num_emp = ?"));
@@ -302,28 +300,26 @@ ResultatImportDas importerFichierDas(Connexion& cn, LecteurLignes& lecteur, int 
     if (ecrire) {
         if (!employeurExiste.executer({e.numEmp}))
             return fin(ResultatImportDas::Echec, 2,
-                       QStringLiteral("recherche de l'employeur impossible (%1).")
-                           .arg(enClause(employeurExiste.erreur())));
+                       etapeRefusee(QStringLiteral("recherche de l'employeur impossible"), employeurExiste.erreur()));
         if (!employeurExiste.uneLigne()) {
             // The clerk completes the employer afterwards in the employer list.
             RequetePreparee ajout(cn, QStringLiteral("INSERT INTO employeur (num_emp, rais_soc, adresse, tel, Mail) "
                                                      "VALUES (?, ' ', ' ', ' ', ' ')"));
             if (!ajout.executer({e.numEmp}))
                 return fin(ResultatImportDas::Echec, 2,
-                           QStringLiteral("ajout de l'employeur impossible (%1).").arg(enClause(ajout.erreur())));
+                           etapeRefusee(QStringLiteral("ajout de l'employeur impossible"), ajout.erreur()));
             r.employeurAjoute = true;
         }
 
         if (!campagneExiste.executer({e.annee}))
             return fin(ResultatImportDas::Echec, 2,
-                       QStringLiteral("recherche de la campagne impossible (%1).")
-                           .arg(enClause(campagneExiste.erreur())));
+                       etapeRefusee(QStringLiteral("recherche de la campagne impossible"), campagneExiste.erreur()));
         if (!campagneExiste.uneLigne()) {
             RequetePreparee ajout(cn, QStringLiteral("INSERT INTO annee (annee, compagne) VALUES (?, ?)"));
             const QString libelle = QStringLiteral("du 01/07/%1  au 30/06/%2").arg(e.annee - 1).arg(e.annee);
             if (!ajout.executer({e.annee, libelle}))
                 return fin(ResultatImportDas::Echec, 2,
-                           QStringLiteral("ajout de la campagne impossible (%1).").arg(enClause(ajout.erreur())));
+                           etapeRefusee(QStringLiteral("ajout de la campagne impossible"), ajout.erreur()));
             r.campagneAjoutee = true;
         }
 
@@ -331,13 +327,13 @@ ResultatImportDas importerFichierDas(Connexion& cn, LecteurLignes& lecteur, int 
         // numbered after the highest counter of the register.
         if (!dernierCompteur.executer())
             return fin(ResultatImportDas::Echec, 0,
-                       QStringLiteral("lecture des compteurs de salariés impossible (%1).")
-                           .arg(enClause(dernierCompteur.erreur())));
+                       etapeRefusee(QStringLiteral("lecture des compteurs de salariés impossible"),
+                                    dernierCompteur.erreur()));
         compteur = dernierCompteur.premiereValeur().toLongLong();
 
         if (!ajoutEntete.executer({e.numEmp, e.annee, e.type, e.sumAnnuel, e.totalSalarie}))
             return fin(ResultatImportDas::Echec, 2,
-                       QStringLiteral("ajout de l'entête DAS impossible (%1).").arg(enClause(ajoutEntete.erreur())));
+                       etapeRefusee(QStringLiteral("ajout de l'entête DAS impossible"), ajoutEntete.erreur()));
 
         // Whether the register holds an SS number. When it has no more
         // employees than the file can have lines, their numbers are read
@@ -351,15 +347,14 @@ ResultatImportDas importerFichierDas(Connexion& cn, LecteurLignes& lecteur, int 
         const qint64 lignesPossibles = lecteur.taille() / 342 + 1;
         if (!tailleRegistre.executer({lignesPossibles + 1}))
             return fin(ResultatImportDas::Echec, 0,
-                       QStringLiteral("lecture du registre des salariés impossible (%1).")
-                           .arg(enClause(tailleRegistre.erreur())));
+                       etapeRefusee(QStringLiteral("lecture du registre des salariés impossible"),
+                                    tailleRegistre.erreur()));
         registreEnMemoire = tailleRegistre.premiereValeur().toLongLong() <= lignesPossibles;
         if (registreEnMemoire) {
             RequetePreparee numeros(cn, QStringLiteral("SELECT num_salarie FROM salarie WHERE typeof(num_salarie) = 'text'"));
             if (!numeros.executer())
                 return fin(ResultatImportDas::Echec, 0,
-                           QStringLiteral("lecture du registre des salariés impossible (%1).")
-                               .arg(enClause(numeros.erreur())));
+                           etapeRefusee(QStringLiteral("lecture du registre des salariés impossible"), numeros.erreur()));
             while (numeros.suivante())
                 numerosConnus.insert(cleNumeroSalarie(numeros.valeur(0).toString()));
         }
@@ -418,8 +413,8 @@ ResultatImportDas importerFichierDas(Connexion& cn, LecteurLignes& lecteur, int 
             } else {
                 if (!salarieExiste.executer({c.numSalarie}))
                     return refuser(ResultatImportDas::Echec, numero,
-                                   QStringLiteral("recherche du salarié impossible (%1).")
-                                       .arg(enClause(salarieExiste.erreur())));
+                                   etapeRefusee(QStringLiteral("recherche du salarié impossible"),
+                                                salarieExiste.erreur()));
                 nouveau = !salarieExiste.uneLigne();
             }
             if (nouveau) {
@@ -431,8 +426,7 @@ ResultatImportDas importerFichierDas(Connexion& cn, LecteurLignes& lecteur, int 
                                                c.sexe, texteStocke(c.telephone), texteStocke(c.email),
                                                texteStocke(c.cinNumber), texteStocke(c.idNat)))
                     return refuser(ResultatImportDas::Echec, numero,
-                                   QStringLiteral("ajout du salarié impossible (%1).")
-                                       .arg(enClause(ajoutSalarie.erreur())));
+                                   etapeRefusee(QStringLiteral("ajout du salarié impossible"), ajoutSalarie.erreur()));
                 ++r.salariesAjoutes;
             }
             if (!ajoutLigne.executerAvec(c.numSalarie, e.numEmp, cptZ, e.annee, e.type, ligne.salaire, ligne.duree,
@@ -440,8 +434,7 @@ ResultatImportDas importerFichierDas(Connexion& cn, LecteurLignes& lecteur, int 
                                          ligne.dateEs.isValid() ? QVariant(texteDateStockee(ligne.dateEs)) : QVariant(),
                                          c.typeDateEs))
                 return refuser(ResultatImportDas::Echec, numero,
-                               QStringLiteral("ajout de la ligne DAS impossible (%1).")
-                                   .arg(enClause(ajoutLigne.erreur())));
+                               etapeRefusee(QStringLiteral("ajout de la ligne DAS impossible"), ajoutLigne.erreur()));
             ++r.lignesAjoutees;
         }
         if (apresLigne)
@@ -459,8 +452,8 @@ ResultatImportDas importerFichierDas(Connexion& cn, LecteurLignes& lecteur, int 
         return fin(ResultatImportDas::EnteteExistante, 2, QString());
 
     if (!cn.validerTransaction())
-        return fin(ResultatImportDas::Echec, 0, QStringLiteral("l'enregistrement final a échoué (%1).")
-            .arg(enClause(cn.derniereErreur())));
+        return fin(ResultatImportDas::Echec, 0,
+                   etapeRefusee(QStringLiteral("l'enregistrement final a échoué"), cn.derniereErreur()));
     r.issue = ResultatImportDas::Importe;
     return r;
 }

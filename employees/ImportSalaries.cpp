@@ -7,7 +7,6 @@
 #include "platform/Connexion.h"
 #include "platform/LecteurLignes.h"
 #include "platform/LectureTexte.h"
-#include "platform/RaisonSysteme.h"
 #include "platform/RequetePreparee.h"
 
 const QString EnteteFichierSalaries = QStringLiteral("TREVAQUIN SALARIE VER 1.0");
@@ -81,8 +80,8 @@ ResultatImportSalaries importerSalaries(Connexion& cn, LecteurLignes& lecteur,
         return r;
     };
     if (!cn.commencerTransaction())
-        return refus({0, QStringLiteral("la base de données refuse la transaction (%1).")
-            .arg(enClause(cn.derniereErreur()))});
+        return refus(
+            {0, etapeRefusee(QStringLiteral("la base de données refuse la transaction"), cn.derniereErreur())});
 
     RequetePreparee employeurExiste(cn, QStringLiteral("SELECT 1 FROM employeur WHERE num_emp = ?"));
     RequetePreparee ajoutEmployeur(cn, QStringLiteral("INSERT INTO employeur (num_emp, rais_soc, adresse, tel, Mail) "
@@ -95,13 +94,11 @@ ResultatImportSalaries importerSalaries(Connexion& cn, LecteurLignes& lecteur,
 
     const EmployeurImporte& e = r.employeur;
     if (!employeurExiste.executer({e.numEmp}))
-        return echec(2, QStringLiteral("recherche de l'employeur impossible (%1).")
-            .arg(enClause(employeurExiste.erreur())));
+        return echec(2, etapeRefusee(QStringLiteral("recherche de l'employeur impossible"), employeurExiste.erreur()));
     if (!employeurExiste.uneLigne()) {
         if (!ajoutEmployeur.executer({e.numEmp, texteStocke(e.raisonSociale), texteStocke(e.adresse),
                                       QStringLiteral(""), QStringLiteral("")}))
-            return echec(2, QStringLiteral("ajout de l'employeur impossible (%1).")
-                .arg(enClause(ajoutEmployeur.erreur())));
+            return echec(2, etapeRefusee(QStringLiteral("ajout de l'employeur impossible"), ajoutEmployeur.erreur()));
         r.employeurAjoute = true;
     }
 
@@ -109,7 +106,7 @@ ResultatImportSalaries importerSalaries(Connexion& cn, LecteurLignes& lecteur,
     auto importerLigne = [&](const QString& ligne) -> QString {
         const QString num = lireNumeroSalarie(ligne);
         if (!salarieExiste.executer({texteStocke(num)}))
-            return QStringLiteral("recherche du salarié impossible (%1).").arg(enClause(salarieExiste.erreur()));
+            return etapeRefusee(QStringLiteral("recherche du salarié impossible"), salarieExiste.erreur());
         if (salarieExiste.uneLigne()) {
             ++r.ignores;
         } else {
@@ -124,8 +121,7 @@ ResultatImportSalaries importerSalaries(Connexion& cn, LecteurLignes& lecteur,
             qint64 compteur = 1;
             if (s.numSalarie == NumeroSalarieVide) {
                 if (!dernierCompteur.executer({NumeroSalarieVide}))
-                    return QStringLiteral("calcul du compteur impossible (%1).")
-                        .arg(enClause(dernierCompteur.erreur()));
+                    return etapeRefusee(QStringLiteral("calcul du compteur impossible"), dernierCompteur.erreur());
                 compteur = dernierCompteur.premiereValeur().toLongLong() + 1;
             }
             if (!ajoutSalarie.executer({texteStocke(s.numSalarie), compteur, texteStocke(s.nom),
@@ -133,7 +129,7 @@ ResultatImportSalaries importerSalaries(Connexion& cn, LecteurLignes& lecteur,
                                         naissance.toString(QStringLiteral("yyyy-MM-dd")), texteStocke(s.lieuNaiss),
                                         texteStocke(s.adresse), texteStocke(s.profes), texteStocke(s.ville),
                                         texteStocke(s.cPostal), texteStocke(s.presume), texteStocke(s.etranger)}))
-                return QStringLiteral("ajout du salarié impossible (%1).").arg(enClause(ajoutSalarie.erreur()));
+                return etapeRefusee(QStringLiteral("ajout du salarié impossible"), ajoutSalarie.erreur());
             ++r.ajoutes;
         }
         if (apresLigne)
@@ -154,7 +150,7 @@ ResultatImportSalaries importerSalaries(Connexion& cn, LecteurLignes& lecteur,
     }
 
     if (!cn.validerTransaction())
-        return echec(0, QStringLiteral("l'enregistrement final a échoué (%1).").arg(enClause(cn.derniereErreur())));
+        return echec(0, etapeRefusee(QStringLiteral("l'enregistrement final a échoué"), cn.derniereErreur()));
     r.reussi = true;
     return r;
 }

@@ -1,6 +1,7 @@
 #include "platform/ErreurImport.h"
 
 #include "platform/LecteurLignes.h"
+#include "platform/RaisonSysteme.h"
 
 QString ErreurImport::texte() const
 {
@@ -15,4 +16,9 @@ ErreurImport erreurDeLecture(const LecteurLignes& lecteur)
 ErreurImport erreurPremiereLigne(const LecteurLignes& lecteur)
 {
     return lecteur.enFaute() ? erreurDeLecture(lecteur) : ErreurImport{1, QStringLiteral("le fichier est vide.")};
+}
+
+QString etapeRefusee(const QString& etape, const QString& raison)
+{
+    return QStringLiteral("%1 (%2).").arg(etape, enClause(raison));
 }

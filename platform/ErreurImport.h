@@ -17,3 +17,8 @@ ErreurImport erreurDeLecture(const LecteurLignes& lecteur);
 // Why the reader gave no first line: that line's fault, or the empty file
 // ("Ligne 1 : le fichier est vide.").
 ErreurImport erreurPremiereLigne(const LecteurLignes& lecteur);
+// A step of an import that the database refused, its reason (a sentence of
+// its own) as the clause in parentheses that ends it: "ajout du salarié
+// impossible (la base de données … ne peut plus grandir : le disque est
+// plein)."
+QString etapeRefusee(const QString& etape, const QString& raison);
