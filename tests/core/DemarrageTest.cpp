@@ -102,7 +102,7 @@ TEST(Demarrage, UneBaseQuiNePeutEtreCreeeNeLaisseRien)
             if (l.startsWith(QStringLiteral("boite:")))
                 boites << l.trimmed();
         ASSERT_EQ(boites.size(), 1) << taille << enfant.sortie().toStdString();
-        EXPECT_EQ(boites[0], debut + QStringLiteral("le fichier dépasserait la taille permise")) << taille;
+        EXPECT_EQ(boites[0], debut + QStringLiteral("le fichier dépasserait la taille permise.")) << taille;
         EXPECT_EQ(QDir(env.chemin("Data")).entryList(QDir::Files), QStringList()) << taille;
 
         env.boites.vider();
@@ -126,8 +126,8 @@ TEST(Demarrage, LaBaseInaccessibleEstNommeeUneFois)
         const char* raison;
     };
     const Cas cas[] = {
-        {"disque plein", true, false, "la base de données ne peut plus grandir : le disque est plein"},
-        {"un dossier à sa place", false, true, "la base de données ne peut pas être ouverte"},
+        {"disque plein", true, false, "la base de données ne peut plus grandir : le disque est plein."},
+        {"un dossier à sa place", false, true, "la base de données ne peut pas être ouverte."},
     };
     for (const Cas& c : cas) {
         EnvironnementTest env(livree());

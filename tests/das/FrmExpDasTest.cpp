@@ -354,8 +354,8 @@ TEST_F(TransfertDas, TransfertEchoueLaisseLeProgrammeEtLaBase)
     transfererVers(f, QStringLiteral("2020"));
     ASSERT_EQ(env.boites.boites().size(), 1);
     EXPECT_EQ(env.boites.derniere().texte, q("Transfert non effectué, aucune ligne n'a été copiée.\r\n"
-                                             "ligne 2 (salarié 000000000000 (cpt_z 3)) : la base de données refuse "
-                                             "cette valeur : copie refusée"));
+                                             "Ligne 2 (salarié 000000000000 (cpt_z 3)) : la base de données refuse "
+                                             "cette valeur : copie refusée."));
     EXPECT_EQ(env.boites.derniere().style, int(IconeExclamation));
     EXPECT_FALSE(p()->estTerminee());
     EXPECT_TRUE(p()->cn.estOuverte());
