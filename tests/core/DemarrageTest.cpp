@@ -6,7 +6,6 @@
 #include <optional>
 #include <sys/resource.h>
 
-#include "core/Amorcage.h"
 #include "core/EtatMenu.h"
 #include "core/MDI_princ.h"
 #include "core/Main1.h"

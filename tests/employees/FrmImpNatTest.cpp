@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "employees/FrmImpNat.h"
+#include "platform/Connexion.h"
 #include "platform/Dimensions.h"
+#include "support/BasesPleines.h"
 #include "support/Environnement.h"
 
 namespace {
@@ -86,19 +88,43 @@ TEST_F(FenetreImpNat, RefusEtFichierAbsent)
     }
 }
 
+// A row the database refuses: nothing is stored, and the box's second line
+// names the file and the line, the database's reason following as a clause,
+// and ends with its stop. On a full database the first row is refused.
 TEST_F(FenetreImpNat, EchecAnnuleEtDitLaLigne)
 {
+    struct Cas {
+        const char* nom;
+        bool basePleine;   // else a trigger refuses the second code
+        const char* ligne;
+    };
+    const Cas cas[] = {
+        {"valeur refusée", false,
+         "Country.txt, ligne 2 : la base de données refuse cette valeur : code refusé."},
+        {"base pleine", true,
+         "Country.txt, ligne 1 : la base de données %1 ne peut plus grandir : le disque est plein."},
+    };
     env.ecrireFichier(q("Country.txt"), TroisNationalites);
-    env.executer(q("create trigger refus before insert on Nationalite when new.ID = '002' "
-                   "begin select raise(abort, 'code refusé'); end"));
-    cliquer();
-    ASSERT_EQ(env.boites.boites().size(), 1);
-    // The database's reason follows the file and the line as a clause.
-    EXPECT_EQ(env.boites.derniere().texte, q("Importation de la table nationalité échouée, rien n'a été enregistré.\r\n"
-                                             "Country.txt, ligne 2 : la base de données refuse cette valeur : code refusé."));
-    EXPECT_EQ(env.boites.derniere().icone(), int(IconeExclamation));
-    EXPECT_TRUE(table().isEmpty());
-    EXPECT_EQ(env.principale()->rsNationalite->nombre(), 0);
+    Connexion& cn = env.principale()->cn;
+    for (const Cas& c : cas) {
+        if (c.basePleine) {
+            ASSERT_TRUE(pleineDesLaPremiereLigne(cn, q("Nationalite")));
+        } else {
+            ASSERT_TRUE(env.executer(q("create trigger refus before insert on Nationalite when new.ID = '002' "
+                                       "begin select raise(abort, 'code refusé'); end")));
+        }
+        env.boites.vider();
+        cliquer();
+        EXPECT_EQ(env.boites.textes(),
+                  QStringList{q("Importation de la table nationalité échouée, rien n'a été enregistré.\r\n")
+                              + q(c.ligne).arg(env.chemin(q("Data/das.db")))})
+            << c.nom;
+        EXPECT_EQ(env.boites.derniere().icone(), int(IconeExclamation)) << c.nom;
+        EXPECT_TRUE(table().isEmpty()) << c.nom;
+        EXPECT_EQ(env.principale()->rsNationalite->nombre(), 0) << c.nom;
+        if (!c.basePleine)
+            ASSERT_TRUE(env.executer(q("drop trigger refus")));
+    }
 }
 
 // Bytes that are not text: the line named, nothing stored, and no success.
