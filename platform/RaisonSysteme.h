@@ -37,10 +37,10 @@ QString enClause(const QString& phrase);
 // "<step> : <reason>.": a step that failed, the reason as the clause that
 // ends its sentence; the step alone, with its stop, when no reason is known.
 QString echecAvecRaison(const QString& echec, const QString& raison);
-// "<step> (<reason>).": a step the database refused, said after a place of
-// its own ("Ligne 5 : "), the reason as the clause in the parenthesis that
-// ends it, so that a colon inside the reason stays the only one after the
-// place's.
+// "<step> (<reason>).": the reason as the clause in the parenthesis that
+// ends the step: the form of a step said after a place of its own ("Ligne 5 :
+// ajout du salarié impossible (...)."), whose colon stays the line's only one
+// before the reason, and of a database that cannot be read.
 QString etapeRefusee(const QString& etape, const QString& raison);
 // "<place> : <reason>": the reason as the clause that follows what it
 // concerns: a file, a place in a file ("Country.txt, ligne 2"), a table, a
