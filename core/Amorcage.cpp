@@ -2,8 +2,9 @@
 
 #include <QFileInfo>
 
-#include "platform/LecteurLignes.h"
+#include "platform/ChampFixe.h"
 #include "platform/JeuEnregistrements.h"
+#include "platform/LecteurLignes.h"
 #include "platform/RaisonSysteme.h"
 
 const FichierReference& referenceBanques()
@@ -49,6 +50,7 @@ ResultatAmorcage amorcerTable(Connexion& cn, JeuEnregistrements& rs, const Fichi
         *erreur = enClause(cn.derniereErreur());
         return ResultatAmorcage::Echec;
     }
+    auto surLaLigne = [&] { return QStringLiteral("%1, ligne %2").arg(ref.fichier).arg(lecteur.numeroLigne()); };
     auto echec = [&](const QString& texte) {
         *erreur = texte;
         cn.annulerTransaction();
@@ -62,16 +64,16 @@ ResultatAmorcage amorcerTable(Connexion& cn, JeuEnregistrements& rs, const Fichi
             ok = ok && rs.definir(champ.colonne, lireChampFixe(lecteur.ligne(), champ.debut, champ.largeur));
         ok = ok && rs.mettreAJour();
         if (!ok) {
-            // The database's reason is a sentence; here it closes the
-            // parenthesis that names the file and the line.
-            const QString cause = enClause(rs.derniereErreur());
+            // The database's reason closes the parenthesis that names the
+            // file and the line.
+            const QString raison = rs.derniereErreur();
             rs.annulerModification();
-            return echec(QStringLiteral("%1, ligne %2 : %3").arg(ref.fichier).arg(lecteur.numeroLigne()).arg(cause));
+            return echec(clauseSur(surLaLigne(), raison));
         }
     }
     if (lecteur.enFaute())
-        return echec(QStringLiteral("%1, ligne %2 : %3").arg(ref.fichier).arg(lecteur.numeroLigne()).arg(lecteur.cause()));
+        return echec(clauseSur(surLaLigne(), lecteur.cause()));
     if (!cn.validerTransaction())
-        return echec(QStringLiteral("%1 : %2").arg(ref.fichier, enClause(cn.derniereErreur())));
+        return echec(clauseSur(ref.fichier, cn.derniereErreur()));
     return ResultatAmorcage::Fait;
 }

@@ -3,16 +3,15 @@
 #include <QList>
 #include <QString>
 
-#include "platform/ChampFixe.h"
-
 class Connexion;
 class JeuEnregistrements;
+struct ChampFixe;
 
 // Seeding of a reference table from its file.
 struct FichierReference {
     QString fichier;               // "Banques.txt", ...
     QString table;                 // "Banque", ...
-    QList<ChampFixe> champs;
+    QList<ChampFixe> champs;       // its fixed columns (platform/ChampFixe.h)
     QString messageAbsent;         // shown when the file is missing or empty
 };
 const FichierReference& referenceBanques();

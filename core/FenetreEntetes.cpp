@@ -19,6 +19,7 @@
 #include "platform/GrilleDonnees.h"
 #include "platform/JeuEnregistrements.h"
 #include "platform/ParametresRegionaux.h"
+#include "platform/RaisonSysteme.h"
 
 namespace {
 // A computed total is shown, never typed: no stop of Tab, though a click
@@ -288,8 +289,8 @@ std::optional<QString> FenetreEntetes::exporterFichier(bool dossierFixe, const Q
         return std::nullopt;
     QString erreur;
     if (!ecrireFichierTexte(*chemin, lignes, &erreur)) {
-        BoiteMessage(echec + QStringLiteral("\r\n") + QDir::toNativeSeparators(*chemin) + QStringLiteral(" : ") + erreur,
-                     IconeCritique, titreEchec);
+        BoiteMessage(echec + QStringLiteral("\r\n") + phraseSur(QDir::toNativeSeparators(*chemin), erreur), IconeCritique,
+                     titreEchec);
         return std::nullopt;
     }
     return chemin;

@@ -159,7 +159,7 @@ void FenetreTransfert::CmdAfficher_Click()
     const RequeteLignes requete = requeteLignesDuGroupe(
         *description_.declaration, {cmbemp->currentText(), description_.valeurPeriode(source->currentText())});
     if (!lignes_->ouvrir(requete.sql, requete.valeurs))
-        BoiteMessage(lignes_->derniereErreur(), IconeExclamation);
+        BoiteMessage(enPhrase(lignes_->derniereErreur()), IconeExclamation);
     DataGrid2->lier(lignes_);
     afficherEtat(lignes_->nombre() > 0);
     Command1->setText(LegendeAnnuler);
@@ -218,11 +218,10 @@ void FenetreTransfert::refuser(const ResultatTransfert& r, const QString& destin
         return;
     }
     case ResultatTransfert::Echec: {
-        QString cause = r.erreur;
-        if (r.ligneEnEchec > 0)
-            cause = QStringLiteral("ligne %1 (salarié %2) : %3")
-                        .arg(r.ligneEnEchec)
-                        .arg(r.salarieEnEchec, enClause(r.erreur));
+        const QString cause =
+            r.ligneEnEchec > 0
+                ? phraseSur(QStringLiteral("Ligne %1 (salarié %2)").arg(r.ligneEnEchec).arg(r.salarieEnEchec), r.erreur)
+                : enPhrase(r.erreur);
         BoiteMessage(QStringLiteral("Transfert non effectué, aucune ligne n'a été copiée.\r\n") + cause,
                      IconeExclamation);
         return;

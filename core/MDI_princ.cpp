@@ -73,13 +73,6 @@ void arreter(const QString& message)
 {
     BoiteMessage(message + QStringLiteral("\nL'application va se fermer."), IconeCritique);
 }
-
-// A step of the load that failed, and the database's reason (a sentence of
-// its own) as the clause that ends it.
-QString echecAvecRaison(const QString& echec, const QString& raison)
-{
-    return raison.isEmpty() ? echec + QLatin1Char('.') : QStringLiteral("%1 : %2.").arg(echec, enClause(raison));
-}
 } // namespace
 
 void enregistrerOuverture(const QString& entree, Ouverture ouverture) { ouvertures().insert(entree, std::move(ouverture)); }
@@ -257,8 +250,8 @@ MDI_princ::FinChargement MDI_princ::charger()
     if (!ouverte) {
         // The file and the reason, which does not name it again, on a second
         // line.
-        BoiteMessage(QStringLiteral("Source de données inaccéssible ou introuvable\r\n%1 : %2")
-                         .arg(QDir::toNativeSeparators(QFileInfo(chemin).absoluteFilePath()), raison),
+        BoiteMessage(QStringLiteral("Source de données inaccéssible ou introuvable\r\n")
+                         + phraseSur(QDir::toNativeSeparators(QFileInfo(chemin).absoluteFilePath()), raison),
                      IconeExclamation);
         return finChargement_;
     }

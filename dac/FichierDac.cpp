@@ -12,6 +12,7 @@
 #include "platform/FichierTexte.h"
 #include "platform/LectureTexte.h"
 #include "platform/ParametresRegionaux.h"
+#include "platform/RaisonSysteme.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ QString messageExportDacReussi(const QString& chemin)
 QString messagePeriodeNonMarquee(const QString& periode, const QString& erreur)
 {
     return QStringLiteral("Le fichier a été écrit, mais la période %1 n'a pas pu être marquée comme exportée :\r\n%2")
-        .arg(periode, erreur);
+        .arg(periode, enPhrase(erreur));
 }
 
 bool marquerPeriodeExportee(Connexion& cn, const QString& periode, QString* erreur)

@@ -11,6 +11,7 @@
 #include "platform/Connexion.h"
 #include "platform/LectureTexte.h"
 #include "platform/LecteurLignes.h"
+#include "platform/RaisonSysteme.h"
 #include "platform/RequetePreparee.h"
 
 const QString EnteteDasV1 = QStringLiteral("DAS TREVAQUIN VER 1.0");

@@ -84,12 +84,12 @@ ResultatEnregistrement enregistrerSalarie(Connexion& cn, const SalarieCapture& a
         return r;
     }
     if (!cn.commencerTransaction()) {
-        r.erreur = cn.derniereErreur();
+        r.erreur = enPhrase(cn.derniereErreur());
         return r;
     }
     auto echec = [&](const QString& erreur) {
         cn.annulerTransaction();
-        r.erreur = erreur;
+        r.erreur = enPhrase(erreur);
         r.cascade = false;
         return r;
     };
@@ -124,7 +124,7 @@ ResultatEnregistrement enregistrerSalarie(Connexion& cn, const SalarieCapture& a
                                     "and s.cpt_z is %1.%3 and s.rowid <> ?)")
                                     .arg(table, num, cpt);
             if (!cn.executer(sql, {nouveauNumero, nouveauCompteur, ancien.dixChiffres(), ancien.cptZ, ancien.rowid}))
-                return echec(QStringLiteral("%1 : %2").arg(table, enClause(cn.derniereErreur())));
+                return echec(phraseSur(QStringLiteral("Table %1").arg(table), cn.derniereErreur()));
         }
         r.cascade = true;
     }
@@ -165,7 +165,7 @@ QString messageSuppressionRefusee(LignesDuSalarie lignes, const QString& raison)
     case LignesDuSalarie::Ci: genre = QStringLiteral("CI"); break;
     case LignesDuSalarie::Inconnues:
         return QStringLiteral("Impossible de vérifier les lignes de déclaration de ce salarié, suppression annulée.")
-            + (raison.isEmpty() ? QString() : QStringLiteral("\r\n") + raison);
+            + (raison.isEmpty() ? QString() : QStringLiteral("\r\n") + enPhrase(raison));
     }
     return QStringLiteral("Il Existe Une ou Plusieurs Lignes %1 pour ce Salarié, Supprimez Les d'abord").arg(genre);
 }
@@ -197,7 +197,7 @@ QString refusLectureSalaries(bool recherche, const QString& raison)
                                        "affichés avant.\r\n")
                       : QStringLiteral("La liste n'a pas pu être relue : elle montre encore les salariés affichés "
                                        "avant.\r\n"))
-        + raison;
+        + enPhrase(raison);
 }
 
 RequeteSalaries requeteSalariesTriee(const RequeteSalaries& requete, const QString& champ, const QStringList& champsGrille)

@@ -49,7 +49,8 @@ using ValeursSalarie = QList<QPair<QString, QVariant>>;
 struct ResultatEnregistrement {
     bool reussi = false;
     bool cascade = false;       // the declaration lines were carried over
-    QString erreur;             // the database's reason when it failed
+    QString erreur;             // the database's reason when it failed, as a sentence; a
+                                // line's table names it: "Table ligne_das : <reason>."
 };
 
 // Rewrites the captured employee's row with his new number, counter and

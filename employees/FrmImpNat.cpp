@@ -8,6 +8,7 @@
 #include "employees/ImportNationalites.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Chemins.h"
+#include "platform/RaisonSysteme.h"
 
 FrmImpNat::FrmImpNat(QWidget* parent) : QDialog(parent)
 {
@@ -53,8 +54,8 @@ void FrmImpNat::CmdImport_Click()
             p->rsNationalite->relire();
         const QString ou = r.ligne > 0 ? QStringLiteral("%1, ligne %2").arg(FichierNationalites).arg(r.ligne)
                                        : FichierNationalites;
-        BoiteMessage(QStringLiteral("Importation de la table nationalité échouée, rien n'a été enregistré.\r\n%1 : %2")
-                         .arg(ou, r.cause),
+        BoiteMessage(QStringLiteral("Importation de la table nationalité échouée, rien n'a été enregistré.\r\n")
+                         + phraseSur(ou, r.cause),
                      IconeExclamation);
         return;
     }

@@ -7,6 +7,7 @@
 #include "platform/Connexion.h"
 #include "platform/LecteurLignes.h"
 #include "platform/LectureTexte.h"
+#include "platform/RaisonSysteme.h"
 #include "platform/RequetePreparee.h"
 
 const QString EnteteFichierSalaries = QStringLiteral("TREVAQUIN SALARIE VER 1.0");

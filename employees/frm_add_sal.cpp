@@ -6,6 +6,7 @@
 #include "employees/frmsalarie.h"
 #include "platform/BoiteMessage.h"
 #include "platform/ChampMasque.h"
+#include "platform/RaisonSysteme.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -244,7 +245,7 @@ bool frm_add_sal::enregistrer(const QString& numero, int cptZ, const QString& co
         // A row the table refuses must not be reported as added.
         const QString erreur = rs->derniereErreur();
         rs->annulerModification();
-        BoiteMessage(QStringLiteral("Le salarié n'a pas été ajouté :\r\n") + erreur, BoutonOK | IconeCritique);
+        BoiteMessage(QStringLiteral("Le salarié n'a pas été ajouté :\r\n") + enPhrase(erreur), BoutonOK | IconeCritique);
         return false;
     }
     rs->relire();

@@ -5,6 +5,7 @@
 #include "platform/BoiteMessage.h"
 #include "platform/GrilleDonnees.h"
 #include "platform/JeuEnregistrements.h"
+#include "platform/RaisonSysteme.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -88,7 +89,7 @@ void frm_ins_num_sal::init()
     MDI_princ* p = MDI_princ::instance();
     rs_ = new JeuEnregistrements(p ? &p->cn : nullptr, this);
     if (!rs_->ouvrirTable(QStringLiteral("salarie")))
-        BoiteMessage(QStringLiteral("La liste des salariés n'a pas pu être lue :\r\n") + rs_->derniereErreur(),
+        BoiteMessage(QStringLiteral("La liste des salariés n'a pas pu être lue :\r\n") + enPhrase(rs_->derniereErreur()),
                      BoutonOK | IconeExclamation);
     lierGrille();
     Valide = false;

@@ -16,6 +16,7 @@
 #include "employees/frm_mod_sal.h"
 #include "platform/BoiteMessage.h"
 #include "platform/GrilleDonnees.h"
+#include "platform/RaisonSysteme.h"
 
 namespace {
 
@@ -446,7 +447,7 @@ void frmsalarie::cmdsup_Click()
     }
     // The set then stands on the row that followed, or on the new last one.
     if (!rs->supprimer()) {
-        BoiteMessage(QStringLiteral("La suppression de ce salarié a échoué :\r\n") + rs->derniereErreur(),
+        BoiteMessage(QStringLiteral("La suppression de ce salarié a échoué :\r\n") + enPhrase(rs->derniereErreur()),
                      BoutonOK | IconeCritique);
         return;
     }

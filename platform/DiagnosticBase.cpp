@@ -94,7 +94,7 @@ QString messageDefautBase(DefautBase defaut, const QString& chemin, const QStrin
     case DefautBase::Endommagee:
         return QStringLiteral("La base de données %1 est endommagée (fichier tronqué ou abîmé).").arg(fichier);
     case DefautBase::Illisible:
-        return QStringLiteral("La base de données %1 ne peut pas être lue (%2).").arg(fichier, cause);
+        return etapeRefusee(QStringLiteral("La base de données %1 ne peut pas être lue").arg(fichier), cause);
     }
     return QString();
 }
@@ -136,7 +136,7 @@ QString raisonErreurBase(const QSqlError& erreur, const QString& chemin, int cod
     const QString fichier = QFileInfo(chemin).absoluteFilePath();
     // The system's reason of a refused read or write of the file, when the
     // database kept it.
-    const QString systeme = codeSysteme != 0 ? QStringLiteral(" : ") + raisonSysteme(codeSysteme) : QString();
+    const QString systeme = codeSysteme != 0 ? raisonSysteme(codeSysteme) : QString();
     // Held, read-only, damaged, not a database: the sentence the start gives.
     if (const DefautBase defaut = defautDuCode(erreur); defaut != DefautBase::Illisible)
         return messageDefautBase(defaut, chemin);
@@ -145,11 +145,13 @@ QString raisonErreurBase(const QSqlError& erreur, const QString& chemin, int cod
         // A full disk only: a write past a limit on the size of files is
         // refused by the system (EFBIG), which the database reports as a
         // failed write below, with that reason.
-        return QStringLiteral("La base de données %1 ne peut plus grandir : %2.").arg(fichier, raisonSysteme(ENOSPC));
+        return echecAvecRaison(QStringLiteral("La base de données %1 ne peut plus grandir").arg(fichier),
+                               raisonSysteme(ENOSPC));
     case SQLITE_CANTOPEN:
-        return QStringLiteral("La base de données %1 ne peut pas être ouverte%2.").arg(fichier, systeme);
+        return echecAvecRaison(QStringLiteral("La base de données %1 ne peut pas être ouverte").arg(fichier), systeme);
     case SQLITE_IOERR:
-        return QStringLiteral("La base de données %1 n'a pas pu être lue ou écrite sur le disque%2.").arg(fichier, systeme);
+        return echecAvecRaison(
+            QStringLiteral("La base de données %1 n'a pas pu être lue ou écrite sur le disque").arg(fichier), systeme);
     case SQLITE_CONSTRAINT:
         return raisonContrainte(erreur.databaseText());
     default:

@@ -5,7 +5,7 @@
 
 QString ErreurImport::texte() const
 {
-    return ligne > 0 ? QStringLiteral("Ligne %1 : %2").arg(ligne).arg(cause) : cause;
+    return ligne > 0 ? phraseSur(QStringLiteral("Ligne %1").arg(ligne), cause) : enPhrase(cause);
 }
 
 ErreurImport erreurDeLecture(const LecteurLignes& lecteur)
@@ -18,7 +18,3 @@ ErreurImport erreurPremiereLigne(const LecteurLignes& lecteur)
     return lecteur.enFaute() ? erreurDeLecture(lecteur) : ErreurImport{1, QStringLiteral("le fichier est vide.")};
 }
 
-QString etapeRefusee(const QString& etape, const QString& raison)
-{
-    return QStringLiteral("%1 (%2).").arg(etape, enClause(raison));
-}

@@ -74,13 +74,12 @@ public:
         return true;
     }
     // Why the file could not be written, in the form of the exports'
-    // failures: "<file> : <reason>", the reason as a clause (the system's,
-    // RaisonSysteme.h); a document left short for no reason the system gave
-    // says so.
+    // failures: "<file> : <reason>.", a line of its own (phraseSur); a
+    // document left short for no reason the system gave says so.
     QString surLeFichier(const QString& raison) const
     {
-        return QDir::toNativeSeparators(cible_) + QStringLiteral(" : ")
-            + (raison.isEmpty() ? QStringLiteral("le document n'a pas pu y être écrit en entier") : raison);
+        return phraseSur(QDir::toNativeSeparators(cible_),
+                         raison.isEmpty() ? QStringLiteral("le document n'a pas pu y être écrit en entier") : raison);
     }
 
 private:

@@ -45,7 +45,7 @@ std::unique_ptr<QPrinter> nouvelleImprimante(const DestinationImpression& destin
 // Tab reaches the buttons of its bar. Redirected: prints straight to the PDF
 // and shows nothing. Returns false when printing failed; *erreur then says
 // why, when that is known: for a PDF file that could not be written,
-// "<file> : <reason>", as the exports' failures give it.
+// "<file> : <reason>.", as the exports' failures give it.
 bool apercu(QWidget* parent, const QString& titre, const std::function<void(QPrinter*)>& peindre,
             QPageLayout::Orientation orientation = QPageLayout::Portrait, QString* erreur = nullptr);
 
@@ -54,7 +54,7 @@ struct ResultatImpression {
     bool annulee = false;    // the user cancelled the dialog: nothing printed
     bool imprimee = false;
     QString erreur;          // why the print failed (neither cancelled nor printed); for a PDF
-                             // file, "<file> : <reason>"
+                             // file, "<file> : <reason>."
 };
 // Prints a document without a preview: the print dialog (DialogueImprimer,
 // scripted by ScriptDialogues) says where, a printer or a PDF file, and how

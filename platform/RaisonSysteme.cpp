@@ -23,6 +23,14 @@ constexpr Raison Raisons[] = {
 };
 
 QString texteDuSysteme(int code) { return QString::fromLocal8Bit(std::strerror(code)).trimmed(); }
+
+// A sentence's final stop, once.
+QString avecPoint(QString phrase)
+{
+    if (!phrase.endsWith(QLatin1Char('.')))
+        phrase += QLatin1Char('.');
+    return phrase;
+}
 } // namespace
 
 QString raisonSysteme(int code)
@@ -53,9 +61,7 @@ QString enPhrase(const QString& clause)
         return clause;
     QString phrase = clause;
     phrase[0] = phrase[0].toUpper();
-    if (!phrase.endsWith(QLatin1Char('.')))
-        phrase += QLatin1Char('.');
-    return phrase;
+    return avecPoint(phrase);
 }
 
 QString enClause(const QString& phrase)
@@ -67,3 +73,20 @@ QString enClause(const QString& phrase)
         clause[0] = clause[0].toLower();
     return clause;
 }
+
+QString echecAvecRaison(const QString& echec, const QString& raison)
+{
+    return raison.isEmpty() ? avecPoint(echec) : QStringLiteral("%1 : %2.").arg(echec, enClause(raison));
+}
+
+QString etapeRefusee(const QString& etape, const QString& raison)
+{
+    return QStringLiteral("%1 (%2).").arg(etape, enClause(raison));
+}
+
+QString clauseSur(const QString& lieu, const QString& raison)
+{
+    return raison.isEmpty() ? lieu : QStringLiteral("%1 : %2").arg(lieu, enClause(raison));
+}
+
+QString phraseSur(const QString& lieu, const QString& raison) { return avecPoint(clauseSur(lieu, raison)); }

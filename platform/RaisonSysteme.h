@@ -27,3 +27,26 @@ QString enPhrase(const QString& clause);
 // lower case is lowered, and the final stop is dropped. Names and codes in
 // capitals ("UNIQUE ...") are left as they are.
 QString enClause(const QString& phrase);
+
+// The forms of the messages that carry a reason, each written here once. The
+// reason is taken as it comes (a sentence of the program, a clause, the
+// system's or the database's own text) and carried as a clause. A line of a
+// box is a sentence: it begins with a capital and ends with its stop; a
+// clause inside it keeps its lower case.
+
+// "<step> : <reason>.": a step that failed, the reason as the clause that
+// ends its sentence; the step alone, with its stop, when no reason is known.
+QString echecAvecRaison(const QString& echec, const QString& raison);
+// "<step> (<reason>).": the reason as the clause in the parenthesis that
+// ends the step: the form of a step said after a place of its own ("Ligne 5 :
+// ajout du salarié impossible (...)."), whose colon stays the line's only one
+// before the reason, and of a database that cannot be read.
+QString etapeRefusee(const QString& etape, const QString& raison);
+// "<place> : <reason>": the reason as the clause that follows what it
+// concerns: a file, a place in a file ("Country.txt, ligne 2"), a table, a
+// line. As a clause, to be carried inside a sentence (within parentheses).
+QString clauseSur(const QString& lieu, const QString& raison);
+// The same as a line of a box of its own: with its final stop. The place is
+// written as it is given, a file's name keeping its letters: a line that must
+// begin with a capital names its place so ("Ligne 3", "Table ligne_das").
+QString phraseSur(const QString& lieu, const QString& raison);

@@ -23,6 +23,8 @@ const QHash<QByteArray, QString>& textes()
         // The type column of the file dialogs' detailed view.
         {"Folder", QStringLiteral("Dossier")},
         {"Drive", QStringLiteral("Disque")},
+        // A link whose target is gone.
+        {"Shortcut", QStringLiteral("Raccourci")},
         {"Unknown", QStringLiteral("Inconnu")},
         // The print dialog's options.
         {"Double Sided Printing", QStringLiteral("Impression recto verso")},

@@ -63,15 +63,15 @@ IssueImpression imprimerConstats(QWidget* parent, const ListesConstats& listes, 
     if (!choix.choisi)
         return IssueImpression::Annulee;
 
-    // The reason on a second line, as the exports' failures give theirs: for
-    // a PDF file, "<file> : <reason>".
+    // The reason on a second line, a sentence, as the exports' failures give
+    // theirs (for a PDF file, "<file> : <reason>.").
     auto echec = [](const QString& raison) {
         BoiteMessage(QStringLiteral("L'impression a échoué :\r\n") + raison, IconeExclamation);
         return IssueImpression::Echec;
     };
     ImprimanteLignes imprimante(choix.destination);
     if (!imprimante.estPrete())
-        return echec(imprimante.erreur().isEmpty() ? QStringLiteral("aucune imprimante disponible") : imprimante.erreur());
+        return echec(imprimante.erreur().isEmpty() ? QStringLiteral("Aucune imprimante disponible.") : imprimante.erreur());
     const QStringList textes = textesCopie(listes, titre);
     for (int copie = 1; copie <= std::max(1, choix.copies); ++copie) {
         imprimante.definirTaillePolice(12);
@@ -83,6 +83,6 @@ IssueImpression imprimerConstats(QWidget* parent, const ListesConstats& listes, 
         }
     }
     if (!imprimante.terminer())
-        return echec(imprimante.erreur().isEmpty() ? QStringLiteral("le document n'a pas pu être envoyé") : imprimante.erreur());
+        return echec(imprimante.erreur().isEmpty() ? QStringLiteral("Le document n'a pas pu être envoyé.") : imprimante.erreur());
     return IssueImpression::Imprimee;
 }

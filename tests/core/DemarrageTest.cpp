@@ -6,7 +6,6 @@
 #include <optional>
 #include <sys/resource.h>
 
-#include "core/Amorcage.h"
 #include "core/EtatMenu.h"
 #include "core/MDI_princ.h"
 #include "core/Main1.h"
@@ -102,7 +101,7 @@ TEST(Demarrage, UneBaseQuiNePeutEtreCreeeNeLaisseRien)
             if (l.startsWith(QStringLiteral("boite:")))
                 boites << l.trimmed();
         ASSERT_EQ(boites.size(), 1) << taille << enfant.sortie().toStdString();
-        EXPECT_EQ(boites[0], debut + QStringLiteral("le fichier dépasserait la taille permise")) << taille;
+        EXPECT_EQ(boites[0], debut + QStringLiteral("le fichier dépasserait la taille permise.")) << taille;
         EXPECT_EQ(QDir(env.chemin("Data")).entryList(QDir::Files), QStringList()) << taille;
 
         env.boites.vider();
@@ -126,8 +125,8 @@ TEST(Demarrage, LaBaseInaccessibleEstNommeeUneFois)
         const char* raison;
     };
     const Cas cas[] = {
-        {"disque plein", true, false, "la base de données ne peut plus grandir : le disque est plein"},
-        {"un dossier à sa place", false, true, "la base de données ne peut pas être ouverte"},
+        {"disque plein", true, false, "la base de données ne peut plus grandir : le disque est plein."},
+        {"un dossier à sa place", false, true, "la base de données ne peut pas être ouverte."},
     };
     for (const Cas& c : cas) {
         EnvironnementTest env(livree());

@@ -450,10 +450,9 @@ TEST_F(ExportDac, PeriodeNonMarquable)
     exporter(f);
     ASSERT_EQ(env.boites.boites().size(), 2);
     EXPECT_EQ(env.boites.boites()[0].texte, Succes + QDir::toNativeSeparators(cheminExport()));
-    EXPECT_TRUE(env.boites.derniere().texte.startsWith(
-        "Le fichier a été écrit, mais la période 202001 n'a pas pu être marquée comme exportée :\r\n"))
-        << env.boites.derniere().texte.toStdString();
-    EXPECT_TRUE(env.boites.derniere().texte.contains("période verrouillée"));
+    EXPECT_EQ(env.boites.derniere().texte,
+              "Le fichier a été écrit, mais la période 202001 n'a pas pu être marquée comme exportée :\r\n"
+              "La base de données refuse cette valeur : période verrouillée.");
     EXPECT_EQ(env.boites.derniere().icone(), IconeExclamation);
     EXPECT_EQ(lireOctets(cheminExport()), attendu(","));
     EXPECT_EQ(etat(), "N");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "FixtureDac.h"
+#include "support/BasesPleines.h"
 #include "core/TransfertLignes.h"
 #include "dac/DeclarationDac.h"
 #include "dac/frmexpdac.h"
@@ -207,6 +208,49 @@ TEST_F(TransfertDac, TransfertReussiTermineLeProgramme)
     EXPECT_TRUE(p()->estTerminee());
     EXPECT_FALSE(p()->cn.estOuverte());
     EXPECT_EQ(lignesDe(QStringLiteral("202002")).size(), 3);
+}
+
+// A copy the database refuses leaves the program running and the database as
+// it was; the box's second line is a sentence naming the line and its
+// employee, the database's reason following as a clause. On a full database
+// the first line is refused.
+TEST_F(TransfertDac, TransfertEchoueLaisseLeProgrammeEtLaBase)
+{
+    struct Cas {
+        const char* nom;
+        bool basePleine;   // else a trigger refuses the complementary's line
+        const char* ligne;
+    };
+    const Cas cas[] = {
+        {"valeur refusée", false,
+         "Ligne 3 (salarié 801234567890) : la base de données refuse cette valeur : copie refusée."},
+        {"base pleine", true,
+         "Ligne 1 (salarié 801234567890) : la base de données %1 ne peut plus grandir : le disque est plein."},
+    };
+    entete(Employeur, QStringLiteral("202002"), 1);
+    entete(Employeur, QStringLiteral("202002"), 2);
+    frmexpdac* f = ouvrirFenetre();
+    for (const Cas& c : cas) {
+        if (c.basePleine) {
+            ASSERT_TRUE(pleineDesLaPremiereLigne(p()->cn, "Ligne_Dac"));
+        } else {
+            ASSERT_TRUE(env.executer("create trigger refus before insert on Ligne_Dac when new.Periode = '202002' "
+                                     "and new.Type_dac = 2 begin select raise(abort, 'copie refusée'); end"));
+        }
+        afficher(f, QStringLiteral("202001"));
+        transfererVers(f, QStringLiteral("202002"));
+        EXPECT_EQ(env.boites.textes(), QStringList{q("Transfert non effectué, aucune ligne n'a été copiée.\r\n")
+                                                   + q(c.ligne).arg(env.chemin("Data/das.db"))})
+            << c.nom;
+        EXPECT_EQ(env.boites.derniere().style, int(IconeExclamation)) << c.nom;
+        EXPECT_FALSE(p()->estTerminee()) << c.nom;
+        EXPECT_TRUE(p()->cn.estOuverte()) << c.nom;
+        EXPECT_TRUE(lignesDe(QStringLiteral("202002")).isEmpty()) << c.nom;
+        if (!c.basePleine) {
+            ASSERT_TRUE(env.executer("drop trigger refus"));
+            f->Command1->click();   // "Annuler": back to the choice of the source
+        }
+    }
 }
 
 } // namespace

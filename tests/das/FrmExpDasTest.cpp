@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "FixtureDas.h"
+#include "support/BasesPleines.h"
 #include "core/TransfertLignes.h"
 #include "das/DeclarationDas.h"
 #include "das/frmexpdas.h"
@@ -344,23 +345,48 @@ TEST_F(TransfertDas, TransfertReussiTermineLeProgrammeBaseFermee)
     EXPECT_EQ(lignesDe(2020).size(), 4);
 }
 
+// A copy the database refuses leaves the program running and the database as
+// it was; the box's second line is a sentence naming the line and its
+// employee, the database's reason following as a clause. On a full database
+// the first line is refused.
 TEST_F(TransfertDas, TransfertEchoueLaisseLeProgrammeEtLaBase)
 {
+    struct Cas {
+        const char* nom;
+        bool basePleine;   // else a trigger refuses the employee without SS number
+        const char* ligne;
+    };
+    const Cas cas[] = {
+        {"valeur refusée", false,
+         "Ligne 2 (salarié 000000000000 (cpt_z 3)) : la base de données refuse cette valeur : copie refusée."},
+        {"base pleine", true,
+         "Ligne 1 (salarié 801234567890) : la base de données %1 ne peut plus grandir : le disque est plein."},
+    };
     entete(Employeur, 2020, 1);
-    env.executer("create trigger refus before insert on ligne_das when new.annee = 2020 "
-                 "and new.num_salarie = '000000000000' begin select raise(abort, 'copie refusée'); end");
     frmexpdas* f = ouvrirFenetre();
-    afficher(f, Employeur, QStringLiteral("2019"));
-    transfererVers(f, QStringLiteral("2020"));
-    ASSERT_EQ(env.boites.boites().size(), 1);
-    EXPECT_EQ(env.boites.derniere().texte, q("Transfert non effectué, aucune ligne n'a été copiée.\r\n"
-                                             "ligne 2 (salarié 000000000000 (cpt_z 3)) : la base de données refuse "
-                                             "cette valeur : copie refusée"));
-    EXPECT_EQ(env.boites.derniere().style, int(IconeExclamation));
-    EXPECT_FALSE(p()->estTerminee());
-    EXPECT_TRUE(p()->cn.estOuverte());
-    EXPECT_EQ(frmexpdas::ouverte(), f);
-    EXPECT_TRUE(lignesDe(2020).isEmpty());
+    for (const Cas& c : cas) {
+        if (c.basePleine) {
+            ASSERT_TRUE(pleineDesLaPremiereLigne(p()->cn, "ligne_das"));
+        } else {
+            ASSERT_TRUE(env.executer("create trigger refus before insert on ligne_das when new.annee = 2020 "
+                                     "and new.num_salarie = '000000000000' "
+                                     "begin select raise(abort, 'copie refusée'); end"));
+        }
+        afficher(f, Employeur, QStringLiteral("2019"));
+        transfererVers(f, QStringLiteral("2020"));
+        EXPECT_EQ(env.boites.textes(), QStringList{q("Transfert non effectué, aucune ligne n'a été copiée.\r\n")
+                                                   + q(c.ligne).arg(env.chemin("Data/das.db"))})
+            << c.nom;
+        EXPECT_EQ(env.boites.derniere().style, int(IconeExclamation)) << c.nom;
+        EXPECT_FALSE(p()->estTerminee()) << c.nom;
+        EXPECT_TRUE(p()->cn.estOuverte()) << c.nom;
+        EXPECT_EQ(frmexpdas::ouverte(), f) << c.nom;
+        EXPECT_TRUE(lignesDe(2020).isEmpty()) << c.nom;
+        if (!c.basePleine) {
+            ASSERT_TRUE(env.executer("drop trigger refus"));
+            f->Command1->click();   // "Annuler": back to the choice of the source
+        }
+    }
 }
 
 } // namespace

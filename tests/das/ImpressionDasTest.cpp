@@ -185,7 +185,7 @@ TEST_F(ImpressionDas, ErreurDeLaBase)
 }
 
 // A PDF file that cannot be written is said with its reason in French, under
-// the printout's failure, as the exports say theirs: "<file> : <reason>".
+// the printout's failure, as the exports say theirs: "<file> : <reason>.".
 TEST_F(ImpressionDas, FichierImpossibleDitPourquoi)
 {
     frmentdas* f = ouvrirSur(1);
@@ -195,7 +195,7 @@ TEST_F(ImpressionDas, FichierImpossibleDitPourquoi)
     f->CmdCD->click();
     ASSERT_EQ(env.boites.boites().size(), 1);
     EXPECT_EQ(env.boites.derniere().texte,
-              "L'impression n'a pas pu être terminée.\r\n" + impossible + " : fichier ou dossier introuvable");
+              "L'impression n'a pas pu être terminée.\r\n" + impossible + " : fichier ou dossier introuvable.");
     EXPECT_EQ(env.boites.derniere().icone(), IconeExclamation);
     EXPECT_FALSE(QFile::exists(impossible));
 }
@@ -241,7 +241,7 @@ TEST_F(ImpressionDas, SansPlaceLaBoiteDitPourquoi)
     ASSERT_EQ(issue.code, 0) << issue.sortie.toStdString();
     ASSERT_EQ(issue.boites.size(), 1) << issue.sortie.toStdString();
     EXPECT_EQ(issue.boites[0].texte,
-              "L'impression n'a pas pu être terminée.\r\n" + pdf + " : le fichier dépasserait la taille permise");
+              "L'impression n'a pas pu être terminée.\r\n" + pdf + " : le fichier dépasserait la taille permise.");
     EXPECT_EQ(issue.boites[0].icone(), IconeExclamation);
     EXPECT_EQ(lireOctets(pdf), ancien);
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{"das.pdf"});

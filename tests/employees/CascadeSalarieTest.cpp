@@ -140,9 +140,9 @@ TEST_F(BaseSalaries, UneMiseAJourDeLignesEnEchecAnnuleTout)
                                                         QStringLiteral("2222222222BB"), 1,
                                                         {{QStringLiteral("nom"), QStringLiteral("AUTRE")}});
     EXPECT_FALSE(r.reussi);
-    // The table, then the database's reason as a clause.
-    EXPECT_EQ(r.erreur, QStringLiteral("Detail_CI : ces valeurs existent déjà ensemble dans les colonnes N_Identif, "
-                                       "N_SecSoc, Cpt_z de la table Detail_CI"));
+    // A sentence naming the table, then the database's reason as a clause.
+    EXPECT_EQ(r.erreur, QStringLiteral("Table Detail_CI : ces valeurs existent déjà ensemble dans les colonnes "
+                                       "N_Identif, N_SecSoc, Cpt_z de la table Detail_CI."));
     EXPECT_FALSE(cn.enTransaction());
     EXPECT_EQ(salaries(), avantSal);
     EXPECT_EQ(cn.valeur(QStringLiteral("select nom from salarie")).toString(), QStringLiteral("NUMERO"));
@@ -239,7 +239,7 @@ TEST_F(BaseSalaries, SuppressionRefuseeQuandUneTableEstIllisible)
     EXPECT_EQ(lignesNommant(cn, QStringLiteral("1111111111AA"), 1), LignesDuSalarie::Inconnues);
     EXPECT_EQ(messageSuppressionRefusee(LignesDuSalarie::Inconnues, cn.derniereErreur()),
               QStringLiteral("Impossible de vérifier les lignes de déclaration de ce salarié, suppression annulée.\r\n"
-                             "no such table: Detail_CI"));
+                             "No such table: Detail_CI."));
 }
 
 // The criterion is taken as it reads: wildcards are plain characters, letter

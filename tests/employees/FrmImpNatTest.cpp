@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "employees/FrmImpNat.h"
+#include "platform/Connexion.h"
 #include "platform/Dimensions.h"
+#include "support/BasesPleines.h"
 #include "support/Environnement.h"
 
 namespace {
@@ -86,19 +88,43 @@ TEST_F(FenetreImpNat, RefusEtFichierAbsent)
     }
 }
 
+// A row the database refuses: nothing is stored, and the box's second line
+// names the file and the line, the database's reason following as a clause,
+// and ends with its stop. On a full database the first row is refused.
 TEST_F(FenetreImpNat, EchecAnnuleEtDitLaLigne)
 {
+    struct Cas {
+        const char* nom;
+        bool basePleine;   // else a trigger refuses the second code
+        const char* ligne;
+    };
+    const Cas cas[] = {
+        {"valeur refusée", false,
+         "Country.txt, ligne 2 : la base de données refuse cette valeur : code refusé."},
+        {"base pleine", true,
+         "Country.txt, ligne 1 : la base de données %1 ne peut plus grandir : le disque est plein."},
+    };
     env.ecrireFichier(q("Country.txt"), TroisNationalites);
-    env.executer(q("create trigger refus before insert on Nationalite when new.ID = '002' "
-                   "begin select raise(abort, 'code refusé'); end"));
-    cliquer();
-    ASSERT_EQ(env.boites.boites().size(), 1);
-    // The database's reason follows the file and the line as a clause.
-    EXPECT_EQ(env.boites.derniere().texte, q("Importation de la table nationalité échouée, rien n'a été enregistré.\r\n"
-                                             "Country.txt, ligne 2 : la base de données refuse cette valeur : code refusé"));
-    EXPECT_EQ(env.boites.derniere().icone(), int(IconeExclamation));
-    EXPECT_TRUE(table().isEmpty());
-    EXPECT_EQ(env.principale()->rsNationalite->nombre(), 0);
+    Connexion& cn = env.principale()->cn;
+    for (const Cas& c : cas) {
+        if (c.basePleine) {
+            ASSERT_TRUE(pleineDesLaPremiereLigne(cn, q("Nationalite")));
+        } else {
+            ASSERT_TRUE(env.executer(q("create trigger refus before insert on Nationalite when new.ID = '002' "
+                                       "begin select raise(abort, 'code refusé'); end")));
+        }
+        env.boites.vider();
+        cliquer();
+        EXPECT_EQ(env.boites.textes(),
+                  QStringList{q("Importation de la table nationalité échouée, rien n'a été enregistré.\r\n")
+                              + q(c.ligne).arg(env.chemin(q("Data/das.db")))})
+            << c.nom;
+        EXPECT_EQ(env.boites.derniere().icone(), int(IconeExclamation)) << c.nom;
+        EXPECT_TRUE(table().isEmpty()) << c.nom;
+        EXPECT_EQ(env.principale()->rsNationalite->nombre(), 0) << c.nom;
+        if (!c.basePleine)
+            ASSERT_TRUE(env.executer(q("drop trigger refus")));
+    }
 }
 
 // Bytes that are not text: the line named, nothing stored, and no success.
@@ -111,18 +137,18 @@ TEST_F(FenetreImpNat, FichierQuiNEstPasDuTexte)
     };
     const Cas cas[] = {
         {"octets au hasard", "001AFGHANE\r\n002\x07\xF3\x1B\x90\r\n",
-         "Country.txt, ligne 2 : la colonne 4 contient un caractère de contrôle (code 7), qui n'est pas du texte"},
+         "Country.txt, ligne 2 : la colonne 4 contient un caractère de contrôle (code 7), qui n'est pas du texte."},
         {"NUL", QByteArray("001AFGHANE\r\n002ALLEM\0NDE\r\nEnd\r\n", 31),
-         "Country.txt, ligne 2 : la colonne 9 contient un caractère de contrôle (code 0), qui n'est pas du texte"},
+         "Country.txt, ligne 2 : la colonne 9 contient un caractère de contrôle (code 0), qui n'est pas du texte."},
         {"UTF-8", "001AFGHANE\r\n003ALG\xC3\x89RIENNE\r\nEnd\r\n",
-         "Country.txt, ligne 2 : le fichier est enregistré en UTF-8 ; il doit l'être en Windows-1252"},
+         "Country.txt, ligne 2 : le fichier est enregistré en UTF-8 ; il doit l'être en Windows-1252."},
         // The byte-order mark is not read as the first code's letters.
         {"marque d'ordre UTF-8 et lettres Windows-1252", "\xEF\xBB\xBF" "004ALG\xC9RIENNE\r\n001AFGHANE\r\nEnd\r\n",
-         "Country.txt, ligne 1 : le fichier est enregistré en UTF-8 ; il doit l'être en Windows-1252"},
+         "Country.txt, ligne 1 : le fichier est enregistré en UTF-8 ; il doit l'être en Windows-1252."},
         {"marque d'ordre UTF-8 en ASCII", "\xEF\xBB\xBF" "004ALGERIENNE\r\nEnd\r\n",
-         "Country.txt, ligne 1 : le fichier est enregistré en UTF-8 ; il doit l'être en Windows-1252"},
+         "Country.txt, ligne 1 : le fichier est enregistré en UTF-8 ; il doit l'être en Windows-1252."},
         {"Ctrl-Z avant End", "001AFGHANE\r\n\x1A\r\nEnd\r\n",
-         "Country.txt, ligne 2 : la colonne 1 contient un caractère de contrôle (code 26), qui n'est pas du texte"},
+         "Country.txt, ligne 2 : la colonne 1 contient un caractère de contrôle (code 26), qui n'est pas du texte."},
     };
     for (const Cas& c : cas) {
         env.ecrireOctets(q("Country.txt"), c.octets);

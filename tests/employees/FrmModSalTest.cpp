@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "FixtureSalaries.h"
+#include "support/BasesPleines.h"
 #include "employees/frm_mod_sal.h"
 #include "platform/ChampMasque.h"
 
@@ -272,33 +273,60 @@ TEST_F(FrmModSal, DoublonRemetLAncienNumero)
 }
 
 // A line update that fails leaves the employee and every line as they were,
-// says so, and keeps the window open.
+// says so, and keeps the window open; the box's second line is a sentence
+// naming the table whose lines could not follow, the database's reason
+// following as a clause: a DAC line of the new number already in the same
+// declaration, or a full database.
 TEST_F(FrmModSal, EchecDUneMiseAJourDeLignesAnnuleTout)
 {
-    salarie(numeroValide(), 1, QStringLiteral("BENALI"));
-    lignes(numeroValide(), 1);
-    // A leftover DAC line of the new number in the same declaration.
-    env.executer(QStringLiteral("insert into Ligne_Dac (NumSalarie, cpt_z, Periode, Type_dac, NumEmployeur) "
-                                "values (?, 1, '202001', 1, '11111111')"),
-                 {numeroValide(QStringLiteral("9999"))});
-    const QStringList das = lignesDas(), ci = lignesCi(), dac = lignesDac();
-    frm_mod_sal* f = doubleClic(0);
-    ASSERT_NE(f, nullptr);
-    f->nomedit->setText(QStringLiteral("AUTRE NOM"));
-    f->num_salmask->definirTexte(numeroValide(QStringLiteral("9999")).left(10));
-    f->clemask->definirTexte(numeroValide(QStringLiteral("9999")).right(2));
-    enregistrer(f);
-    ASSERT_EQ(env.boites.textes().size(), 2);
-    EXPECT_EQ(env.boites.textes().at(0), ConfirmerChangement);
-    EXPECT_TRUE(env.boites.derniere().texte.startsWith(QStringLiteral("La modification de ce salarié a échoué")));
-    EXPECT_EQ(env.boites.derniere().icone(), int(IconeCritique));
-    EXPECT_EQ(frmsalarie::modificationOuverte(), f);
-    EXPECT_EQ(valeur(QStringLiteral("nom"), numeroValide(), 1), QStringLiteral("BENALI"));
-    EXPECT_EQ(lignesDas(), das);
-    EXPECT_EQ(lignesCi(), ci);
-    EXPECT_EQ(lignesDac(), dac);
-    EXPECT_FALSE(p()->cn.enTransaction());
-    f->cmdanul->click();
+    struct Cas {
+        const char* nom;
+        bool basePleine;   // else a DAC line of the new number is left in the declaration
+        const char* ligne;
+    };
+    const Cas cas[] = {
+        {"ligne existante", false,
+         "Table Ligne_Dac : ces valeurs existent déjà ensemble dans les colonnes NumSalarie, cpt_z, Periode, Type_dac, "
+         "NumEmployeur de la table Ligne_Dac."},
+        {"base pleine", true, "Table ligne_das : la base de données %1 ne peut plus grandir : le disque est plein."},
+    };
+    for (const Cas& c : cas) {
+        env.executer(QStringLiteral("delete from salarie"));
+        for (const char* table : {"ligne_das", "Detail_CI", "Ligne_Dac"})
+            env.executer(QStringLiteral("delete from %1").arg(QLatin1String(table)));
+        salarie(numeroValide(), 1, QStringLiteral("BENALI"));
+        lignes(numeroValide(), 1);
+        if (c.basePleine) {
+            ASSERT_TRUE(pleineDesLaPremiereLigne(p()->cn, QStringLiteral("ligne_das")));
+        } else {
+            env.executer(QStringLiteral("insert into Ligne_Dac (NumSalarie, cpt_z, Periode, Type_dac, NumEmployeur) "
+                                        "values (?, 1, '202001', 1, '11111111')"),
+                         {numeroValide(QStringLiteral("9999"))});
+        }
+        env.relireJeux();
+        const QStringList das = lignesDas(), ci = lignesCi(), dac = lignesDac();
+        frm_mod_sal* f = doubleClic(0);
+        ASSERT_NE(f, nullptr) << c.nom;
+        f->nomedit->setText(QStringLiteral("AUTRE NOM"));
+        f->num_salmask->definirTexte(numeroValide(QStringLiteral("9999")).left(10));
+        f->clemask->definirTexte(numeroValide(QStringLiteral("9999")).right(2));
+        enregistrer(f);
+        EXPECT_EQ(env.boites.textes(),
+                  (QStringList{ConfirmerChangement,
+                               QStringLiteral("La modification de ce salarié a échoué, rien n'a été enregistré (ni le "
+                                              "salarié, ni ses lignes DAS, DAC et CI) :\r\n")
+                                   + QString::fromUtf8(c.ligne).arg(env.chemin(QStringLiteral("Data/das.db")))}))
+            << c.nom;
+        EXPECT_EQ(env.boites.derniere().icone(), int(IconeCritique)) << c.nom;
+        EXPECT_EQ(frmsalarie::modificationOuverte(), f) << c.nom;
+        EXPECT_EQ(valeur(QStringLiteral("nom"), numeroValide(), 1), QStringLiteral("BENALI")) << c.nom;
+        EXPECT_EQ(lignesDas(), das) << c.nom;
+        EXPECT_EQ(lignesCi(), ci) << c.nom;
+        EXPECT_EQ(lignesDac(), dac) << c.nom;
+        EXPECT_FALSE(p()->cn.enTransaction()) << c.nom;
+        f->cmdanul->click();
+        EnvironnementTest::traiterEvenements();
+    }
 }
 
 // A window opened by a double click and filled again by another saves into

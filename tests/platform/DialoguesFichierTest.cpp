@@ -203,9 +203,9 @@ TEST(DialoguesFichier, DossierOuOuvreLeDialogue)
 
 // The open and save dialogs, shown as the program shows them, are in French
 // whatever Qt's French translation lacks: no word of theirs shows in English,
-// and the type they give a folder, a drive and a file of another kind (the
-// detailed view's column, filled by the dialog's own icon provider) is
-// French.
+// and the type they give a folder, a drive, a link whose target is gone and a
+// file of another kind (the detailed view's column, filled by the dialog's
+// own icon provider) is French.
 TEST(DialoguesFichier, EnFrancais)
 {
     QTemporaryDir dossier;
@@ -213,6 +213,8 @@ TEST(DialoguesFichier, EnFrancais)
     ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("sous-dossier")));
     const QString tube = dossier.filePath(QStringLiteral("tube"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(tube).constData(), 0600), 0);
+    const QString lienRompu = dossier.filePath(QStringLiteral("lien"));
+    ASSERT_TRUE(QFile::link(dossier.filePath(QStringLiteral("parti.txt")), lienRompu));
     const QStringList anglais{
         QStringLiteral("Look in:"), QStringLiteral("File name:"), QStringLiteral("Files of type:"),
         QStringLiteral("Open"),     QStringLiteral("Save"),       QStringLiteral("Cancel"),
@@ -231,7 +233,8 @@ TEST(DialoguesFichier, EnFrancais)
                 return;
             textes = textesDe(dialogue);
             if (const QAbstractFileIconProvider* types_ = dialogue->iconProvider())
-                for (const QString& chemin : {dossier.filePath(QStringLiteral("sous-dossier")), QDir::rootPath(), tube})
+                for (const QString& chemin :
+                     {dossier.filePath(QStringLiteral("sous-dossier")), QDir::rootPath(), lienRompu, tube})
                     types << types_->type(QFileInfo(chemin));
             dialogue->reject();
         });
@@ -242,7 +245,7 @@ TEST(DialoguesFichier, EnFrancais)
         EXPECT_FALSE(choix.choisi);
         EXPECT_FALSE(textes.isEmpty()) << enregistrer;
         EXPECT_EQ(enAnglais(textes, anglais), "") << enregistrer;
-        EXPECT_EQ(types.join(QStringLiteral(" | ")).toStdString(), "Dossier | Disque | Inconnu") << enregistrer;
+        EXPECT_EQ(types.join(QStringLiteral(" | ")).toStdString(), "Dossier | Disque | Raccourci | Inconnu") << enregistrer;
     }
 }
 

@@ -34,8 +34,8 @@ TEST(ErreurImport, FauteDeLectureEtFichierVide)
     EXPECT_FALSE(lecteur.lireLigne());
     EXPECT_EQ(erreurDeLecture(lecteur).texte(),
               QStringLiteral("Ligne 2 : la colonne 2 contient l'octet 0x90, que Windows-1252 ne définit pas."));
-    // A fault on no line is its cause alone.
-    EXPECT_EQ((ErreurImport{0, QStringLiteral("la base est pleine.")}).texte(), QStringLiteral("la base est pleine."));
+    // A fault on no line is its cause alone, a sentence of its own.
+    EXPECT_EQ((ErreurImport{0, QStringLiteral("la base est pleine.")}).texte(), QStringLiteral("La base est pleine."));
 }
 
 } // namespace

@@ -286,7 +286,7 @@ class ImpressionSansPlace : public ::testing::TestWithParam<const char*> {};
 // A print into a PDF file that cannot be written whole (a full disk; here a
 // limit on the size of the child's files) leaves an earlier file of that
 // name as it was and says which file it could not write and why, as
-// "<file> : <reason>"; with room, the same print replaces it with a whole
+// "<file> : <reason>."; with room, the same print replaces it with a whole
 // document. Both the line printer and the preview's print button print so.
 TEST_P(ImpressionSansPlace, UnPdfIncompletNeRemplaceRien)
 {
@@ -304,7 +304,7 @@ TEST_P(ImpressionSansPlace, UnPdfIncompletNeRemplaceRien)
         ProcessusEnfant enfant(QStringLiteral("impressionDansUnPdf"), {pdf, genre, QStringLiteral("4096")});
         EXPECT_EQ(enfant.terminer(), 1) << enfant.sortie().toStdString();
         EXPECT_TRUE(enfant.sortie().contains(
-            QStringLiteral("erreur : %1 : le fichier dépasserait la taille permise\n").arg(pdf)))
+            QStringLiteral("erreur : %1 : le fichier dépasserait la taille permise.\n").arg(pdf)))
             << enfant.sortie().toStdString();
     }
     QFile f(pdf);

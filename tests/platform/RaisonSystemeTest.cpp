@@ -55,6 +55,41 @@ TEST(RaisonSysteme, UneClauseFrancaiseParCode)
               QStringLiteral("UNIQUE constraint failed: Wilaya.Code"));
 }
 
+// The forms of the messages that carry a reason: whatever the reason is (a
+// sentence of the program, a clause, the database's own text), it is carried
+// as a clause, and a line of a box ends with one stop.
+TEST(RaisonSysteme, LesFormesDesMessages)
+{
+    const QString phrase = QStringLiteral("La base de données /d/das.db ne peut plus grandir : le disque est plein.");
+    const QString clause = QStringLiteral("la base de données /d/das.db ne peut plus grandir : le disque est plein");
+    struct Cas {
+        const char* nom;
+        QString obtenu;
+        QString attendu;
+    };
+    const Cas cas[] = {
+        {"étape : phrase", echecAvecRaison(QStringLiteral("Création de la table Periode impossible"), phrase),
+         QStringLiteral("Création de la table Periode impossible : ") + clause + QLatin1Char('.')},
+        {"étape sans raison", echecAvecRaison(QStringLiteral("Impossible d'ouvrir la table salarie"), QString()),
+         QStringLiteral("Impossible d'ouvrir la table salarie.")},
+        {"étape (phrase)", etapeRefusee(QStringLiteral("ajout du salarié impossible"), phrase),
+         QStringLiteral("ajout du salarié impossible (") + clause + QStringLiteral(").")},
+        {"étape (texte de la base)",
+         etapeRefusee(QStringLiteral("ajout du salarié impossible"), QStringLiteral("UNIQUE constraint failed: a.b")),
+         QStringLiteral("ajout du salarié impossible (UNIQUE constraint failed: a.b).")},
+        {"lieu : phrase, dans une phrase", clauseSur(QStringLiteral("Banques.txt, ligne 3"), phrase),
+         QStringLiteral("Banques.txt, ligne 3 : ") + clause},
+        {"lieu : phrase, en ligne", phraseSur(QStringLiteral("Country.txt, ligne 1"), phrase),
+         QStringLiteral("Country.txt, ligne 1 : ") + clause + QLatin1Char('.')},
+        {"fichier : clause, en ligne", phraseSur(QStringLiteral("/d/das.pdf"), QStringLiteral("le disque est plein")),
+         QStringLiteral("/d/das.pdf : le disque est plein.")},
+        {"ligne : phrase à points de suspension", phraseSur(QStringLiteral("Ligne 2"), QStringLiteral("Attendez...")),
+         QStringLiteral("Ligne 2 : attendez...")},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(c.obtenu, c.attendu) << c.nom;
+}
+
 // The system speaking another language gives the same French clauses. The
 // machine's own language is the one the tests run in; another one is tried
 // when the machine has it.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+class Connexion;
+
 // A full disk for every database this process opens while it lives, the
 // program's own connection included: a database cannot grow past the pages
 // it holds when it is opened (a new one past its first page), so that a
@@ -17,3 +21,11 @@ public:
     BasesPleines(const BasesPleines&) = delete;
     BasesPleines& operator=(const BasesPleines&) = delete;
 };
+
+// The database of a connection already open, full in the same way from now
+// on, so that the first row then stored or rewritten in the table is
+// refused, whatever room the table's own pages have left: every such row
+// takes one more page (a trigger stores a page's worth of bytes beside it),
+// and the database gives back its free pages (VACUUM), then cannot grow past
+// the pages it holds.
+bool pleineDesLaPremiereLigne(Connexion& cn, const QString& table);

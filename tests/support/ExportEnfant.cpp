@@ -118,7 +118,7 @@ void verifierExportSelonPlace(const CasPlace& cas, const QString& routine, const
         EXPECT_EQ(octets.size() > 64 * 1024, cas.grand);
     } else {
         EXPECT_EQ(boite.texte, echec + QStringLiteral("\r\n") + QDir::toNativeSeparators(chemin)
-                                   + QStringLiteral(" : le fichier dépasserait la taille permise"));
+                                   + QStringLiteral(" : le fichier dépasserait la taille permise."));
         EXPECT_EQ(boite.icone(), IconeCritique);
         EXPECT_EQ(boite.titre, titre);
         EXPECT_EQ(octets, ancien);

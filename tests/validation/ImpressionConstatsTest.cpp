@@ -120,7 +120,7 @@ TEST_F(ImpressionConstatsTest, PlusieursCopiesEnUnDocument)
 }
 
 // A PDF file that cannot be written: the reason on a second line, as the
-// exports give theirs, "<file> : <reason>".
+// exports give theirs, "<file> : <reason>.".
 TEST_F(ImpressionConstatsTest, EchecAnnonce)
 {
     const QString impossible = dossier.filePath(QStringLiteral("absent/dossier/liste.pdf"));
@@ -129,7 +129,7 @@ TEST_F(ImpressionConstatsTest, EchecAnnonce)
     EXPECT_EQ(imprimerConstats(nullptr, listes({{"1", "A", "N", "e"}}), Titre), IssueImpression::Echec);
     ASSERT_EQ(boites.boites().size(), 1);
     EXPECT_EQ(boites.boites()[0].texte,
-              QStringLiteral("L'impression a échoué :\r\n") + impossible + QStringLiteral(" : fichier ou dossier introuvable"));
+              QStringLiteral("L'impression a échoué :\r\n") + impossible + QStringLiteral(" : fichier ou dossier introuvable."));
     EXPECT_EQ(boites.boites()[0].icone(), IconeExclamation);
 }
 
