@@ -18,12 +18,15 @@ inline void lectureSimple(benchmark::State& state, const QString& chemin, int ch
     std::vector<QString> entete(static_cast<size_t>(champsEntete));
     std::vector<QString> champs(static_cast<size_t>(champsLigne));
     for (auto _ : state) {
-        LecteurTexte lecteur;
+        // The reader as the checks set it: every line whole.
+        LecteurLignes lecteur;
+        lecteur.garderLignesEntieres();
         lecteur.ouvrir(chemin);
         lecteur.lireLigne();
-        decouperChamps(lecteur.lireLigne(), entete.data(), champsEntete);
-        while (!lecteur.finFichier()) {
-            decouperChamps(lecteur.lireLigne(), champs.data(), champsLigne);
+        lecteur.lireLigne();
+        decouperChamps(lecteur.ligne(), entete.data(), champsEntete);
+        while (lecteur.lireLigne()) {
+            decouperChamps(lecteur.ligne(), champs.data(), champsLigne);
             champsLus += champs.back().size();
         }
         benchmark::DoNotOptimize(champsLus);

@@ -114,7 +114,7 @@ qint64 compterLignes(Connexion& cn, const QString& table)
 
 bool estTexteWindows1252(const QByteArray& fichier)
 {
-    if (fichier.startsWith("\xEF\xBB\xBF"))
+    if (fichier.startsWith("\xEF\xBB\xBF") || fichier.startsWith("\xFF\xFE") || fichier.startsWith("\xFE\xFF"))
         return false;
     const QByteArrayView octets = sansMarqueFinale(fichier);
     qsizetype premierHorsAscii = -1;

@@ -76,11 +76,11 @@ void viderTables(Connexion& cn, const QStringList& tables);
 qint64 compterLignes(Connexion& cn, const QString& table);
 
 // Whether bytes are a text file in Windows-1252, as the imports must find
-// them before they store one: no UTF-8 byte-order mark at its start, no
-// control character but TAB and the line ends (a Ctrl-Z as the last byte
-// apart), none of the five bytes Windows-1252 leaves undefined, and a first
-// line beyond ASCII that is not UTF-8. Judged on its own, apart from the
-// imports' reader.
+// them before they store one and the file checks before they give a verdict:
+// no UTF-8 or UTF-16 byte-order mark at its start, no control character but
+// TAB and the line ends (a Ctrl-Z as the last byte apart), none of the five
+// bytes Windows-1252 leaves undefined, and a first line beyond ASCII that is
+// not UTF-8. Judged on its own, apart from the program's line reader.
 bool estTexteWindows1252(const QByteArray& octets);
 // The bytes of a reference file that its loader reads: up to the end of its
 // first line that begins with "End", or all of them.

@@ -23,6 +23,9 @@ constexpr std::array<unsigned char, 256> classes = [] {
 
 // The byte-order mark with which some editors open a UTF-8 file.
 constexpr char MarqueUtf8[] = "\xEF\xBB\xBF";
+// The byte-order marks that open a UTF-16 file, its low bytes first or last.
+constexpr char MarqueUtf16Petit[] = "\xFF\xFE";
+constexpr char MarqueUtf16Grand[] = "\xFE\xFF";
 
 } // namespace
 
@@ -114,7 +117,7 @@ bool LecteurLignes::fauter(Faute faute, qsizetype colonne, int octet)
 
 void LecteurLignes::garder(const char* debut, qsizetype n)
 {
-    const qsizetype gardes = std::min(n, std::max<qsizetype>(0, LongueurGardee - octetsLigne_.size()));
+    const qsizetype gardes = std::min(n, std::max<qsizetype>(0, longueurGardee_ - octetsLigne_.size()));
     octetsLigne_.append(debut, gardes);
     // Past the characters kept, only whether the line is blank still counts.
     for (qsizetype k = gardes; k < n && !resteNonBlanc_; ++k) {
@@ -171,6 +174,12 @@ bool LecteurLignes::octetHorsAscii(unsigned char b)
 {
     const qsizetype colonne = longueur_ + 1;
     garder(reinterpret_cast<const char*>(&b), 1);
+    // A file that opens with a UTF-16 mark is UTF-16 whatever follows; both
+    // bytes of the mark lie beyond ASCII, and its first one has already
+    // judged the file Windows-1252.
+    if (numero_ == 1 && longueur_ == 2
+        && (octetsLigne_.startsWith(MarqueUtf16Petit) || octetsLigne_.startsWith(MarqueUtf16Grand)))
+        return fauter(Faute::Utf16);
     if (encodage_ == Encodage::Windows1252)
         return !octetIndefiniWindows1252(b) || fauter(Faute::OctetIndefini, colonne, b);
     // A file that opens with the byte-order mark is UTF-8 whatever follows.
@@ -293,6 +302,7 @@ QString LecteurLignes::cause() const
             .arg(colonneFaute_)
             .arg(QString::number(octetFaute_, 16).toUpper());
     case Faute::Utf8: return QStringLiteral("le fichier est enregistré en UTF-8 ; il doit l'être en Windows-1252");
+    case Faute::Utf16: return QStringLiteral("le fichier est enregistré en UTF-16 ; il doit l'être en Windows-1252");
     case Faute::Lecture: return QStringLiteral("la lecture du fichier a échoué (%1)").arg(erreurSysteme_);
     }
     return QString();

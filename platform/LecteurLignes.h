@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QString>
 #include <functional>
+#include <limits>
 
 // The reading of an input file of the system (Windows-1252; a line ends at
 // CR LF, at a lone LF or at a lone CR, and no empty line follows a final line
@@ -25,6 +26,8 @@
 // - a control character other than TAB and the line end (NUL, Ctrl-Z short
 //   of the file's end, ...), or a byte that Windows-1252 leaves undefined
 //   (0x81, 0x8D, 0x8F, 0x90, 0x9D);
+// - a file saved as UTF-16: one that begins with a UTF-16 byte-order mark
+//   (FF FE, or FE FF), refused at line 1 whatever follows the mark;
 // - a file saved as UTF-8. A file that begins with the UTF-8 byte-order mark
 //   (EF BB BF) is UTF-8, refused at line 1 whatever the rest holds, even
 //   were it all ASCII or its first line not UTF-8 after the mark. Otherwise
@@ -47,6 +50,7 @@ public:
         Controle,       // a control character
         OctetIndefini,  // a byte Windows-1252 leaves undefined
         Utf8,           // the file is UTF-8
+        Utf16,          // the file is UTF-16
         Lecture,        // the system could not read on
     };
 
@@ -76,6 +80,11 @@ public:
     // that; the rest of the line is still checked.
     const QString& ligne() const { return ligne_; }
     static constexpr qsizetype LongueurGardee = 65536;
+    // Keeps every line whole, whatever its length, for the files opened
+    // from then on: for a reader whose answer rests on the whole line (the
+    // file checks judge a line by all its characters), at the cost of the
+    // memory of its longest line.
+    void garderLignesEntieres() { longueurGardee_ = std::numeric_limits<qsizetype>::max(); }
     // Whether the whole line holds blanks only (or nothing), its characters
     // past LongueurGardee included.
     bool ligneBlanche() const;
@@ -122,6 +131,7 @@ private:
     bool erreurLecture_ = false;
     qint64 taille_ = 0;
 
+    qsizetype longueurGardee_ = LongueurGardee;
     QByteArray octetsLigne_;    // the kept bytes of the line being read
     qsizetype longueur_ = 0;    // its length in bytes, kept or not
     bool resteNonBlanc_ = false;
@@ -148,7 +158,7 @@ constexpr char MarqueFinFichier = '\x1A';
 // The bytes of a file without the end-of-file mark when it is their last
 // byte: the one home of the rule by which the mark ends a file. The line
 // reader applies it to the bytes read so far (a mark that ends them ends the
-// file when no byte follows), the file checks to the whole file.
+// file when no byte follows).
 inline QByteArrayView sansMarqueFinale(QByteArrayView octets)
 {
     return !octets.isEmpty() && octets.back() == MarqueFinFichier ? octets.chopped(1) : octets;

@@ -1,12 +1,15 @@
 #include "validation/VerificationFichier.h"
 
-#include <QFile>
 #include <QFileInfo>
 
-#include "platform/LecteurLignes.h"
+#include "platform/ErreurImport.h"
 #include "validation/OutilsVerification.h"
 
-CadreVerification::CadreVerification(Textes textes) : t_(std::move(textes)) {}
+CadreVerification::CadreVerification(Textes textes) : t_(std::move(textes))
+{
+    // A check's verdict rests on every character of a line, however long.
+    lecteur_.garderLignesEntieres();
+}
 
 void CadreVerification::boite(const QString& texte, int style, const QString& titre)
 {
@@ -35,17 +38,12 @@ bool CadreVerification::ouvrir(const QString& chemin, QString* nomMajuscules)
     }
     // A file that vanished or cannot be read after it was chosen: say so
     // rather than let the run fail without a word.
-    QFile fichier(chemin);
-    if (!QFileInfo(chemin).isFile() || !fichier.open(QIODevice::ReadOnly)) {
+    if (!QFileInfo(chemin).isFile() || !lecteur_.ouvrir(chemin)) {
         boite(QStringLiteral("Impossible de lire le fichier ") + QFileInfo(chemin).fileName() + QStringLiteral(" !!!"),
               BoutonOK, t_.titreChoix);
         return false;
     }
-    // The end-of-file mark that older tools write after the text ends the
-    // file, as it does for the imports' line reader: it makes no line.
-    QByteArray octets = lireOctetsFichier(fichier);
-    octets.truncate(sansMarqueFinale(octets).size());
-    lecteur_.ouvrirOctets(octets);
+    // A file that holds nothing but the end-of-file mark is empty too.
     if (lecteur_.finFichier()) {
         boite(QStringLiteral("FICHIER VIDE !!!!!!!!!!!"), BoutonOK, t_.titreChoix);
         return false;
@@ -82,7 +80,7 @@ int CadreVerification::verifierPremiereLigne()
 {
     // The blanks are trimmed before the TAB characters are removed, so a
     // blank that stood inside a TAB at either end stays and the line differs.
-    QString ligne = rogner(lecteur_.lireLigne());
+    QString ligne = rogner(lireLigne());
     ligne.remove(QLatin1Char('\t'));
     ligne = ligne.toUpper();
     const int index = int(t_.premieresLignes.indexOf(ligne));
@@ -110,7 +108,22 @@ void CadreVerification::resumer()
                                       + QLatin1Char('\r'));
 }
 
-void CadreVerification::anomalie() { boite(t_.messageAnomalie, IconeExclamation); }
+QString CadreVerification::lireLigne()
+{
+    if (lecteur_.lireLigne())
+        return lecteur_.ligne();
+    if (lecteur_.enFaute())
+        anomalieExecution("ligne qui n'est pas du texte");
+    return QString();
+}
+
+void CadreVerification::anomalie()
+{
+    if (lecteur_.enFaute())
+        boite(erreurDeLecture(lecteur_).texte(), IconeExclamation, t_.titreLecture);
+    else
+        boite(t_.messageAnomalie, IconeExclamation);
+}
 
 void CadreVerification::rejeter(const QString& message, const QString& ligne, const QString& numeroSS,
                                 const QString& nomPrenom, const QString& texteCourt, bool bloquant)

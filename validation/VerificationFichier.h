@@ -7,7 +7,7 @@
 #include <initializer_list>
 
 #include "platform/BoiteMessage.h"
-#include "platform/FichierTexte.h"
+#include "platform/LecteurLignes.h"
 #include "platform/Monnaie.h"
 #include "validation/ResultatVerification.h"
 
@@ -51,14 +51,21 @@ public:
     };
     // One run: the file choice and opening, the first line, the header, every
     // employee line, the summary and the check's end; a run-time fault in any
-    // of them ends the run through the error handler. The verdict is given
-    // once fin has returned.
+    // of them, or a line that is not text, ends the run through the error
+    // handler. The verdict is given once fin has returned.
     const ResultatVerification& executer(const QString& chemin, const Etapes& etapes);
 
     // --- Steps of the run ----------------------------------------------------------
     // File choice and opening: false (after its box) when nothing was chosen,
     // the name does not end in ".txt", the file cannot be read or is empty.
     // nomMajuscules receives the bare file name upper-cased.
+    //
+    // The file is read by the line reader of every input file of the system
+    // (LecteurLignes), one line at a time, each line kept whole: a line that
+    // is not text (a control character other than TAB, a byte Windows-1252
+    // leaves undefined, a file in UTF-8 or UTF-16), or that cannot be read,
+    // is a run-time fault of the run; the end-of-file mark that older tools
+    // write after the text ends the file.
     bool ouvrir(const QString& chemin, QString* nomMajuscules);
     // First line: the index of the accepted first line it matches, or -1 after
     // the box of the wrong first line.
@@ -66,14 +73,19 @@ public:
     // False, after "FICHIER INCOMPLET", when the file ends after its first line.
     bool verifierComplet();
     bool finFichier() const { return lecteur_.finFichier(); }
-    QString lireLigne() { return lecteur_.lireLigne(); }
+    // The next line of the file, before its end; a line that is not text, or
+    // that cannot be read, is a run-time fault (AnomalieExecution).
+    QString lireLigne();
     // The number n of the employee line read last: the file's third line is 1.
     qint64 numeroLigneEmploye() const { return qint64(lecteur_.numeroLigne()) - 2; }
     // The same as text, made once for all the entries of the line.
     const QString& numeroLigneTexte() const;
     // End of the line loop: the summary box and the counts in the message label.
     void resumer();
-    // The run's error handler.
+    // The run's error handler: the box of a run-time fault. When the fault is
+    // a line that is not text, the box names that line, its column and the
+    // character's code in the imports' words, in place of the handler's own
+    // text, whose cause would be false.
     void anomalie();
 
     // --- Findings -------------------------------------------------------------------
@@ -110,7 +122,7 @@ public:
 private:
     Textes t_;
     ResultatVerification r_;
-    LecteurTexte lecteur_;
+    LecteurLignes lecteur_;
     mutable QString numeroTexte_;   // numeroLigneTexte of the current line
     bool rejetBloquant_ = false;
     qint64 nbRejet_ = 0;

@@ -1,5 +1,6 @@
 #include "FixtureExportDas.h"
 
+#include "platform/FichierTexte.h"
 #include "platform/LecteurLignes.h"
 #include "support/ExportEnfant.h"
 #include "support/ProcessusEnfant.h"

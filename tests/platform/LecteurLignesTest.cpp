@@ -78,6 +78,13 @@ TEST(LecteurLignes, FichierDePlusieursBlocs)
     EXPECT_EQ(lignes.size(), 7);
     EXPECT_EQ(lignes.value(5).right(3), q("été"));
     EXPECT_EQ(blanches, (QList<bool>{false, false, false, true, false, false, false}));
+
+    // Told to keep whole lines, the reader gives the long lines whole too.
+    LecteurLignes entieres;
+    entieres.garderLignesEntieres();
+    ASSERT_TRUE(entieres.ouvrir(chemin));
+    EXPECT_EQ(toutes(entieres), decouperLignes(octets));
+    EXPECT_FALSE(entieres.enFaute()) << entieres.cause().toStdString();
 }
 
 TEST(LecteurLignes, LignesQuiNeSontPasDuTexte)
@@ -117,6 +124,13 @@ TEST(LecteurLignes, LignesQuiNeSontPasDuTexte)
         {"marque d'ordre UTF-8 seule", "\xEF\xBB\xBF", 0, F::Utf8, 0, 0},
         // The letter UTF-8 writes C3 81 holds an undefined byte of Windows-1252.
         {"UTF-8 aux octets indéfinis", "\xC3\x81", 0, F::Utf8, 0, 0},
+        // The byte-order marks of UTF-16, whatever follows them: its NULs, a
+        // line end, the end-of-file mark, nothing.
+        {"marque d'ordre UTF-16, petit boutiste", QByteArray("\xFF\xFET\0R\0E\0\r\0\n\0", 12), 0, F::Utf16, 0, 0},
+        {"marque d'ordre UTF-16, grand boutiste", QByteArray("\xFE\xFF\0T\0R\0E\0\r\0\n", 12), 0, F::Utf16, 0, 0},
+        {"marque d'ordre UTF-16 et fin de ligne", "\xFF\xFE\r\nabc\r\n", 0, F::Utf16, 0, 0},
+        {"marque d'ordre UTF-16 et marque de fin", "\xFE\xFF\x1A", 0, F::Utf16, 0, 0},
+        {"marque d'ordre UTF-16 seule", "\xFF\xFE", 0, F::Utf16, 0, 0},
     };
     for (const Cas& c : cas) {
         LecteurLignes lecteur;
@@ -326,6 +340,13 @@ TEST(LecteurLignes, FichierWindows1252JugeASaPremiereLigneHorsAscii)
         {"\xC0\xAF", {q("À¯")}},
         {"\xED\xA0\x80", {q("í\u00A0€")}},
         {"\xA0N\xB0 1", {q("\u00A0N° 1")}},
+        // The two bytes of a UTF-16 mark anywhere but at the file's start,
+        // or one of them alone at its start, are two letters of Windows-1252.
+        {"abc\r\n\xFF\xFE", {q("abc"), q("ÿþ")}},
+        {"A\xFE\xFF", {q("Aþÿ")}},
+        {"\xFF\r\n\xFE", {q("ÿ"), q("þ")}},
+        {"\xFF" "a\xFE", {q("ÿaþ")}},
+        {"\xFE\xFE\xFF", {q("þþÿ")}},
     };
     for (const Cas& c : cas) {
         LecteurLignes lecteur;
@@ -347,6 +368,8 @@ TEST(LecteurLignes, CauseDeChaqueFaute)
         {"Alg\xC3\xA9rie", "le fichier est enregistré en UTF-8 ; il doit l'être en Windows-1252"},
         {"\xEF\xBB\xBF" "Banque d'Alg\xE9rie", "le fichier est enregistré en UTF-8 ; il doit l'être en Windows-1252"},
         {"fin\x1A\r\n", "la colonne 4 contient un caractère de contrôle (code 26), qui n'est pas du texte"},
+        {QByteArray("\xFF\xFE" "0\0" "0\0" "7\0", 8), "le fichier est enregistré en UTF-16 ; il doit l'être en Windows-1252"},
+        {QByteArray("\xFE\xFF\0" "0\0" "0\0" "7", 8), "le fichier est enregistré en UTF-16 ; il doit l'être en Windows-1252"},
     };
     for (const Cas& c : cas) {
         LecteurLignes lecteur;

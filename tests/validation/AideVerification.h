@@ -123,11 +123,12 @@ inline void attendreMemeResultat(const ResultatVerification& obtenu, const Resul
 // last byte, after the last line end or right after the last line's text,
 // the mark ends the file: the run shows what it shows on the file as
 // written. Anywhere else (a line of its own, a second mark before the last)
-// it makes a last line that is not a line of the file's format, and the run
-// shows boitesMarqueAilleurs. Each variant is written over the file, under
-// its name, which the checks compare with the header.
+// it is a control character on the line after the file's last one, which
+// the run refuses as a line that is not text, with no verdict. Each variant
+// is written over the file, under its name, which the checks compare with
+// the header.
 template <class Verifier>
-void verifierMarqueDeFinDeFichier(const QString& chemin, Verifier verifier, const QStringList& boitesMarqueAilleurs)
+void verifierMarqueDeFinDeFichier(const QString& chemin, Verifier verifier)
 {
     QFile lu(chemin);
     ASSERT_TRUE(lu.open(QIODevice::ReadOnly));
@@ -137,6 +138,9 @@ void verifierMarqueDeFinDeFichier(const QString& chemin, Verifier verifier, cons
     const ResultatVerification attendu = verifier(chemin);
     ASSERT_TRUE(attendu.verdictRendu) << textesBoites(attendu.boites).join(QLatin1Char('|')).toStdString();
     ASSERT_EQ(attendu.rejets.taille() + attendu.sansIncidence.taille(), 0);
+    const QString refus = QStringLiteral("Ligne %1 : la colonne 1 contient un caractère de contrôle (code 26), qui "
+                                         "n'est pas du texte.")
+                              .arg(propre.count("\r\n") + 1);
 
     struct Cas {
         const char* nom;
@@ -156,10 +160,12 @@ void verifierMarqueDeFinDeFichier(const QString& chemin, Verifier verifier, cons
         f.close();
         garderGraine(QFileInfo(chemin).fileName(), c.octets);
         const ResultatVerification r = verifier(chemin);
-        if (c.finale)
+        if (c.finale) {
             attendreMemeResultat(r, attendu, c.nom);
-        else
-            EXPECT_EQ(textesBoites(r.boites), boitesMarqueAilleurs) << c.nom;
+        } else {
+            EXPECT_EQ(textesBoites(r.boites), QStringList{refus}) << c.nom;
+            EXPECT_FALSE(r.verdictRendu) << c.nom;
+        }
     }
 }
 

@@ -116,6 +116,41 @@ TEST_F(FrmDasValideTest, VerificationAfficheListesEtiquettesEtBoites)
     EXPECT_TRUE(controle<QTabWidget>(f, "SSTab1")->isEnabled());
 }
 
+// A line that is not text, after a line with a finding, in a check started
+// from the keyboard: one box names the line, the column and the character's
+// code in the imports' words; no summary and no verdict follow, the tabs stay
+// closed and no total is shown, and the finding of the line before stays
+// listed.
+TEST_F(FrmDasValideTest, LigneQuiNEstPasDuTexte)
+{
+    env.principale()->show();
+    QApplication::setActiveWindow(env.principale());
+    FrmDasValide* f = ouvrir();
+    ASSERT_NE(f, nullptr);
+    QByteArray octets;
+    for (const QString& l : {QStringLiteral("DAS TREVAQUIN VER 3.0"), ligne({"12345678", "2019", "1", "480001", "2"}),
+                             ligne(employe(QString())), ligne(employe(QStringLiteral("BENALI")))})
+        octets += l.toLatin1() + "\r\n";
+    octets.replace("BENALI", QByteArray("BE\0ALI", 6));
+    env.dialogues.choisirFichier(env.ecrireOctets(QStringLiteral("12345678_DAS_2019.txt"), octets));
+
+    controle<QPushButton>(f, "CmdExtFichier")->setFocus(Qt::TabFocusReason);
+    frapper(Qt::Key_Space);
+
+    EXPECT_EQ(env.boites.textes(),
+              QStringList{QStringLiteral("Ligne 4 : la colonne 16 contient un caractère de contrôle (code 0), qui "
+                                         "n'est pas du texte.")});
+    EXPECT_EQ(env.boites.derniere().titre, QStringLiteral("DAS INFO"));
+    EXPECT_EQ(env.boites.derniere().icone(), IconeExclamation);
+    EXPECT_EQ(entrees(f, "ListeO"), QStringList{"1"});
+    EXPECT_EQ(entrees(f, "ListeE"), QStringList{"Nom est Vide"});
+    EXPECT_FALSE(f->dernierResultat().verdictRendu);
+    EXPECT_FALSE(controle<QTabWidget>(f, "SSTab1")->isEnabled());
+    EXPECT_EQ(controle<QLabel>(f, "LabEmpl")->text(), QStringLiteral("12345678"));
+    EXPECT_EQ(controle<QLabel>(f, "LabTotSalaires")->text(), QString());
+    EXPECT_EQ(controle<QLabel>(f, "LabDAS")->text(), QString());
+}
+
 // In the third tab, Tab goes through the sixteen month and quarter boxes row
 // by row, then "Vérifier DAS/DACs", then "Fermer" under the tabs.
 TEST_F(FrmDasValideTest, TabulationDuTroisiemeOnglet)

@@ -113,13 +113,13 @@ TEST_F(VerificationCiTest, LesDeuxFormatsSontLusEtAcceptes)
 }
 
 // The end-of-file mark that older tools write after the text ends a clean
-// file of either format, which stays clean; elsewhere it is a last line
-// without its fields.
+// file of either format, which stays clean; elsewhere it is a control
+// character, refused.
 TEST_F(VerificationCiTest, MarqueDeFinDeFichier)
 {
     auto verifier = [](const QString& chemin) { return verifierFichierCi(chemin, Aujourdhui); };
-    verifierMarqueDeFinDeFichier(fichierV2({employe()}), verifier, {Anomalie});
-    verifierMarqueDeFinDeFichier(fichierV1({employe()}), verifier, {Anomalie});
+    verifierMarqueDeFinDeFichier(fichierV2({employe()}), verifier);
+    verifierMarqueDeFinDeFichier(fichierV1({employe()}), verifier);
 }
 
 TEST_F(VerificationCiTest, PremiereLigneEtFichierIncomplet)

@@ -9,8 +9,10 @@
 #include "platform/ParametresRegionaux.h"
 #include "validation/VerificationFichier.h"
 #include "AideVerification.h"
+#include "FichiersDac.h"
 
 namespace {
+using namespace FichiersDac;
 
 const QString TitreChoix = QStringLiteral("Dac INFO");
 const QString TitreLecture = QStringLiteral("DAC INFO");
@@ -20,58 +22,6 @@ const QString Acceptation = QStringLiteral(
     "Votre DAC sera acceptée même avec quelques lignes sans numéros de compte  CCP ou bancaire et numéeo SS, mais de "
     "préférence nous vous demandons de bien vouloir les renseignées !");
 const QString FormatTotal = QStringLiteral("## ### ### ### ###.00");
-const QString VingtZeros(20, QLatin1Char('0'));
-
-// A national employee line that passes every check of period 2020T1: an
-// entry on the first day of the quarter, 66 days (528 hours) for a wage base
-// of 113.64 an hour.
-QStringList employe()
-{
-    return {
-        numeroSS(QStringLiteral("85")),            // 1 NumSalarie
-        QStringLiteral("BENALI"),                  // 2 nom
-        QStringLiteral("AHMED"),                   // 3 prenom
-        QStringLiteral("15/03/1985"),              // 4 date_naiss
-        QStringLiteral("N"),                       // 5 presume
-        QStringLiteral("01234"),                   // 6 NumActeNaiss
-        QStringLiteral("1601"),                    // 7 CommuneNaiss
-        QStringLiteral("MOHAMED"),                 // 8 PrenomPere
-        QStringLiteral("SAIDI"),                   // 9 NomMere
-        QStringLiteral("FATIMA"),                  // 10 PrenomMere
-        QStringLiteral("N"),                       // 11 etranger
-        QStringLiteral("123456789012345678"),      // 12 NIN
-        VingtZeros,                                // 13 num_cpt_ccp
-        QStringLiteral("00112345678901234561"),    // 14 num_cpt_banc
-        QStringLiteral("MACON"),                   // 15 profes
-        QStringLiteral("60000,50"),                // 16 Assiette
-        QStringLiteral("66"),                      // 17 NbJt
-        QStringLiteral("J"),                       // 18 type_Nbjt
-        QStringLiteral("01/01/2020"),              // 19 date_es
-        QStringLiteral("E"),                       // 20 type_es
-        QStringLiteral("0550123456"),              // 21 telephone
-        QStringLiteral("a.b@mail.com"),            // 22 Email
-        QStringLiteral("123456789012345"),         // 23 CinNumber
-        QStringLiteral("004"),                     // 24 IdNat
-        QStringLiteral("12 RUE DES FRERES BOUADOU"), // 25 adresse
-    };
-}
-
-QStringList employe(const std::map<int, QString>& changements) { return avecChangements(employe(), changements); }
-
-// The header line: employer, period, DAC number, total of wage bases, number
-// of employees, number without the leavers.
-QStringList entete(const std::map<int, QString>& changements = {})
-{
-    return avecChangements({QStringLiteral("12345678"), QStringLiteral("2020T1"), QStringLiteral("1"),
-                            QStringLiteral("60000,50"), QStringLiteral("1"), QStringLiteral("1")},
-                           changements);
-}
-
-// The name the export gives to the file of a header.
-QString nomExporte(const QStringList& champsEntete)
-{
-    return champsEntete.value(0) + QStringLiteral("_DAC_NOMINATIVE_") + champsEntete.value(1) + QStringLiteral("_1.txt");
-}
 
 class VerificationDacTest : public TestVerificationFichier {
 protected:
@@ -131,12 +81,11 @@ TEST_F(VerificationDacTest, FichierRefuseAvantLaLecture)
 }
 
 // The end-of-file mark that older tools write after the text ends a clean
-// file, which stays clean; elsewhere it is a last line without its fields.
+// file, which stays clean; elsewhere it is a control character, refused.
 TEST_F(VerificationDacTest, MarqueDeFinDeFichier)
 {
     verifierMarqueDeFinDeFichier(
-        fichier({employe()}), [](const QString& chemin) { return verifierFichierDac(chemin, QDate(2020, 4, 15)); },
-        {TexteAnomalie});
+        fichier({employe()}), [](const QString& chemin) { return verifierFichierDac(chemin, QDate(2020, 4, 15)); });
 }
 
 TEST_F(VerificationDacTest, RegleDuNomDuFichier)

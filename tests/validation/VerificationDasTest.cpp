@@ -10,58 +10,14 @@
 #include "platform/ParametresRegionaux.h"
 #include "validation/VerificationFichier.h"
 #include "AideVerification.h"
+#include "FichiersDas.h"
 
 namespace {
+using namespace FichiersDas;
 
 const QString TitreDas = QStringLiteral("DAS INFO");
 const QString Verdict = QStringLiteral("Votre Das Contient des Erreurs !!!\rElle sera retournée par la TREVAQUIN !!!\r"
                                        "Veuillez Corriger votre Fichier avant envoi, S.V.P!!!");
-
-// A national employee line that passes every check of campaign 2019.
-QStringList employe()
-{
-    return {
-        numeroSS(QStringLiteral("85")),           // 1 num_salarie = 851234567826
-        QStringLiteral("BENALI"),                 // 2 nom
-        QStringLiteral("AHMED"),                  // 3 prenom
-        QStringLiteral("M"),                      // 4 sf
-        QStringLiteral("15/03/1985"),             // 5 date_naiss
-        QStringLiteral("ALGER"),                  // 6 lieu_naiss
-        QStringLiteral("12 RUE DES FRERES BOUADOU"), // 7 adresse
-        QStringLiteral("ALGER"),                  // 8 ville
-        QStringLiteral("16000"),                  // 9 c_postal
-        QStringLiteral("N"),                      // 10 presume
-        QStringLiteral("N"),                      // 11 etranger
-        QString(),                                // 12 num_cpt_ccp
-        QStringLiteral("00112345678901234561"),   // 13 num_cpt_banc
-        QStringLiteral("001"),                    // 14 banque
-        QStringLiteral("00101"),                  // 15 agence_banque
-        QStringLiteral("MACON"),                  // 16 profes
-        QStringLiteral("240000,50"),              // 17 sal_annuel
-        QStringLiteral("12"),                     // 18 nbj_travail
-        QStringLiteral("M"),                      // 19 type_dure
-        QStringLiteral("01/07/2018"),             // 20 date_es
-        QStringLiteral("E"),                      // 21 type_date_es
-        QStringLiteral("M"),                      // 22 sexe
-        QStringLiteral("0550123456"),             // 23 telephone
-        QStringLiteral("a.b@mail.com"),           // 24 Email
-        QStringLiteral("123456789012345"),        // 25 CinNumber
-        QStringLiteral("004"),                    // 26 IdNat
-        QStringLiteral("MOHAMED"),                // 27 PrenomPere
-        QStringLiteral("SAIDI"),                  // 28 NomMere
-        QStringLiteral("FATIMA"),                 // 29 PrenomMere
-        QStringLiteral("123456789012345678"),     // 30 NIN
-        QStringLiteral("01234"),                  // 31 NumActeNaiss
-    };
-}
-
-QStringList employe(const std::map<int, QString>& changements) { return avecChangements(employe(), changements); }
-
-QStringList entete(const QString& somme = QStringLiteral("240000,50"), const QString& nombre = QStringLiteral("1"),
-                   const QString& numero = QStringLiteral("1"))
-{
-    return {QStringLiteral("12345678"), QStringLiteral("2019"), numero, somme, nombre};
-}
 
 class VerificationDasTest : public TestVerificationFichier {
 protected:
@@ -241,12 +197,12 @@ TEST_F(VerificationDasTest, FichierPropreEtSesEtiquettes)
 }
 
 // The end-of-file mark that older tools write after the text ends a clean
-// file, which stays clean; elsewhere it is a last line without its fields.
+// file, which stays clean; elsewhere it is a control character, refused.
 // A file of the first line and the mark is incomplete, the mark alone empty.
 TEST_F(VerificationDasTest, MarqueDeFinDeFichier)
 {
     auto verifier = [](const QString& chemin) { return verifierFichierDas(chemin, QDate(2019, 9, 1)); };
-    verifierMarqueDeFinDeFichier(fichier({employe()}), verifier, {TexteAnomalie});
+    verifierMarqueDeFinDeFichier(fichier({employe()}), verifier);
 
     struct Cas {
         QByteArray octets;
