@@ -67,7 +67,7 @@ TEST(FichiersUtf16, LeMessageNommeUtf16)
              env.ecrireOctets(q("Country.txt"), octets);
              importerPar<FrmImpNat>(env);
          },
-         q("Importation de la table nationalité échouée, rien n'a été enregistré.\r\nCountry.txt, ligne 1 : ") + cause,
+         q("Importation de la table nationalité échouée, rien n'a été enregistré.\r\nCountry.txt, ligne 1 : ") + cause + q("."),
          "select count(*) from Nationalite"},
         {"ancien fichier DAS", "DAS TREVAQUIN VER 1.0\r\n12345678;2019;\r\n",
          [](EnvironnementTest& env, const QByteArray& octets) {
