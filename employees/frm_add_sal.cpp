@@ -1,11 +1,11 @@
 #include "employees/frm_add_sal.h"
 
-#include "core/FenetreReference.h"
 #include "core/MDI_princ.h"
 #include "core/Main1.h"
 #include "employees/frmsalarie.h"
 #include "platform/BoiteMessage.h"
 #include "platform/ChampMasque.h"
+#include "platform/Fenetres.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -8,11 +8,11 @@
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
 
+#include "platform/Fenetres.h"
 #include "platform/LectureTexte.h"
 
 // With a mask, the line edit's own text is always the text as shown: one
@@ -47,16 +47,6 @@ QString ajusterAuMasque(const QString& masque, QChar invite, const QString& text
         }
     }
     return r;
-}
-
-// The window a control belongs to as the user sees it: its top-level window,
-// or the sub-window of the main window's area that holds it.
-const QWidget* fenetreVue(const QWidget* w)
-{
-    for (; w; w = w->parentWidget())
-        if (w->isWindow() || qobject_cast<const QMdiSubWindow*>(w))
-            return w;
-    return nullptr;
 }
 
 bool estConforme(const QString& masque, QChar invite, const QString& texte)
