@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
 
 frm_add_sal::frm_add_sal(QWidget* parent) : QDialog(parent), ChampsSalarie(MDI_princ::instance())
 {
@@ -124,6 +125,11 @@ QWidget* frm_add_sal::premierChamp() const
 void frm_add_sal::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    // The window system shows the window again as it is restored after being
+    // minimised: it keeps the field that had the focus. The program's
+    // opening puts the focus on the first field.
+    if (e->spontaneous())
+        return;
     premierChamp()->setFocus(Qt::OtherFocusReason);
     // An opener that shows the window without afficherModal still gets the
     // nationalities, or the same refusal when there are none.
