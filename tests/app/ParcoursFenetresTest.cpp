@@ -387,8 +387,7 @@ void capturer(QWidget* fenetre)
     if (dossier.isEmpty())
         return;
     QDir().mkpath(dossier);
-    QWidget* cadre = qobject_cast<QMdiSubWindow*>(fenetre->parentWidget()) ? fenetre->parentWidget() : fenetre;
-    cadre->grab().save(QDir(dossier).filePath(fenetre->objectName() + QStringLiteral(".png")));
+    fenetreVue(fenetre)->grab().save(QDir(dossier).filePath(fenetre->objectName() + QStringLiteral(".png")));
 }
 
 // Opens the window of the row as a user does and hands it to regarder where
