@@ -11,6 +11,7 @@
 #include "employees/SalarieDeLigne.h"
 #include "platform/BoiteMessage.h"
 #include "platform/ChampMasque.h"
+#include "platform/Fenetres.h"
 #include "platform/LectureTexte.h"
 
 namespace {
@@ -42,6 +43,7 @@ DialogueLigneCi::DialogueLigneCi(frmlnCi& lignes, OperationLigneCi operation, co
     LblMontantIndemnise = creerEtiquette(QStringLiteral("LblMontantIndemnise"), QString(), this);
     cmdok = creerBouton(QStringLiteral("cmdok"), legendeValider, QString(), this);
     cmdanul = creerBouton(QStringLiteral("cmdanul"), QStringLiteral("Fermer"), QString(), this);
+    declarerBoutonFermer(cmdanul);
     for (QPushButton* b : {cmdok, cmdanul})
         b->setAutoDefault(false);
     suivre(TxtMtHoraire);

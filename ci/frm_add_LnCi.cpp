@@ -16,6 +16,7 @@
 #include "employees/SalarieDeLigne.h"
 #include "platform/BoiteMessage.h"
 #include "platform/ChampMasque.h"
+#include "platform/Fenetres.h"
 #include "platform/LectureTexte.h"
 
 namespace {

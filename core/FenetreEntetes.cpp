@@ -15,6 +15,7 @@
 #include "platform/BoiteMessage.h"
 #include "platform/Chemins.h"
 #include "platform/DialoguesFichier.h"
+#include "platform/Fenetres.h"
 #include "platform/FichierTexte.h"
 #include "platform/GrilleDonnees.h"
 #include "platform/JeuEnregistrements.h"
@@ -62,6 +63,7 @@ QGroupBox* FenetreEntetes::cadreAjoutEtFermeture(QPushButton*& ajouter, QPushBut
     cadre->setObjectName(QStringLiteral("Frame2"));
     ajouter = creerBouton(QStringLiteral("cmdajt"), QStringLiteral("Ajouter Entête"), QString(), cadre);
     fermer = creerBouton(QStringLiteral("Command1"), QStringLiteral("&Fermer"), QString(), cadre);
+    declarerBoutonFermer(fermer);
     auto* boutons = new QVBoxLayout(cadre);
     boutons->addWidget(ajouter);
     boutons->addWidget(fermer);

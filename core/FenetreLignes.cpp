@@ -10,6 +10,7 @@
 #include "core/MDI_princ.h"
 #include "core/Main1.h"
 #include "platform/BoiteMessage.h"
+#include "platform/Fenetres.h"
 #include "platform/GrilleDonnees.h"
 #include "platform/JeuEnregistrements.h"
 #include "platform/ParametresRegionaux.h"
@@ -86,6 +87,7 @@ void FenetreLignes::construire(const QString& legendeRecherche)
                          QStringLiteral("pour supprimer la ligne %1 séléctionnée").arg(description_.genreLignes), Frame3);
     cmdclose = creerBouton(QStringLiteral("cmdclose"), QStringLiteral("Fermer"), QStringLiteral("pour fermer cette fenêtre"),
                            Frame3);
+    declarerBoutonFermer(cmdclose);
     auto* boutons = new QVBoxLayout(Frame3);
     for (QPushButton* b : {cmdajt, cmdmod, cmdsup, cmdclose}) {
         b->setAutoDefault(false);

@@ -127,12 +127,6 @@ bool refuserSiBlanc(QWidget* champ, const QString& texte, const QString& message
 }
 } // namespace
 
-void ordonnerTabulation(const QList<QWidget*>& ordre)
-{
-    for (qsizetype i = 1; i < ordre.size(); ++i)
-        QWidget::setTabOrder(ordre[i - 1], ordre[i]);
-}
-
 bool champRempli(QLineEdit* champ, const QString& message) { return refuserSiBlanc(champ, champ->text(), message); }
 
 bool champRempli(QPlainTextEdit* champ, const QString& message)

@@ -105,9 +105,6 @@ void placerBoutonsEnBas(QBoxLayout* colonne, QPushButton* valider, QPushButton* 
 QPushButton* creerBouton(const QString& nom, const QString& legende, const QString& bulle, QWidget* parent);
 // A label named as the window's controls are.
 QLabel* creerEtiquette(const QString& nom, const QString& texte, QWidget* parent);
-// The Tab order of controls of one window: each comes next after the one
-// before it in the list.
-void ordonnerTabulation(const QList<QWidget*>& ordre);
 
 // A field that must not be left blank: when it is, shows the message, empties
 // the field and puts the focus on it. True when the field holds a text.

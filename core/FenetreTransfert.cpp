@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "platform/BoiteMessage.h"
+#include "platform/Fenetres.h"
 #include "platform/GrilleDonnees.h"
 #include "platform/JeuEnregistrements.h"
 #include "platform/RaisonSysteme.h"
@@ -52,6 +53,9 @@ void FenetreTransfert::construire()
     cmdTransf = creerBouton(QStringLiteral("cmdTransf"), QStringLiteral("Transférer"),
                             QStringLiteral("pour ajouter la nouvelle DAS"), choix);
     Command1 = creerBouton(QStringLiteral("Command1"), LegendeFermer, QStringLiteral("pour fermer cette fenêtre"), choix);
+    // Escape does what this button does, as "Fermer" or as "Annuler" once the
+    // lines were asked for.
+    declarerBoutonFermer(Command1);
     auto* employeur = new QLabel(QStringLiteral("N° Employeur :"), choix);
     employeur->setObjectName(QStringLiteral("Label1"));
     auto* periode = new QLabel(description_.libellePeriode, choix);

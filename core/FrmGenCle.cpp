@@ -15,6 +15,7 @@
 #include "platform/BoiteMessage.h"
 #include "platform/ChampMasque.h"
 #include "platform/Dimensions.h"
+#include "platform/Fenetres.h"
 #include "platform/LectureTexte.h"
 #include "platform/ParametresRegionaux.h"
 
@@ -83,6 +84,7 @@ FrmGenCle::FrmGenCle(QWidget* parent) : QWidget(parent, Qt::Window)
     CmdInit->setObjectName(QStringLiteral("CmdInit"));
     CmdClose = new QPushButton(QStringLiteral("Fermer"), this);
     CmdClose->setObjectName(QStringLiteral("CmdClose"));
+    declarerBoutonFermer(CmdClose);
     auto* boutons = new QHBoxLayout;
     boutons->addWidget(CmdGen);
     boutons->addWidget(CmdInit);

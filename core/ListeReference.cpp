@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "platform/BoiteMessage.h"
+#include "platform/Fenetres.h"
 #include "platform/GrilleDonnees.h"
 
 ListeReference::ListeReference(const DescriptionListe& d, QWidget* parent)
@@ -18,6 +19,7 @@ ListeReference::ListeReference(const DescriptionListe& d, QWidget* parent)
     Command1 = creerBouton(QStringLiteral("Command1"), QStringLiteral("Modifier"), d.bulles.value(1), this);
     suppBtn = creerBouton(QStringLiteral("suppBtn"), QStringLiteral("Supprimer"), d.bulles.value(2), this);
     cmdclose = creerBouton(QStringLiteral("cmdclose"), QStringLiteral("Fermer"), d.bulles.value(3), this);
+    declarerBoutonFermer(cmdclose);
 
     auto* boutons = new QHBoxLayout;
     for (QPushButton* b : {ajouterBtn, Command1, suppBtn, cmdclose})

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "core/ReglesReference.h"
+#include "platform/Fenetres.h"
 #include "platform/GrilleDonnees.h"
 
 TableReference::TableReference(const DescriptionTable& d, QWidget* parent)
@@ -18,6 +19,7 @@ TableReference::TableReference(const DescriptionTable& d, QWidget* parent)
     }
     cmb_add = creerBouton(QStringLiteral("cmb_add"), QStringLiteral("&Ajouter"), QString(), this);
     Command1 = creerBouton(QStringLiteral("Command1"), QStringLiteral("&Fermer"), QString(), this);
+    declarerBoutonFermer(Command1);
 
     // The year, then the buttons, then the grid made first by the base.
     setTabOrder(cmbannee, cmb_add);

@@ -7,6 +7,7 @@
 #include "core/ReglesReference.h"
 #include "platform/BoiteMessage.h"
 #include "platform/ChampMasque.h"
+#include "platform/Fenetres.h"
 #include "platform/JeuEnregistrements.h"
 
 namespace {
@@ -30,6 +31,7 @@ add_bnq::add_bnq(QWidget* parent) : DialogueBanque(description(), parent)
 {
     Command1 = creerBouton(QStringLiteral("Command1"), QStringLiteral("Créer"), QString(), this);
     Command2 = creerBouton(QStringLiteral("Command2"), QStringLiteral("Fermer"), QString(), this);
+    declarerBoutonFermer(Command2);
     placerBoutons(Command1, Command2);
 
     connect(CodeBnq, &ChampMasque::focusQuitte, this, &add_bnq::CodeBnq_LostFocus);

@@ -9,6 +9,7 @@
 #include "core/ReglesReference.h"
 #include "platform/BoiteMessage.h"
 #include "platform/ChampMasque.h"
+#include "platform/Fenetres.h"
 #include "platform/JeuEnregistrements.h"
 
 namespace {
@@ -38,6 +39,7 @@ add_emp::add_emp(QWidget* parent) : DialogueEmployeur(description(), parent)
                            QStringLiteral("pour créer ce nouvel employeur"), this);
     Command2 = creerBouton(QStringLiteral("Command2"), QStringLiteral("Fermer"),
                            QStringLiteral("pour fermer cette fenêtre sans créer de nouvel employeur"), this);
+    declarerBoutonFermer(Command2);
     placerBoutons(Command1, Command2);
 
     connect(num_empmask, &ChampMasque::focusQuitte, this, &add_emp::num_empmask_LostFocus);

@@ -6,6 +6,7 @@
 #include "core/ReglesReference.h"
 #include "platform/BoiteMessage.h"
 #include "platform/ChampMasque.h"
+#include "platform/Fenetres.h"
 #include "platform/JeuEnregistrements.h"
 
 namespace {
@@ -29,6 +30,7 @@ mod_bnq::mod_bnq(QWidget* parent) : DialogueBanque(description(), parent)
 {
     OKButton = creerBouton(QStringLiteral("OKButton"), QStringLiteral("Enregistrer"), QString(), this);
     CancelButton = creerBouton(QStringLiteral("CancelButton"), QStringLiteral("Fermer"), QString(), this);
+    declarerBoutonFermer(CancelButton);
     placerBoutons(OKButton, CancelButton);
 
     connect(OKButton, &QPushButton::clicked, this, &mod_bnq::OKButton_Click);

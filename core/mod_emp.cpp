@@ -8,6 +8,7 @@
 #include "core/ReglesReference.h"
 #include "platform/BoiteMessage.h"
 #include "platform/ChampMasque.h"
+#include "platform/Fenetres.h"
 #include "platform/JeuEnregistrements.h"
 
 namespace {
@@ -37,6 +38,7 @@ mod_emp::mod_emp(QWidget* parent) : DialogueEmployeur(description(), parent)
                            QStringLiteral("pour appliquer les modification apportées à l'mployeur"), this);
     CancelButton = creerBouton(QStringLiteral("CancelButton"), QStringLiteral("Fermer"),
                                QStringLiteral("pour fermer cette fenêtre sans modifier cet employeur"), this);
+    declarerBoutonFermer(CancelButton);
     placerBoutons(OKButton, CancelButton);
 
     connect(clemask, &ChampMasque::focusQuitte, this, &mod_emp::clemask_LostFocus);

@@ -8,6 +8,7 @@
 
 #include "platform/BoiteMessage.h"
 #include "platform/ChampMasque.h"
+#include "platform/Fenetres.h"
 
 namespace {
 QComboBox* liste(const char* nom, const QStringList& elements, QWidget* parent)

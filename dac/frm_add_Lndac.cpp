@@ -17,6 +17,7 @@
 #include "employees/SalarieDeLigne.h"
 #include "platform/BoiteMessage.h"
 #include "platform/ChampMasque.h"
+#include "platform/Fenetres.h"
 #include "platform/GrilleDonnees.h"
 #include "platform/JeuEnregistrements.h"
 #include "platform/LectureTexte.h"
@@ -102,6 +103,7 @@ void frm_add_Lndac::construire()
 
     cmdanul = creerBouton(QStringLiteral("cmdanul"), QStringLiteral("Fermer"),
                           QStringLiteral("pour fermer cette fenêtre sans créer de nouvelle ligne DAS"), this);
+    declarerBoutonFermer(cmdanul);
 
     auto* haut = new QHBoxLayout;
     haut->addWidget(FramSalarie, 1);

@@ -11,6 +11,7 @@
 #include "dac/frmlndac.h"
 #include "platform/BoiteMessage.h"
 #include "platform/ChampMasque.h"
+#include "platform/Fenetres.h"
 #include "platform/JeuEnregistrements.h"
 #include "platform/ParametresRegionaux.h"
 
@@ -50,6 +51,8 @@ void frm_modif_lndac::construire()
                           QStringLiteral("pour fermer cette fenêtre sans enregistrer les modifications apportées à la "
                                          "ligne DAS"),
                           this);
+    // Escape does what this button does, as "Fermer" or as "Annuler" while a line is edited.
+    declarerBoutonFermer(cmdanul);
     auto* colonne = new QVBoxLayout(this);
     colonne->addWidget(LabNom);
     colonne->addWidget(LabPrenom);

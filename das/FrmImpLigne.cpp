@@ -14,6 +14,7 @@
 #include "das/ImportDas.h"
 #include "platform/BoiteMessage.h"
 #include "platform/DialoguesFichier.h"
+#include "platform/Fenetres.h"
 #include "platform/JeuEnregistrements.h"
 
 namespace {
@@ -42,6 +43,7 @@ FrmImpLigne::FrmImpLigne(QWidget* parent) : QDialog(parent)
     CmdImport->setObjectName(QStringLiteral("CmdImport"));
     Command1 = new QPushButton(QStringLiteral("Fermer"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
+    declarerBoutonFermer(Command1);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setTextVisible(false);

@@ -15,6 +15,7 @@
 #include "platform/BoiteMessage.h"
 #include "platform/ChampMasque.h"
 #include "platform/CtrlDuree.h"
+#include "platform/Fenetres.h"
 #include "platform/LectureTexte.h"
 #include "platform/ParametresRegionaux.h"
 
@@ -79,6 +80,7 @@ void frm_add_lndas::construire()
                         Frame2);
     cmdanul = creerBouton(QStringLiteral("cmdanul"), QStringLiteral("Fermer"),
                           QStringLiteral("pour fermer cette fenêtre sans créer de nouvelle ligne DAS"), Frame2);
+    declarerBoutonFermer(cmdanul);
     auto* boutons = new QHBoxLayout(Frame2);
     for (QPushButton* b : {cmdok, cmdanul}) {
         b->setAutoDefault(false);

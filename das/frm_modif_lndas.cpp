@@ -14,6 +14,7 @@
 #include "platform/BoiteMessage.h"
 #include "platform/ChampMasque.h"
 #include "platform/CtrlDuree.h"
+#include "platform/Fenetres.h"
 #include "platform/JeuEnregistrements.h"
 #include "platform/ParametresRegionaux.h"
 
@@ -43,6 +44,7 @@ void frm_modif_lndas::construire()
                           QStringLiteral("pour fermer cette fenêtre sans enregistrer les modifications apportées à la "
                                          "ligne DAS"),
                           this);
+    declarerBoutonFermer(cmdanul);
 
     auto* identite = new QVBoxLayout;
     for (QLabel* l : {LabNom, LabPrenom, Lab_date_naiss})

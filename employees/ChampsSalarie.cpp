@@ -4,6 +4,7 @@
 #include "core/Main1.h"
 #include "platform/BoiteMessage.h"
 #include "platform/ChampMasque.h"
+#include "platform/Fenetres.h"
 #include "platform/LectureTexte.h"
 
 #include <QApplication>
@@ -110,6 +111,7 @@ void ChampsSalarie::construireChamps(QWidget* fenetre, const QString& libelleOk)
     num_cpt_bancedit = masque("num_cpt_bancedit", QString(20, QLatin1Char('#')), QLatin1Char('_'));
     cmdok = bouton("cmdok", libelleOk, QStringLiteral("Pour enregistrer les modifications"));
     cmdanul = bouton("cmdanul", QStringLiteral("Fermer"), QStringLiteral("Pour fermer sans enregistrer les modifications"));
+    declarerBoutonFermer(cmdanul);
 
     // The address is one line of 50 characters in the table: the field keeps
     // within that width.

@@ -8,6 +8,7 @@
 #include "employees/ImportNationalites.h"
 #include "platform/BoiteMessage.h"
 #include "platform/Chemins.h"
+#include "platform/Fenetres.h"
 #include "platform/RaisonSysteme.h"
 
 FrmImpNat::FrmImpNat(QWidget* parent) : QDialog(parent)
@@ -20,6 +21,7 @@ FrmImpNat::FrmImpNat(QWidget* parent) : QDialog(parent)
     CmdImport->setObjectName(QStringLiteral("CmdImport"));
     Command1 = new QPushButton(QStringLiteral("Fermer"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
+    declarerBoutonFermer(Command1);
     auto* disposition = new QHBoxLayout(this);
     disposition->addWidget(CmdImport);
     disposition->addWidget(Command1);

@@ -14,6 +14,7 @@
 #include "employees/ImportSalaries.h"
 #include "platform/BoiteMessage.h"
 #include "platform/DialoguesFichier.h"
+#include "platform/Fenetres.h"
 
 FrmImpSal::FrmImpSal(QWidget* parent) : QDialog(parent)
 {
@@ -50,6 +51,7 @@ FrmImpSal::FrmImpSal(QWidget* parent) : QDialog(parent)
 
     Command1 = new QPushButton(QStringLiteral("Fermer"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
+    declarerBoutonFermer(Command1);
 
     auto* disposition = new QVBoxLayout(this);
     disposition->addWidget(invite);

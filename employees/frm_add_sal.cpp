@@ -1,11 +1,11 @@
 #include "employees/frm_add_sal.h"
 
-#include "core/FenetreReference.h"
 #include "core/MDI_princ.h"
 #include "core/Main1.h"
 #include "employees/frmsalarie.h"
 #include "platform/BoiteMessage.h"
 #include "platform/ChampMasque.h"
+#include "platform/Fenetres.h"
 #include "platform/RaisonSysteme.h"
 
 #include <QCheckBox>
@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
 
 frm_add_sal::frm_add_sal(QWidget* parent) : QDialog(parent), ChampsSalarie(MDI_princ::instance())
 {
@@ -125,6 +126,11 @@ QWidget* frm_add_sal::premierChamp() const
 void frm_add_sal::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    // The window system shows the window again as it is restored after being
+    // minimised: it keeps the field that had the focus. The program's
+    // opening puts the focus on the first field.
+    if (e->spontaneous())
+        return;
     premierChamp()->setFocus(Qt::OtherFocusReason);
     // An opener that shows the window without afficherModal still gets the
     // nationalities, or the same refusal when there are none.

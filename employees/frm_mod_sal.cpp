@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "core/FenetreReference.h"
 #include "core/MDI_princ.h"
 #include "core/Main1.h"
 #include "platform/BoiteMessage.h"
 #include "platform/ChampMasque.h"
+#include "platform/Fenetres.h"
 #include "platform/GrilleDonnees.h"
 
 namespace {

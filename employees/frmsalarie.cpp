@@ -15,6 +15,7 @@
 #include "employees/frm_add_sal.h"
 #include "employees/frm_mod_sal.h"
 #include "platform/BoiteMessage.h"
+#include "platform/Fenetres.h"
 #include "platform/GrilleDonnees.h"
 #include "platform/RaisonSysteme.h"
 
@@ -134,6 +135,7 @@ void frmsalarie::construire()
                          cadreBoutons);
     cmdclose = creerBouton(QStringLiteral("cmdclose"), QStringLiteral("Fermer"), QStringLiteral("fermer cette fenêtre"),
                            cadreBoutons);
+    declarerBoutonFermer(cmdclose);
     auto* lb = new QHBoxLayout(cadreBoutons);
     for (QPushButton* b : {cmdajt, cmdmodif, cmdsup, cmdclose})
         lb->addWidget(b);

@@ -8,11 +8,11 @@
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
 
+#include "platform/Fenetres.h"
 #include "platform/LectureTexte.h"
 
 // With a mask, the line edit's own text is always the text as shown: one
@@ -47,16 +47,6 @@ QString ajusterAuMasque(const QString& masque, QChar invite, const QString& text
         }
     }
     return r;
-}
-
-// The window a control belongs to as the user sees it: its top-level window,
-// or the sub-window of the main window's area that holds it.
-const QWidget* fenetreVue(const QWidget* w)
-{
-    for (; w; w = w->parentWidget())
-        if (w->isWindow() || qobject_cast<const QMdiSubWindow*>(w))
-            return w;
-    return nullptr;
 }
 
 bool estConforme(const QString& masque, QChar invite, const QString& texte)
@@ -351,12 +341,31 @@ void ChampMasque::focusInEvent(QFocusEvent* e)
         setText(texteSaisi_);
     texteFormate_.clear();
     QLineEdit::focusInEvent(e);
-    placerALEntree(e->reason());
+    if (e->reason() == Qt::ActiveWindowFocusReason && laisseAUnAutreProgramme_)
+        placerAuRetour();
+    else
+        placerALEntree(e->reason());
+    laisseAUnAutreProgramme_ = false;
     emit focusEntre();
+}
+
+void ChampMasque::placerAuRetour()
+{
+    if (masque_.isEmpty() || hasSelectedText())
+        return;
+    for (int i = cursorPosition(); i < masque_.size(); ++i)
+        if (estPlace(i))
+            return;
+    setCursorPosition(premierePlaceLibre());
 }
 
 void ChampMasque::placerALEntree(Qt::FocusReason raison)
 {
+    // A menu closed over the field (its own context menu, a menu of the
+    // menu bar) leaves it as it was: the caret and the selection, where the
+    // action chosen from it works ("Coller" pastes at the caret).
+    if (raison == Qt::PopupFocusReason || raison == Qt::MenuBarFocusReason)
+        return;
     if (selectionAuFocus_) {
         selectAll();
         // A click that gave the focus places the caret after this event; the
@@ -368,13 +377,12 @@ void ChampMasque::placerALEntree(Qt::FocusReason raison)
             });
         return;
     }
-    // However the focus comes back (a message box closed, the program
+    // However else the focus comes back (a message box closed, the program
     // putting it there), typing fills the field from its first empty place,
     // as it does after Tab, which selects the whole text: a caret left past
     // the places would take no digit. A click keeps the caret where it
-    // lands, and a menu closed over the field (its own context menu) leaves
-    // it where it was.
-    if (masque_.isEmpty() || hasSelectedText() || raison == Qt::MouseFocusReason || raison == Qt::PopupFocusReason)
+    // lands.
+    if (masque_.isEmpty() || hasSelectedText() || raison == Qt::MouseFocusReason)
         return;
     setCursorPosition(premierePlaceLibre());
 }
@@ -397,17 +405,33 @@ int ChampMasque::premierePlaceLibre() const
 
 bool ChampMasque::quitteDansSaFenetre(const QFocusEvent* e) const
 {
-    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason
+        || e->reason() == Qt::MenuBarFocusReason)
         return false;
     // The control that has the focus by now is the one it went to.
     const QWidget* suivant = QApplication::focusWidget();
     return suivant && suivant != this && fenetreVue(suivant) == fenetreVue(this);
 }
 
+// How Qt tells what took the focus:
+// - a menu opening (the field's context menu, or a menu of the menu bar
+//   opened by a click) sends a focus-out for the pop-up while the field
+//   keeps the focus, and a focus-in for the pop-up as the menu closes; the
+//   menu bar entered from the keyboard (Alt and a letter) takes the focus
+//   itself for the menu bar and gives it back so;
+// - another window of the program (a message box) becoming the active one
+//   sends a focus-out for the active window, that window being the active
+//   one by then; another program taking the keyboard leaves the program
+//   with no active window;
+// - a check of the window that takes the focus back while the field is
+//   being left sends the focus-out once the field has it again.
 void ChampMasque::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
     if (hasFocus()) {
+        // A menu opened over the field: it stays as it is under the menu.
+        if (e->reason() == Qt::PopupFocusReason)
+            return;
         // A check of the window that watches the field took the focus back
         // before this event reached it: the field is entered again, with its
         // caret shown and placed as after any return of the focus.
@@ -416,6 +440,7 @@ void ChampMasque::focusOutEvent(QFocusEvent* e)
         placerALEntree(Qt::OtherFocusReason);
         return;
     }
+    laisseAUnAutreProgramme_ = e->reason() == Qt::ActiveWindowFocusReason && !QApplication::activeWindow();
     if (quitteDansSaFenetre(e))
         emit focusQuitte();
     Monnaie valeur;

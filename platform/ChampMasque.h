@@ -23,7 +23,11 @@
 //
 // With a mask, a field that gets the focus in any way but a click (Tab, a
 // message box closing, the program's setFocus) and selects nothing puts its
-// caret on its first empty place, so that what is typed fills it.
+// caret on its first empty place, so that what is typed fills it. A menu
+// opened and closed over the field (its context menu, the main window's
+// menus) leaves it as it was, caret and selection. Back from another
+// program, it keeps its caret too, unless the caret stands past the places,
+// where no digit could be typed.
 class ChampMasque : public QLineEdit {
     Q_OBJECT
 public:
@@ -77,6 +81,10 @@ private:
     bool estPlace(int position) const;
     // The caret or the selection of a field entered for that reason.
     void placerALEntree(Qt::FocusReason raison);
+    // The field given the focus back as its window comes back from another
+    // program: as it was left, but for a caret past the places, where no
+    // digit could be typed, which goes to the first empty place.
+    void placerAuRetour();
     // The first place that shows the prompt; the first place of a full field.
     int premierePlaceLibre() const;
     // Brings a text set from outside (setText, clear) back into the mask.
@@ -96,6 +104,8 @@ private:
     QChar invite_ = QLatin1Char('_');
     bool selectionAuFocus_ = false;
     bool enNormalisation_ = false;
+    // The field had the focus when another program took the keyboard.
+    bool laisseAUnAutreProgramme_ = false;
     QString formatAffichage_;
     QString texteSaisi_;     // what was typed before the format was applied
     QString texteFormate_;   // the formatted text shown since

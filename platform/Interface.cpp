@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QString>
@@ -17,6 +16,7 @@
 #include <QTranslator>
 #include <QWindow>
 
+#include "platform/Fenetres.h"
 #include "platform/TraductionComplementaire.h"
 
 #include <algorithm>
@@ -67,6 +67,48 @@ bool prendLesRetoursALaLigne(const QObject* objet)
     return false;
 }
 
+// The presses a held key repeats after its first one.
+//
+// Qt marks a repeated press as such when the window system says so. X11
+// repeats a held key as a release and a press at the same instant, and Qt
+// marks the pair only when it has read both at once: a press from the
+// keyboard at the very time of the key's last release from the keyboard is
+// the key held, not pressed again. Events from the keyboard carry the key's
+// own code; those a program makes (QTest's among them) carry none, nor the
+// time of a keyboard.
+class ToucheTenue {
+public:
+    explicit ToucheTenue(Qt::Key touche) : touche_(touche) {}
+
+    // Whether the event is a press or a release of the key (Enter counts
+    // its keypad twin).
+    bool concerne(const QEvent& evenement) const
+    {
+        if (evenement.type() != QEvent::KeyPress && evenement.type() != QEvent::KeyRelease)
+            return false;
+        const int touche = static_cast<const QKeyEvent&>(evenement).key();
+        return touche == touche_ || (touche_ == Qt::Key_Return && touche == Qt::Key_Enter);
+    }
+    // Notes a release. A filter sees one event at each widget it reaches:
+    // noting it again changes nothing.
+    void relachee(const QKeyEvent& relachement)
+    {
+        dernierRelachement_ = duClavier(relachement) ? relachement.timestamp() : 0;
+    }
+    // Whether a press is a repeat of the held key.
+    bool repetition(const QKeyEvent& appui) const
+    {
+        return appui.isAutoRepeat() || (duClavier(appui) && appui.timestamp() == dernierRelachement_);
+    }
+
+private:
+    static bool duClavier(const QKeyEvent& touche) { return touche.nativeScanCode() != 0; }
+
+    Qt::Key touche_;
+    // The time of the last release from the keyboard; 0 after another.
+    quint64 dernierRelachement_ = 0;
+};
+
 // Enter presses the button that has the focus, in every window, and nothing
 // else that the user did not choose.
 //
@@ -83,9 +125,9 @@ bool prendLesRetoursALaLigne(const QObject* objet)
 // buttons but a default one the program set are made not auto-default before
 // Qt looks for one, and the dialog shows and presses no default button but
 // the one the program set. Qt's own dialogs keep theirs. A held key repeats
-// its presses: they press nothing, so that the first press alone acts and no
-// repeat answers the box that the first press opened; a multi-line text
-// takes them as new lines.
+// its presses (ToucheTenue): they press nothing, so that the first press
+// alone acts and no repeat answers the box that the first press opened; a
+// multi-line text takes them as new lines.
 class ToucheEntree : public QObject {
 public:
     using QObject::QObject;
@@ -95,16 +137,14 @@ protected:
     {
         if (evenement->type() == QEvent::Show)
             retirerLesDefautsDeQt(objet);
-        if (evenement->type() != QEvent::KeyPress && evenement->type() != QEvent::KeyRelease)
+        if (!tenue_.concerne(*evenement))
             return false;
         const auto& touche = *static_cast<QKeyEvent*>(evenement);
-        if (touche.key() != Qt::Key_Return && touche.key() != Qt::Key_Enter)
-            return false;
         if (evenement->type() == QEvent::KeyRelease) {
-            dernierRelachement_ = touche.timestamp();
+            tenue_.relachee(touche);
             return false;
         }
-        if (repetition(touche))
+        if (tenue_.repetition(touche))
             return !prendLesRetoursALaLigne(destinataire(objet));
         auto* bouton = qobject_cast<QAbstractButton*>(objet);
         if (!bouton || !appuyeParEntree(*bouton) || !toucheSeule(touche))
@@ -124,15 +164,6 @@ private:
         return objet;
     }
 
-    // X11 repeats a held key as a release and a press at the same instant,
-    // and Qt marks the pair as repeated only when it has read both at once:
-    // a press at the very time of the last release is the key held, not
-    // pressed again. Events made by the program carry no time.
-    bool repetition(const QKeyEvent& touche) const
-    {
-        return touche.isAutoRepeat() || (touche.timestamp() != 0 && touche.timestamp() == dernierRelachement_);
-    }
-
     // The Show event of a dialog comes before Qt looks for a default button.
     static void retirerLesDefautsDeQt(QObject* objet)
     {
@@ -144,45 +175,28 @@ private:
                 bouton->setAutoDefault(false);
     }
 
-    // The time of the last release of Enter.
-    quint64 dernierRelachement_ = 0;
+    ToucheTenue tenue_{Qt::Key_Return};
 };
 
-// The window a widget belongs to as the clerk sees it: its own top-level
-// window, or the child window of the main window's work area that holds it.
-QWidget* fenetreVue(QWidget* widget)
-{
-    for (QWidget* w = widget; w; w = w->parentWidget())
-        if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w->parentWidget()))
-            return w;
-    return nullptr;
-}
-
-// The window's "Fermer": the push button shown in it under that caption (an
-// accelerator's "&" aside). A button's caption is what tells the clerk that
-// it closes the window, and it is the caption that changes when a window
-// turns its close button into another ("Annuler" while a line is edited).
-QPushButton* boutonFermer(QWidget* fenetre)
-{
-    for (QPushButton* bouton : fenetre->findChildren<QPushButton*>())
-        if (bouton->isVisible() && fenetreVue(bouton) == fenetre
-            && bouton->text().remove(QLatin1Char('&')) == QLatin1String("Fermer"))
-            return bouton;
-    return nullptr;
-}
-
-// Escape closes a window only as its "Fermer" does.
+// Escape closes a window only as its close button does.
 //
 // Qt's dialogs close on Escape by themselves (QDialog::reject), without the
 // work the window's "Fermer" does as it closes (the employee creation window
 // opens the employee list again, a line dialog reloads its lines window),
 // and the child windows of the main window ignore it. The key reaches the
 // focused widget first, then each parent that did not take it: when it
-// reaches the window itself, the filter clicks the window's "Fermer" in the
-// dialog's stead, and does nothing when that button is disabled, since the
-// window must not close then. A window without a "Fermer" keeps Qt's
-// behaviour, and so do Qt's own dialogs (message boxes, file and print
-// dialogs) and pop-ups (an open list).
+// reaches the window itself (fenetreVue: a dialog, or the frame of a child
+// window), the filter clicks the window's declared close button in the
+// dialog's stead, under whatever caption it shows then ("Annuler" while a
+// line is edited does what "Annuler" does), and does nothing when that
+// button is disabled, since the window must not close then. A window that
+// declared none keeps Qt's behaviour, and so do Qt's own dialogs (message
+// boxes, file and print dialogs) and pop-ups (an open list).
+//
+// A held key repeats its presses (ToucheTenue): the filter eats every
+// repeat wherever it goes, so that the first press alone acts. Without that,
+// the repeats would reach the window under the one the first press closed,
+// or under the message box it dismissed, and close that one too.
 class ToucheEchap : public QObject {
 public:
     using QObject::QObject;
@@ -190,10 +204,16 @@ public:
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override
     {
-        if (evenement->type() != QEvent::KeyPress)
+        if (!tenue_.concerne(*evenement))
             return false;
         const auto& touche = *static_cast<QKeyEvent*>(evenement);
-        if (touche.key() != Qt::Key_Escape || touche.modifiers() != Qt::NoModifier)
+        if (evenement->type() == QEvent::KeyRelease) {
+            tenue_.relachee(touche);
+            return false;
+        }
+        if (tenue_.repetition(touche))
+            return true;
+        if (touche.modifiers() != Qt::NoModifier)
             return false;
         auto* fenetre = qobject_cast<QWidget*>(objet);
         if (!fenetre || fenetreVue(fenetre) != fenetre || fenetre->windowType() == Qt::Popup
@@ -206,6 +226,9 @@ protected:
             fermer->click();
         return true;
     }
+
+private:
+    ToucheTenue tenue_{Qt::Key_Escape};
 };
 
 bool familleDisponible()

@@ -35,19 +35,25 @@ bool installerTraductionsQt();
 //   preview, page setup, input and progress dialogs) keep their default
 //   buttons;
 // - a held Enter acts once: its repeated presses (marked as repeated, or, as
-//   X11 often sends them, each at the very time of a release) press no
+//   X11 often sends them, each at the very time of a release of the key)
+//   press no
 //   button, neither the focused one nor a default one, nor that of the box
 //   its first press opened; a multi-line text takes them as new lines, one
 //   per repeat, as the keyboard sends them through the window.
 void installerToucheEntree();
 
 // The Escape key, the same in every window of the program and the tests: it
-// closes a window only as the window's "Fermer" does. In a window that shows
-// a "Fermer", dialogs and child windows of the main window alike, Escape
-// clicks it, and does nothing while it is disabled; a window without one
-// keeps Qt's behaviour (a dialog is rejected). A widget that takes Escape
-// for itself (an open list) keeps it, and Qt's own dialogs (message boxes,
-// file, print and preview dialogs) keep their own Escape.
+// does what the window's close button does at that moment, the button the
+// window declared (declarerBoutonFermer, Fenetres.h). In a window that shows
+// one, dialogs and child windows of the main window alike, Escape clicks it
+// under whatever caption it shows ("Fermer", or "Annuler" while a line is
+// edited), and does nothing while it is disabled; a window without one keeps
+// Qt's behaviour (a dialog is rejected). A widget that takes Escape for
+// itself (an open list) keeps it, and Qt's own dialogs (message boxes, file,
+// print and preview dialogs) keep their own Escape. A held Escape acts once:
+// its repeated presses (judged as Enter's are) act nowhere, neither in the
+// window under the one its first press closed nor under the box it
+// dismissed.
 void installerToucheEchap();
 
 // All four.

@@ -19,6 +19,7 @@
 #include "core/Main1.h"
 #include "platform/BoiteMessage.h"
 #include "platform/DialoguesFichier.h"
+#include "platform/Fenetres.h"
 #include "validation/ImpressionConstats.h"
 
 FenetreVerification::FenetreVerification(const Description& d, QWidget* parent)
@@ -91,6 +92,7 @@ FenetreVerification::FenetreVerification(const Description& d, QWidget* parent)
     bas->addStretch();
     cmdexit_ = new QPushButton(QStringLiteral("Fermer"), this);
     cmdexit_->setObjectName(QStringLiteral("cmdexit"));
+    declarerBoutonFermer(cmdexit_);
     bas->addWidget(cmdexit_);
     principal->addLayout(bas);
 

@@ -1,6 +1,7 @@
 // The keys a clerk presses in the program's own windows, sent through the
 // window as the keyboard sends them: a held Enter in an address field, and
-// Escape, which closes a window only as its "Fermer" does.
+// Escape, which closes a window only as its close button does, once however
+// long it is held.
 
 #include <QAction>
 #include <QApplication>
@@ -76,6 +77,7 @@ TEST(ClavierFenetres, EchapDansLaCreationFermeCommeFermer)
     ASSERT_NE(liste, nullptr);
 
     bool creationMontree = false;
+    bool fermeeParEchap = false;
     QObject contexte;
     QTimer::singleShot(0, &contexte, [&] {
         auto* creation = env.fenetre<frm_add_sal>(QStringLiteral("frm_add_sal"));
@@ -83,11 +85,13 @@ TEST(ClavierFenetres, EchapDansLaCreationFermeCommeFermer)
             return;
         creationMontree = true;
         echapDans(creation->nomedit);
-        if (creation->isVisible())
+        fermeeParEchap = !creation->isVisible();
+        if (!fermeeParEchap)
             creation->reject();
     });
     liste->findChild<QPushButton*>(QStringLiteral("cmdajt"))->click();
     EXPECT_TRUE(creationMontree);
+    EXPECT_TRUE(fermeeParEchap);
     env.traiterEvenements();
     frmsalarie* nouvelle = frmsalarie::ouverte();
     ASSERT_NE(nouvelle, nullptr);
@@ -113,8 +117,9 @@ TEST(ClavierFenetres, EchapFermeUneListeCommeFermer)
     EXPECT_TRUE(env.principale()->entree(QStringLiteral("wImp"))->isEnabled());
 }
 
-// A window without a "Fermer" keeps its own Escape: the employee picker, whose
-// close button is "Annuler", is cancelled with no employee chosen.
+// A window without a close button of its own keeps Qt's Escape: the
+// employee picker, whose "Annuler" only cancels the choice, is cancelled with
+// no employee chosen.
 TEST(ClavierFenetres, EchapSansFermerGardeLeSien)
 {
     EnvironnementTest env;
@@ -122,16 +127,55 @@ TEST(ClavierFenetres, EchapSansFermerGardeLeSien)
     frm_ins_num_sal picker(env.principale());
     picker.init();
     bool montre = false;
+    bool fermeParEchap = false;
     QObject contexte;
     QTimer::singleShot(0, &contexte, [&] {
         if (QApplication::activeModalWidget() != &picker)
             return;
         montre = true;
         echapDans(picker.cherchedit);
-        if (picker.isVisible())
+        fermeParEchap = !picker.isVisible();
+        if (!fermeParEchap)
             picker.done(QDialog::Accepted);
     });
     EXPECT_EQ(picker.exec(), int(QDialog::Rejected));
     EXPECT_TRUE(montre);
+    EXPECT_TRUE(fermeParEchap);
     EXPECT_FALSE(picker.Valide);
+}
+
+// A held Escape closes the window it is pressed in, and that one only: the
+// presses it repeats, which reach the window active after it (the list under
+// the new employer dialog, the other list of the main window's area), close
+// nothing more.
+TEST(ClavierFenetres, EchapTenuNeFermeQuUneFenetre)
+{
+    for (const bool dialogue : {true, false}) {
+        EnvironnementTest env;
+        montrer(env);
+        env.principale()->entree(QStringLiteral("wImp"))->trigger();
+        ASSERT_NE(Frm_imp::ouverte(), nullptr);
+        QWidget* champ = nullptr;
+        if (dialogue) {
+            add_emp* creation = add_emp::afficher(env.principale());
+            ASSERT_NE(creation, nullptr);
+            champ = creation->findChild<QWidget*>(QStringLiteral("Rais_SocEdit"));
+        } else {
+            env.principale()->entree(QStringLiteral("wsal"))->trigger();
+            ASSERT_NE(frmsalarie::ouverte(), nullptr);
+            champ = frmsalarie::ouverte()->cherchedit;
+        }
+        ASSERT_NE(champ, nullptr);
+        QApplication::setActiveWindow(champ->window());
+        champ->setFocus();
+        ASSERT_TRUE(champ->hasFocus()) << dialogue;
+
+        tenirTouche(Qt::Key_Escape, 3, [&] { activerSiSeule(env.principale()); });
+        env.traiterEvenements();
+        if (dialogue)
+            EXPECT_EQ(add_emp::ouvert(), nullptr);
+        else
+            EXPECT_EQ(frmsalarie::ouverte(), nullptr);
+        EXPECT_NE(Frm_imp::ouverte(), nullptr) << dialogue;
+    }
 }

@@ -34,6 +34,7 @@
 #include "core/MDI_princ.h"
 #include "core/Main1.h"
 #include "employees/frm_ins_num_sal.h"
+#include "platform/Fenetres.h"
 #include "platform/GrilleDonnees.h"
 #include "support/Environnement.h"
 #include "support/TextesVisibles.h"
@@ -386,8 +387,7 @@ void capturer(QWidget* fenetre)
     if (dossier.isEmpty())
         return;
     QDir().mkpath(dossier);
-    QWidget* cadre = qobject_cast<QMdiSubWindow*>(fenetre->parentWidget()) ? fenetre->parentWidget() : fenetre;
-    cadre->grab().save(QDir(dossier).filePath(fenetre->objectName() + QStringLiteral(".png")));
+    fenetreVue(fenetre)->grab().save(QDir(dossier).filePath(fenetre->objectName() + QStringLiteral(".png")));
 }
 
 // Opens the window of the row as a user does and hands it to regarder where
@@ -472,6 +472,24 @@ TEST_P(ParcoursFenetres, TabNePassePasParUnChampEnLectureSeule)
         for (const char* champ : {"num_empmask", "clemask", "(ouverte sur) num_empmask"})
             arrets.removeAll(QString::fromLatin1(champ));
     EXPECT_TRUE(arrets.isEmpty()) << f.nom << " : " << arrets.join(QStringLiteral(", ")).toStdString();
+}
+
+// Escape finds a window's close button by the role the window declared
+// (platform/Fenetres.h): a window that shows a "Fermer" has declared it, so
+// that Escape does what it does.
+TEST_P(ParcoursFenetres, SonFermerEstDeclare)
+{
+    const FenetreParcourue& f = GetParam();
+    EnvironnementTest env;
+    QStringList nonDeclares;
+    ASSERT_TRUE(examinerFenetre(env, f, [&](QWidget* fenetre) {
+        QWidget* vue = fenetreVue(fenetre);
+        for (QPushButton* b : vue->findChildren<QPushButton*>())
+            if (b->isVisible() && fenetreVue(b) == vue && b->text().remove(QLatin1Char('&')) == QLatin1String("Fermer")
+                && boutonFermer(vue) != b)
+                nonDeclares << b->objectName();
+    })) << f.nom;
+    EXPECT_TRUE(nonDeclares.isEmpty()) << f.nom << " : " << nonDeclares.join(QStringLiteral(", ")).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Fenetres, ParcoursFenetres, ::testing::ValuesIn(fenetres()),

@@ -2,6 +2,7 @@
 
 #include "dac/BranchementDac.h"
 #include "dac/frm_modif_lndac.h"
+#include "support/Clavier.h"
 
 namespace {
 
@@ -127,6 +128,30 @@ TEST_F(ModificationLigneDac, ModifierPuisAnnuler)
     d->cmdanul->click();
     EXPECT_TRUE(enConsultation());
     EXPECT_EQ(champs(), "Entree|15/01/2020|20000,5|Jours|17");
+    EXPECT_EQ(ligneDe("120000000012"), avant);
+    EXPECT_TRUE(env.boites.textes().isEmpty());
+}
+
+// Escape does what the close button does at that moment, pressed in a field
+// through the dialog's window: in the edit mode "Annuler" (the values put
+// back, the dialog kept open in the view mode), then in the view mode
+// "Fermer".
+TEST_F(ModificationLigneDac, EchapFaitCeQueFaitLeBoutonDeFermeture)
+{
+    const QString avant = ligneDe("120000000012");
+    d->cmdok->click();
+    saisir(1, "20/01/2020", "5", 1, "3");
+    activer(d.get());
+    d->TxtNbJT->setFocus();
+    ASSERT_TRUE(d->TxtNbJT->hasFocus());
+    frapper(Qt::Key_Escape);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_TRUE(enConsultation());
+    EXPECT_EQ(champs(), "Entree|15/01/2020|20000,5|Jours|17");
+
+    // The fields locked again, the key goes to the dialog itself.
+    QTest::keyClick(d->windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(ligneDe("120000000012"), avant);
     EXPECT_TRUE(env.boites.textes().isEmpty());
 }

@@ -10,6 +10,7 @@
 #include "core/TransfertLignes.h"
 #include "das/DeclarationDas.h"
 #include "das/frmexpdas.h"
+#include "support/Clavier.h"
 
 namespace {
 
@@ -272,6 +273,26 @@ TEST_F(TransfertDas, AfficherPuisAnnuler)
     EXPECT_TRUE(f->cmbemp->isEnabled());
     EXPECT_TRUE(f->cmbannee->isEnabled());
     EXPECT_TRUE(f->CmdAfficher->isEnabled());
+}
+
+// Escape, pressed in the window through the main window, does what its
+// close button does at that moment: "Annuler" once the lines are shown (back
+// to the choice, the window open), then "Fermer".
+TEST_F(TransfertDas, EchapFaitCeQueFaitLeBoutonDeFermeture)
+{
+    p()->show();
+    frmexpdas* f = ouvrirFenetre();
+    afficher(f, Employeur, QStringLiteral("2019"));
+    activer(p());
+    f->DataGrid2->setFocus();
+    ASSERT_TRUE(f->DataGrid2->hasFocus());
+    frapper(Qt::Key_Escape);
+    EXPECT_EQ(frmexpdas::ouverte(), f);
+    EXPECT_EQ(f->Command1->text(), q("Fermer"));
+    EXPECT_EQ(f->DataGrid2->model()->rowCount(), 0);
+
+    frapper(Qt::Key_Escape);
+    EXPECT_EQ(frmexpdas::ouverte(), nullptr);
 }
 
 TEST_F(TransfertDas, RefusDeTransferer)

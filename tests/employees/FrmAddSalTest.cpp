@@ -297,6 +297,24 @@ TEST_F(FrmAddSal, TabulationSelonLEcran)
     EXPECT_EQ(QApplication::focusWidget(), ligne.nomedit);
 }
 
+// Restored after being minimised, the window keeps the field that had the
+// focus; shown again by the program, it opens on the SS number again.
+TEST_F(FrmAddSal, RetablieElleGardeSonChamp)
+{
+    activer(f.get());
+    ASSERT_EQ(QApplication::focusWidget(), f->num_salmask);
+    f->prenomedit->setFocus(Qt::TabFocusReason);
+    f->showMinimized();
+    f->showNormal();
+    activer(f.get());
+    EXPECT_EQ(QApplication::focusWidget(), f->prenomedit);
+
+    f->hide();
+    f->show();
+    activer(f.get());
+    EXPECT_EQ(QApplication::focusWidget(), f->num_salmask);
+}
+
 // Enter on "Créer" saves the employee and the cleared window starts again on
 // the SS number, where the next employee is typed.
 TEST_F(FrmAddSal, ApresUnEnregistrementLaSaisieRepartDuNumero)

@@ -7,11 +7,15 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -401,7 +405,8 @@ TEST(ChampMasque, LesFenetresFillesSontDesFenetres)
 
 // However a masked field gets the focus back without a click, what is typed
 // then fills it from its first empty place: after another window such as a
-// message box took the focus and gave it back, after the program put the
+// message box took the focus and gave it back (the focus put back into the
+// field meanwhile, or the box shown over the field), after the program put the
 // focus there, as after Tab and Shift+Tab (which select the whole text). The
 // keys go through the window, as the keyboard sends them.
 TEST_F(FocusMasque, LeFocusRevenuSansClicRemplitDepuisLaPremierePlaceLibre)
@@ -422,6 +427,18 @@ TEST_F(FocusMasque, LeFocusRevenuSansClicRemplitDepuisLaPremierePlaceLibre)
         QApplication::setActiveWindow(&fenetre);
     };
     const Retour programme = [](QWidget&, ChampMasque& champ) { champ.setFocus(Qt::OtherFocusReason); };
+    // A message box shown over the field itself, its caret at the start of
+    // the field, and the focus given back as the box closes.
+    const Retour boiteSurLeChamp = [](QWidget& fenetre, ChampMasque& champ) {
+        champ.setFocus(Qt::OtherFocusReason);
+        champ.setCursorPosition(0);
+        QWidget boite;
+        boite.show();
+        QApplication::setActiveWindow(&boite);
+        boite.hide();
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(&fenetre);
+    };
     struct Cas {
         const char* retour;
         Retour revenir;
@@ -435,6 +452,7 @@ TEST_F(FocusMasque, LeFocusRevenuSansClicRemplitDepuisLaPremierePlaceLibre)
         {"boîte", boite, "", "12051988", "12/05/1988"},
         {"boîte", boite, "12/05", "1988", "12/05/1988"},
         {"boîte", boite, "31/02/1990", "28", "28/02/1990"},
+        {"boîte sur le champ", boiteSurLeChamp, "12/05", "1988", "12/05/1988"},
         {"programme", programme, "", "12051988", "12/05/1988"},
         {"programme", programme, "12/__/1988", "05", "12/05/1988"},
         {"programme", programme, "12/05/1988", "01021990", "01/02/1990"},
@@ -454,6 +472,123 @@ TEST_F(FocusMasque, LeFocusRevenuSansClicRemplitDepuisLaPremierePlaceLibre)
         ASSERT_TRUE(second_->hasFocus()) << c.retour;
         taperTexte(QString::fromUtf8(c.tape));
         EXPECT_EQ(s(second_->texte()), c.attendu) << c.retour << ", avant : " << c.avant;
+    }
+}
+
+// A menu opened and closed over a masked field leaves its caret where it
+// stood: the field's own context menu (the key that opens it, then Escape),
+// and a menu of the main window's menu bar, opened by its letter or by a
+// click and left with Escape. A digit typed then goes at the caret. The keys
+// go through the windows, as the keyboard sends them; the menu waits until
+// what the window system had to say of it is read, as on a desktop.
+TEST(ChampMasque, UnMenuLaisseLeCurseurOuIlEst)
+{
+    enum class Menu { Contextuel, LettreDeLaBarre, ClicSurLaBarre };
+    for (const Menu menu : {Menu::Contextuel, Menu::LettreDeLaBarre, Menu::ClicSurLaBarre}) {
+        const int cas = int(menu);
+        QMainWindow principale;
+        QMenu* fichier = principale.menuBar()->addMenu(QStringLiteral("&Fichier"));
+        fichier->addAction(QStringLiteral("Quitter"));
+        auto* zone = new QMdiArea;
+        principale.setCentralWidget(zone);
+        auto* fille = new QWidget;
+        auto* l = new QVBoxLayout(fille);
+        auto* date = new ChampMasque(fille);
+        date->definirMasque(QStringLiteral("##/##/####"), kSouligne);
+        l->addWidget(date);
+        l->addWidget(new ChampMasque(fille));
+        zone->addSubWindow(fille)->show();
+        principale.show();
+        activer(&principale);
+        date->setFocus(Qt::TabFocusReason);
+        taperTexte(QStringLiteral("1205"));
+        frapper(Qt::Key_Home);
+        ASSERT_EQ(date->cursorPosition(), 0) << cas;
+
+        // Escape in the menu open, as the keyboard sends it.
+        const auto quitterLeMenu = [] {
+            QWidget* ouvert = QApplication::activePopupWidget();
+            ASSERT_NE(ouvert, nullptr);
+            QCoreApplication::processEvents();
+            QTest::keyClick(ouvert->windowHandle(), Qt::Key_Escape);
+        };
+        if (menu == Menu::Contextuel) {
+            QObject contexte;
+            QTimer::singleShot(0, &contexte, quitterLeMenu);
+            QContextMenuEvent ouvrir(QContextMenuEvent::Keyboard, QPoint(2, 2), date->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(date, &ouvrir);
+        } else {
+            if (menu == Menu::LettreDeLaBarre)
+                frapper(Qt::Key_F, Qt::AltModifier);
+            else
+                QTest::mouseClick(principale.menuBar(), Qt::LeftButton, {},
+                                  principale.menuBar()->actionGeometry(fichier->menuAction()).center());
+            quitterLeMenu();
+            // The menu bar, still chosen, is left with Escape too.
+            if (QApplication::focusWidget() == principale.menuBar())
+                frapper(Qt::Key_Escape);
+        }
+        ASSERT_TRUE(date->hasFocus()) << cas;
+        taperTexte(QStringLiteral("3"));
+        EXPECT_EQ(s(date->texte()), "32/05/____") << cas;
+    }
+}
+
+// "Coller" chosen from the field's context menu pastes at the caret as it
+// stood when the menu opened.
+TEST_F(FocusMasque, CollerDuMenuCollerAuCurseur)
+{
+    second_->definirMasque(QStringLiteral("##/##/####"), kSouligne);
+    second_->setFocus(Qt::TabFocusReason);
+    taperTexte(QStringLiteral("1205"));
+    frapper(Qt::Key_Home);
+    QApplication::clipboard()->setText(QStringLiteral("7"));
+    bool menuOuvert = false;
+    QObject contexte;
+    QTimer::singleShot(0, &contexte, [&] {
+        QWidget* menu = QApplication::activePopupWidget();
+        if (!menu)
+            return;
+        menuOuvert = true;
+        QCoreApplication::processEvents();
+        // "Couper" and "Copier" are greyed with nothing selected: the first
+        // entry the arrow reaches is "Coller".
+        QTest::keyClick(menu->windowHandle(), Qt::Key_Down);
+        QTest::keyClick(menu->windowHandle(), Qt::Key_Return);
+    });
+    QContextMenuEvent ouvrir(QContextMenuEvent::Keyboard, QPoint(2, 2), second_->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(second_, &ouvrir);
+    EXPECT_TRUE(menuOuvert);
+    EXPECT_EQ(s(second_->texte()), "72/05/____");
+}
+
+// The window coming back from another program gives the field its focus
+// back with the caret where it stood, but for a caret past the places (End),
+// where no digit could be typed: that one goes to the first empty place.
+TEST_F(FocusMasque, LaFenetreReactiveeGardeLeCurseur)
+{
+    const struct {
+        const char* cas;
+        Qt::Key touche;
+        const char* tape;
+        const char* attendu;
+    } cas[] = {
+        {"début", Qt::Key_Home, "3", "32/05/____"},
+        {"fin", Qt::Key_End, "1988", "12/05/1988"},
+    };
+    second_->definirMasque(QStringLiteral("##/##/####"), kSouligne);
+    for (const auto& c : cas) {
+        second_->vider();
+        second_->setFocus(Qt::TabFocusReason);
+        taperTexte(QStringLiteral("1205"));
+        frapper(c.touche);
+        // Another program takes the keyboard, then gives it back.
+        QApplication::setActiveWindow(nullptr);
+        ASSERT_FALSE(second_->hasFocus()) << c.cas;
+        QApplication::setActiveWindow(&fenetre_);
+        ASSERT_TRUE(second_->hasFocus()) << c.cas;
+        taperTexte(QString::fromUtf8(c.tape));
+        EXPECT_EQ(s(second_->texte()), c.attendu) << c.cas;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include <optional>
 
 #include "platform/BoiteMessage.h"
+#include "platform/Fenetres.h"
 #include "support/Clavier.h"
 
 namespace {
@@ -250,26 +252,30 @@ void appuyerEchap()
 
 } // namespace
 
-// Escape in a window of the program clicks its "Fermer", which does what
-// closing takes, and does nothing while that button is disabled; a dialog
-// without one is rejected as before. The key is pressed in a field of the
-// window, a dialog or a child window of the main window's work area.
+// Escape in a window of the program clicks the close button the window
+// declared, under whatever caption it shows, which does what closing takes,
+// and does nothing while that button is disabled; a dialog that declared
+// none is rejected as before, a "Fermer" it did not declare left alone. The
+// key is pressed in a field of the window, a dialog or a child window of the
+// main window's work area.
 TEST(ToucheEchap, CliqueLeBoutonFermerDeLaFenetre)
 {
     const struct {
         const char* cas;
         bool enfantDeZone;   // a child window of a work area, not a dialog
         const char* legende;
+        bool declare;
         bool actif;
         int clics;
         bool rejete;
     } cas[] = {
-        {"Fermer", false, "Fermer", true, 1, false},
-        {"Fermer et sa lettre d'accès", false, "&Fermer", true, 1, false},
-        {"Fermer grisé", false, "Fermer", false, 0, false},
-        {"sans Fermer", false, "Annuler", true, 0, true},
-        {"fenêtre de la zone de travail", true, "Fermer", true, 1, false},
-        {"fenêtre de la zone de travail sans Fermer", true, "Annuler", true, 0, false},
+        {"déclaré", false, "Fermer", true, true, 1, false},
+        {"déclaré, devenu Annuler", false, "Annuler", true, true, 1, false},
+        {"déclaré, grisé", false, "Fermer", true, false, 0, false},
+        {"Fermer non déclaré", false, "Fermer", false, true, 0, true},
+        {"fenêtre de la zone de travail", true, "Fermer", true, true, 1, false},
+        {"fenêtre de la zone de travail, devenu Annuler", true, "Annuler", true, true, 1, false},
+        {"fenêtre de la zone de travail sans bouton déclaré", true, "Fermer", false, true, 0, false},
     };
     for (const auto& c : cas) {
         QMainWindow principale;
@@ -286,6 +292,8 @@ TEST(ToucheEchap, CliqueLeBoutonFermerDeLaFenetre)
         }
         auto* champ = new QLineEdit(fenetre);
         auto* bouton = new QPushButton(QString::fromUtf8(c.legende), fenetre);
+        if (c.declare)
+            declarerBoutonFermer(bouton);
         bouton->setEnabled(c.actif);
         auto* disposition = new QVBoxLayout(fenetre);
         disposition->addWidget(champ);
@@ -305,35 +313,102 @@ TEST(ToucheEchap, CliqueLeBoutonFermerDeLaFenetre)
     }
 }
 
-// A message box keeps its own Escape, in front of a window with a "Fermer":
-// Escape answers the box, and the window stays open, its "Fermer" unpressed.
+// A message box keeps its own Escape, in front of a window with a close
+// button: Escape answers the box, which is gone at once, and the window
+// stays open, its "Fermer" unpressed. Held, the key answers the box alone:
+// the presses it repeats reach the window under it, active again, and close
+// nothing.
 TEST(ToucheEchap, LaBoiteDeMessageGardeLaSienne)
 {
-    QDialog fenetre;
-    int reponse = 0;
-    QPushButton* supprimer = supprimerQuiDemande(&fenetre, &reponse);
-    auto* fermer = new QPushButton(QStringLiteral("Fermer"), &fenetre);
-    auto* disposition = new QVBoxLayout(&fenetre);
-    disposition->addWidget(supprimer);
-    disposition->addWidget(fermer);
-    Compteur clics(fermer);
-    activer(&fenetre, supprimer);
-    bool boiteMontree = false;
-    QMetaObject::invokeMethod(
-        qApp,
-        [&] {
-            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(boite, nullptr);
-            boiteMontree = true;
-            QApplication::setActiveWindow(boite);
-            appuyerEchap();
-            if (boite->isVisible())
-                boite->reject();
-        },
-        Qt::QueuedConnection);
-    supprimer->click();
-    EXPECT_TRUE(boiteMontree);
-    EXPECT_EQ(reponse, RepAnnuler);
-    EXPECT_EQ(clics.clics, 0);
-    EXPECT_TRUE(fenetre.isVisible());
+    for (const bool tenue : {false, true}) {
+        QDialog fenetre;
+        int reponse = 0;
+        QPushButton* supprimer = supprimerQuiDemande(&fenetre, &reponse);
+        auto* fermer = new QPushButton(QStringLiteral("Fermer"), &fenetre);
+        declarerBoutonFermer(fermer);
+        auto* disposition = new QVBoxLayout(&fenetre);
+        disposition->addWidget(supprimer);
+        disposition->addWidget(fermer);
+        Compteur clics(fermer);
+        activer(&fenetre, supprimer);
+        bool boiteMontree = false;
+        bool ouverteApres = true;
+        QMetaObject::invokeMethod(
+            qApp,
+            [&] {
+                auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                ASSERT_NE(boite, nullptr);
+                boiteMontree = true;
+                QApplication::setActiveWindow(boite);
+                if (tenue)
+                    tenirTouche(Qt::Key_Escape, 3, [&] { activerSiSeule(&fenetre); });
+                else
+                    appuyerEchap();
+                ouverteApres = boite->isVisible();
+                // A box Escape left open is answered otherwise than Escape
+                // would.
+                if (ouverteApres)
+                    boite->button(QMessageBox::Ok)->click();
+            },
+            Qt::QueuedConnection);
+        supprimer->click();
+        EXPECT_TRUE(boiteMontree) << tenue;
+        EXPECT_FALSE(ouverteApres) << tenue;
+        EXPECT_EQ(reponse, RepAnnuler) << tenue;
+        EXPECT_EQ(clics.clics, 0) << tenue;
+        EXPECT_TRUE(fenetre.isVisible()) << tenue;
+    }
+}
+
+// A held Escape acts once: its first press closes the window it is pressed
+// in, through its close button, and the presses it repeats, which the
+// keyboard sends to the window then active, close nothing more: neither the
+// dialog under a dialog, nor the other child window of the main window's
+// work area, which becomes the active one.
+TEST(ToucheEchap, TenueElleNeFermeQuUneFenetre)
+{
+    for (const bool enfantDeZone : {false, true}) {
+        QMainWindow principale;
+        auto* zone = new QMdiArea(&principale);
+        principale.setCentralWidget(zone);
+        std::unique_ptr<QDialog> dessous;
+        QWidget* fenetres[2];
+        if (enfantDeZone) {
+            for (QWidget*& f : fenetres) {
+                f = new QWidget;
+                zone->addSubWindow(f);
+            }
+        } else {
+            dessous = std::make_unique<QDialog>();
+            fenetres[0] = dessous.get();
+            fenetres[1] = new QDialog(dessous.get());
+        }
+        QLineEdit* champs[2];
+        std::unique_ptr<Compteur> clics[2];
+        for (int i = 0; i < 2; ++i) {
+            champs[i] = new QLineEdit(fenetres[i]);
+            auto* fermer = new QPushButton(QStringLiteral("Fermer"), fenetres[i]);
+            declarerBoutonFermer(fermer);
+            auto* disposition = new QVBoxLayout(fenetres[i]);
+            disposition->addWidget(champs[i]);
+            disposition->addWidget(fermer);
+            clics[i] = std::make_unique<Compteur>(fermer);
+            QWidget* cadre = enfantDeZone ? fenetres[i]->parentWidget() : fenetres[i];
+            QObject::connect(fermer, &QPushButton::clicked, cadre, &QWidget::close);
+        }
+        if (enfantDeZone) {
+            principale.show();
+            zone->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(fenetres[1]->parentWidget()));
+            activer(&principale, champs[1]);
+        } else {
+            dessous->show();
+            activer(fenetres[1], champs[1]);
+        }
+
+        tenirTouche(Qt::Key_Escape, 3, [&] { activerSiSeule(fenetres[0]->window()); });
+        EXPECT_EQ(clics[1]->clics, 1) << enfantDeZone;
+        EXPECT_EQ(clics[0]->clics, 0) << enfantDeZone;
+        EXPECT_FALSE(fenetres[1]->isVisible()) << enfantDeZone;
+        EXPECT_TRUE(fenetres[0]->isVisible()) << enfantDeZone;
+    }
 }

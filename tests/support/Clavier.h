@@ -2,8 +2,8 @@
 
 // Enter as the keyboard sends it: to the widget that holds the focus, from
 // the main keys or the keypad, pressed once or held, or through the window
-// that holds it; and any key, or typed text, through the handle of the window
-// that holds the focus.
+// that holds it; and any key, pressed once or held, or typed text, through
+// the handle of the window that holds the focus.
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
 
 enum class Entree { Clavier, Pave };
@@ -41,22 +42,30 @@ inline void appuyerEntree(Entree touche = Entree::Clavier)
 // them to its focused widget.
 enum class Repetition { Marquee, MemeInstant, ParLaFenetre };
 
-// Enter sent through the window that holds the focus, as the window system
+// A key sent through the window that holds the focus, as the window system
 // sends a key: pressed (repeated or not) or released.
-inline void entreeParLaFenetre(QEvent::Type type, bool repetee)
+inline void toucheParLaFenetre(Qt::Key touche, QEvent::Type type, bool repetee)
 {
     if (QWidget* w = controleAuFocus()) {
         QWindow* fenetre = w->window()->windowHandle();
         EXPECT_NE(fenetre, nullptr) << "la fenêtre du contrôle n'est pas montrée";
         if (fenetre)
-            qt_handleKeyEvent(fenetre, type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repetee);
+            qt_handleKeyEvent(fenetre, type, touche, Qt::NoModifier, QString(QLatin1Char(QTest::keyToAscii(touche))),
+                              repetee);
     }
+}
+
+// Enter sent through the window that holds the focus.
+inline void entreeParLaFenetre(QEvent::Type type, bool repetee)
+{
+    toucheParLaFenetre(Qt::Key_Return, type, repetee);
 }
 
 // The presses a held Enter repeats after its first one. Straight to the
 // widget, QTest can neither mark a press as repeated nor give it a time: the
 // events are sent as the keyboard sends them, each to the widget that holds
-// the focus at that moment.
+// the focus at that moment, with the time of a keyboard and the key's code
+// (events made by a program carry neither).
 inline void repeterEntree(int fois, Repetition forme = Repetition::Marquee)
 {
     if (forme == Repetition::ParLaFenetre) {
@@ -64,12 +73,13 @@ inline void repeterEntree(int fois, Repetition forme = Repetition::Marquee)
             entreeParLaFenetre(QEvent::KeyPress, true);
         return;
     }
-    // Any time but 0, which the events made by QTest carry.
     constexpr quint64 instant = 1000;
+    constexpr quint32 codeEntree = 36;   // the code X11 gives Enter
     const bool marquee = forme == Repetition::Marquee;
     auto envoyer = [marquee](QEvent::Type type) {
         if (QWidget* w = controleAuFocus()) {
-            QKeyEvent touche(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), marquee);
+            QKeyEvent touche(type, Qt::Key_Return, Qt::NoModifier, marquee ? 0 : codeEntree, 0, 0,
+                             QStringLiteral("\r"), marquee);
             touche.setTimestamp(marquee ? 0 : instant);
             QApplication::sendEvent(w, &touche);
         }
@@ -81,14 +91,25 @@ inline void repeterEntree(int fois, Repetition forme = Repetition::Marquee)
     }
 }
 
-// Enter held down as the keyboard sends it, through the window that holds
-// the focus: its first press, the presses it repeats, its release.
-inline void tenirEntree(int repetitions)
+// A key held down as the keyboard sends it, each event through the window
+// that holds the focus at that moment: its first press, the presses it
+// repeats, its release. Between two presses, entreDeux runs as the window
+// system would meanwhile (a window closed by the first press gives the
+// focus back to the one under it).
+inline void tenirTouche(Qt::Key touche, int repetitions, const std::function<void()>& entreDeux = {})
 {
-    entreeParLaFenetre(QEvent::KeyPress, false);
-    repeterEntree(repetitions, Repetition::ParLaFenetre);
-    entreeParLaFenetre(QEvent::KeyRelease, false);
+    toucheParLaFenetre(touche, QEvent::KeyPress, false);
+    for (int i = 0; i < repetitions; ++i) {
+        if (entreDeux)
+            entreDeux();
+        toucheParLaFenetre(touche, QEvent::KeyPress, true);
+    }
+    toucheParLaFenetre(touche, QEvent::KeyRelease, false);
 }
+
+// Enter held down as the keyboard sends it, through the window that holds
+// the focus.
+inline void tenirEntree(int repetitions) { tenirTouche(Qt::Key_Return, repetitions); }
 
 // Keys as the window system sends them: to the handle of the window that
 // holds the focus, which passes each to its focused widget, through the
@@ -106,6 +127,15 @@ inline void activer(QWidget* fenetre)
 {
     QCoreApplication::processEvents();
     QApplication::setActiveWindow(fenetre);
+}
+
+// The window system makes the window under active once the one over it is
+// gone: dessous, when no shown window is the active one.
+inline void activerSiSeule(QWidget* dessous)
+{
+    const QWidget* active = QApplication::activeWindow();
+    if (!active || !active->isVisible())
+        activer(dessous);
 }
 
 // A key pressed and released once (Tab, Shift+Tab, Home...).
