@@ -90,7 +90,7 @@ lancer() {
   mkdir -p "$corpus" "$semences" "$temporaire/$nom"
   for f in "$graines"/*; do
     [ -f "$f" ] || continue
-    if printf '%s|%s\n' "$(head -n 1 "$f")" "$(sed -n '2{s/\r$//;p;q}' "$f")" | grep -qE "$motif"; then
+    if printf '%s|%s\n' "$(head -n 1 "$f" | tr -d '\000')" "$(sed -n '2{s/\r$//;p;q}' "$f" | tr -d '\000')" | grep -qE "$motif"; then
       cp "$f" "$semences/"
     fi
   done
