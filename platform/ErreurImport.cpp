@@ -17,4 +17,3 @@ ErreurImport erreurPremiereLigne(const LecteurLignes& lecteur)
 {
     return lecteur.enFaute() ? erreurDeLecture(lecteur) : ErreurImport{1, QStringLiteral("le fichier est vide.")};
 }
-

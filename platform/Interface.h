@@ -36,10 +36,9 @@ bool installerTraductionsQt();
 //   buttons;
 // - a held Enter acts once: its repeated presses (marked as repeated, or, as
 //   X11 often sends them, each at the very time of a release of the key)
-//   press no
-//   button, neither the focused one nor a default one, nor that of the box
-//   its first press opened; a multi-line text takes them as new lines, one
-//   per repeat, as the keyboard sends them through the window.
+//   press no button, neither the focused one nor a default one, nor that of
+//   the box its first press opened; a multi-line text takes them as new
+//   lines, one per repeat, as the keyboard sends them through the window.
 void installerToucheEntree();
 
 // The Escape key, the same in every window of the program and the tests: it
